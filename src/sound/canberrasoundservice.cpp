@@ -1,0 +1,201 @@
+#include "canberrasoundservice.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QStringList>
+
+#include <canberra.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+// All cues share one id, so cancelling it stops whatever cue is still playing.
+constexpr uint32_t kCueId = 1;
+// After a failed connection, requests stay silent for this long before the next
+// attempt, so a machine without a sound server does not pay for one on every click.
+constexpr auto kReconnectDelay = std::chrono::seconds(3);
+// How long the destructor waits for the worker before leaving it to finish alone.
+constexpr auto kShutdownWait = std::chrono::milliseconds(500);
+
+// The fallback alert when libcanberra cannot play one; QApplication::beep()
+// belongs to the user-interface thread and needs a QApplication.
+void beepOnUiThread()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!qobject_cast<QApplication*>(app))
+        return;
+    QMetaObject::invokeMethod(app, [] { QApplication::beep(); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+struct CanberraSoundService::Worker {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable stopped;
+    // Only the newest request is kept: an older one still waiting would be cut
+    // off by it within the same millisecond, so playing it first only adds delay.
+    std::optional<QString> pendingPlay;
+    QStringList pendingPrepare;
+    bool stop = false;
+    bool finished = false;
+
+    // Owned and used by the worker thread only.
+    ca_context* context = nullptr;
+    std::chrono::steady_clock::time_point lastFailedConnect;
+    bool everFailed = false;
+
+    void run();
+    bool connect();
+    void disconnect();
+    void playNow(const QString& path);
+    int playOnce(const QString& path, bool missing);
+    void prepareNow(const QStringList& paths);
+};
+
+void CanberraSoundService::Worker::run()
+{
+    connect();
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return stop || pendingPlay || !pendingPrepare.isEmpty(); });
+        if (stop)
+            break;
+        if (pendingPlay) {
+            const QString path = *std::exchange(pendingPlay, std::nullopt);
+            lock.unlock();
+            playNow(path);
+            lock.lock();
+        } else {
+            const QStringList paths = std::exchange(pendingPrepare, {});
+            lock.unlock();
+            prepareNow(paths);
+            lock.lock();
+        }
+    }
+    lock.unlock();
+    disconnect();
+    lock.lock();
+    finished = true;
+    stopped.notify_all();
+}
+
+bool CanberraSoundService::Worker::connect()
+{
+    if (context)
+        return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (everFailed && now - lastFailedConnect < kReconnectDelay)
+        return false;
+    if (ca_context_create(&context) == CA_SUCCESS) {
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Plimbora?", CA_PROP_APPLICATION_ID,
+                                "it.plimbora.Plimbora", nullptr);
+        if (ca_context_open(context) == CA_SUCCESS)
+            return true;
+        ca_context_destroy(context);
+        context = nullptr;
+    }
+    everFailed = true;
+    lastFailedConnect = now;
+    return false;
+}
+
+void CanberraSoundService::Worker::disconnect()
+{
+    if (!context)
+        return;
+    ca_context_destroy(context);
+    context = nullptr;
+}
+
+int CanberraSoundService::Worker::playOnce(const QString& path, bool missing)
+{
+    ca_context_cancel(context, kCueId);
+    int result = CA_ERROR_NOTFOUND;
+    if (!missing) {
+        const QByteArray name = QFile::encodeName(path);
+        result = ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(), nullptr);
+    }
+    if (result == CA_ERROR_NOTFOUND) {
+        result = ca_context_play(context, kCueId, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                                 "Sound file not found", nullptr);
+        if (result == CA_ERROR_NOTFOUND)
+            beepOnUiThread();
+    }
+    return result;
+}
+
+void CanberraSoundService::Worker::playNow(const QString& path)
+{
+    const bool missing = !QFileInfo::exists(path);
+    if (!connect()) {
+        if (missing)
+            beepOnUiThread();
+        return;
+    }
+    const int result = playOnce(path, missing);
+    // The server went away (restarted, say): reconnect once and try again.
+    if (result == CA_ERROR_DISCONNECTED || result == CA_ERROR_STATE) {
+        disconnect();
+        everFailed = false;
+        if (connect())
+            playOnce(path, missing);
+    }
+}
+
+void CanberraSoundService::Worker::prepareNow(const QStringList& paths)
+{
+    connect();
+    // Reading each file once puts it in the page cache, so no first cue waits for the disk.
+    for (const QString& path : paths) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            file.readAll();
+    }
+}
+
+CanberraSoundService::CanberraSoundService()
+    : worker(std::make_shared<Worker>())
+{
+    // The thread keeps its own reference, so it may outlive this object if the
+    // sound server keeps it busy at shutdown.
+    std::thread([w = worker] { w->run(); }).detach();
+}
+
+CanberraSoundService::~CanberraSoundService()
+{
+    std::unique_lock lock(worker->mutex);
+    worker->stop = true;
+    worker->wake.notify_all();
+    worker->stopped.wait_for(lock, kShutdownWait, [this] { return worker->finished; });
+}
+
+void CanberraSoundService::play(const QString& path)
+{
+    {
+        const std::lock_guard lock(worker->mutex);
+        worker->pendingPlay = path;
+    }
+    worker->wake.notify_one();
+}
+
+void CanberraSoundService::prepare(const QStringList& paths)
+{
+    {
+        const std::lock_guard lock(worker->mutex);
+        worker->pendingPrepare += paths;
+    }
+    worker->wake.notify_one();
+}
+
+std::unique_ptr<SoundService> createSystemSoundService()
+{
+    return std::make_unique<CanberraSoundService>();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "soundservice.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// Plays the cues through libcanberra, the desktop's event-sound library, which
+// streams to the sound server from its own thread. Every libcanberra call,
+// connecting to the server included, is made on a worker thread owned by this
+// object, so play() only hands the path over and never waits for the server.
+class CanberraSoundService final : public SoundService {
+public:
+    CanberraSoundService();
+    ~CanberraSoundService() override;
+
+    CanberraSoundService(const CanberraSoundService&) = delete;
+    CanberraSoundService& operator=(const CanberraSoundService&) = delete;
+
+    // Cuts off the cue still playing and starts this one; a file that cannot be
+    // found plays the sound theme's "bell" alert instead.
+    void play(const QString& path) override;
+
+    // Connects to the sound server and reads the files once, so the first cue
+    // of a run starts as fast as the later ones.
+    void prepare(const QStringList& paths) override;
+
+    struct Worker;
+
+private:
+    std::shared_ptr<Worker> worker;
+};
