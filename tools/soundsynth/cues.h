@@ -1,0 +1,15 @@
+#pragma once
+
+#include "instruments.h"
+
+#include <string>
+#include <vector>
+
+// One of the game's cues: its file name and the recipe that plays it.
+struct Cue {
+    std::string fileName;
+    Instruments::Track (*make)();
+};
+
+// The twelve cues the game asks for, each finished (levelled and faded).
+std::vector<Cue> allCues();

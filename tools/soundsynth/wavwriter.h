@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Writes mono samples in [-1, 1] as a 16-bit PCM RIFF WAVE file. Returns false
+// when the file cannot be written.
+bool writeWav(const std::string& path, const std::vector<float>& samples, int sampleRate);
