@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class IntervalTimer;
+class PuzzleScreen;
+
+// The answer timer's three states, read off its interval and enabled flag.
+enum class AnswerTimerState {
+    AtRest,  // interval 0: the panel has never been opened; no ticks
+    Polling, // interval 400, enabled: every tick checks the answer box
+    Stopped, // interval 400, disabled: the puzzle has been answered
+};
+
+AnswerTimerState answerTimerState(const IntervalTimer& timer);
+
+// Naming the hidden object: opening the answer panel, and the answer check that
+// runs on every tick of the screen's answer timer.
+class AnswerPanel : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kPollMilliseconds = 400;
+
+    // Attaches to the screen's answer button, caption pair and answer timer, and
+    // lets the screen open the panel when a figure is completed.
+    explicit AnswerPanel(PuzzleScreen& screen);
+
+    // Shows the panel, puts the focus in the answer box and starts polling.
+    void OpenAnswerPanel();
+    // The Timer event: accepts the answer word exactly or in capitals.
+    void CheckAnswer();
+
+    // Exactly the word or exactly its upper-case form; nothing trimmed or ignored.
+    static bool isRightAnswer(const QString& text, const QString& answerWord);
+
+private:
+    PuzzleScreen& screen;
+};

@@ -1,0 +1,32 @@
+#include "peek.h"
+
+#include "platform/eventpump.h"
+#include "platform/imagecontrol.h"
+#include "platform/picturebox.h"
+#include "screen/puzzlescreen.h"
+#include "sound/modulo1.h"
+
+#include <QPointer>
+
+Peek::Peek(PuzzleScreen& owner) : QObject(&owner), screen(owner)
+{
+    setObjectName(QStringLiteral("Peek"));
+    connect(screen.Picture1, &PictureBox::clicked, this, &Peek::PeekClicked);
+}
+
+void Peek::PeekClicked()
+{
+    // The pump below may run any handler of this screen, one that closes it
+    // included, so from here on only the guarded pointer is used.
+    const QPointer<PuzzleScreen> target(&screen);
+    target->Image1->show();
+    pumpEvents();
+    if (!target || target->isClosed())
+        return;
+    // Make sure the picture is on the screen for the whole wait.
+    target->Image1->repaint();
+    Modulo1::Pause(100);
+    if (!target || target->isClosed())
+        return;
+    target->Image1->hide();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class PuzzleScreen;
+
+// The peek button: shows the hidden picture for one second, then hides it.
+class Peek : public QObject {
+    Q_OBJECT
+public:
+    explicit Peek(PuzzleScreen& screen);
+
+    // The Click handler of the peek button.
+    void PeekClicked();
+
+private:
+    PuzzleScreen& screen;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "numberingorder.h"
+
+#include <QLine>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+// One puzzle: everything that differs from one puzzle screen to another.
+// Positions and sizes are in twips (15 twips to a pixel at 96 dots per inch),
+// measured from the top-left corner of the window's client area.
+struct PuzzleDefinition {
+    QString screenName;            // "Form1" to "Form11"
+    QString caption;               // window caption: "crescendo" or "decrescendo"
+    NumberingOrder numberingOrder; // agrees with the caption
+    std::vector<QPoint> dots;      // top-left corner of the number label of dot i
+    QString answerWord;            // the object's Italian name, lower case, no accents
+    QPoint titlePosition;          // place of the first title label
+    QPoint sidePanelPosition;      // place of the black side panel
+    QPoint peekButtonPosition;     // place of the peek button
+    QString revealPicture;         // resource name of the picture of the hidden object
+    QSize revealPictureSize;       // its natural size in pixels
+    QRect revealRect;              // where the picture is shown
+    bool revealStretch;            // fill revealRect (true) or natural size (false)
+    std::vector<QLine> extraLines; // fixed 3-pixel lines standing on the screen
+    QString windowIcon;            // resource name, or empty for no icon of its own
+
+    // The highest dot index.
+    int lastIndex() const { return static_cast<int>(dots.size()) - 1; }
+};

@@ -1,0 +1,29 @@
+#include "nextpuzzle.h"
+
+#include "catalogue/puzzlecatalogue.h"
+#include "platform/graphicalbutton.h"
+#include "platform/randomsource.h"
+#include "screen/puzzlescreen.h"
+#include "screen/screens.h"
+
+NextPuzzle::NextPuzzle(PuzzleScreen& owner) : QObject(&owner), screen(owner)
+{
+    setObjectName(QStringLiteral("NextPuzzle"));
+    connect(screen.Command2, &QAbstractButton::clicked, this, &NextPuzzle::NextClicked);
+}
+
+void NextPuzzle::NextClicked()
+{
+    const int own = screen.catalogueIndex();
+    int k = 0;
+    do {
+        k = drawBelow(kDrawRange);
+    } while (k == own);
+    if (k >= PuzzleCatalogue::count())
+        return; // the extra value: nothing happens, the button stays for another try
+
+    // Open the new screen first, so that the program never runs out of windows,
+    // then close this one as the very last thing.
+    Screens::open(k);
+    screen.close();
+}

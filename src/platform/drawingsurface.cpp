@@ -1,0 +1,43 @@
+#include "drawingsurface.h"
+
+#include "twips.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    drawn.reserve(64);
+}
+
+void DrawingSurface::line(const QPointF& from, const QPointF& to)
+{
+    drawn.push_back({from, to});
+    current = to;
+    repaintSegment(drawn.back());
+}
+
+void DrawingSurface::lineTo(const QPointF& to) { line(current, to); }
+
+void DrawingSurface::clear()
+{
+    drawn.clear();
+    current = QPointF();
+    update();
+}
+
+void DrawingSurface::repaintSegment(const Segment& segment)
+{
+    // Only the strip under the new line needs painting again.
+    const QRectF span = QRectF(twipsToPixelsF(segment.from), twipsToPixelsF(segment.to)).normalized();
+    update(span.toAlignedRect().adjusted(-2, -2, 2, 2));
+}
+
+void DrawingSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
+    for (const Segment& segment : drawn)
+        painter.drawLine(twipsToPixelsF(segment.from), twipsToPixelsF(segment.to));
+}

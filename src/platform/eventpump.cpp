@@ -1,0 +1,5 @@
+#include "eventpump.h"
+
+#include <QCoreApplication>
+
+void pumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

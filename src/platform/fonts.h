@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// Maps the faces the game asks for ("MS Sans Serif", "Arial Black", "Arial") to
+// the nearest installed face of the same size and weight. Call once at start.
+void installFontSubstitutes();
+
+// A font of the given face, size in points and weight.
+QFont gameFont(const QString& family, double points, QFont::Weight weight);

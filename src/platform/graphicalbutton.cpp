@@ -1,0 +1,53 @@
+#include "graphicalbutton.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+GraphicalButton::GraphicalButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void GraphicalButton::setFaceColour(const QColor& colour)
+{
+    face = colour;
+    update();
+}
+
+void GraphicalButton::setPicture(const QString& resource)
+{
+    picture.load(resource);
+    update();
+}
+
+void GraphicalButton::setDownPicture(const QString& resource)
+{
+    downPicture.load(resource);
+    update();
+}
+
+void GraphicalButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QBrush faceBrush(face);
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &faceBrush);
+
+    // The picture moves with the face when the button is pressed in.
+    const int shift = isDown() ? 1 : 0;
+    const QRectF target((width() - pictureSize) / 2.0 + shift, (height() - pictureSize) / 2.0 + shift,
+                        pictureSize, pictureSize);
+    if (showsDownPicture())
+        downPicture.paint(painter, target);
+    else
+        picture.paint(painter, target);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(4, 4, -4, -4);
+        option.backgroundColor = face;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}

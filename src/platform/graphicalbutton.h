@@ -1,0 +1,30 @@
+#pragma once
+
+#include "svgpicture.h"
+
+#include <QAbstractButton>
+
+// A push button in graphical style: a raised face in its own colour with a
+// picture centred on it, and an optional down picture shown while held.
+class GraphicalButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit GraphicalButton(QWidget* parent = nullptr);
+
+    void setFaceColour(const QColor& colour);
+    // Pictures are drawn at pictureSize (device-independent pixels), centred.
+    void setPicture(const QString& resource);
+    void setDownPicture(const QString& resource);
+    static constexpr int pictureSize = 32;
+
+    bool showsDownPicture() const { return isDown() && downPicture.isValid(); }
+    QSize sizeHint() const override { return {75, 23}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor face = Qt::lightGray;
+    SvgPicture picture;
+    SvgPicture downPicture;
+};

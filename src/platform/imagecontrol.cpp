@@ -1,0 +1,19 @@
+#include "imagecontrol.h"
+
+#include <QPainter>
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+
+void ImageControl::setPicture(const QString& resource, const QSize& size, bool fill)
+{
+    picture.load(resource);
+    naturalSize = size;
+    stretch = fill;
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    picture.paint(painter, stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(naturalSize)));
+}

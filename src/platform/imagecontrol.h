@@ -1,0 +1,25 @@
+#pragma once
+
+#include "svgpicture.h"
+
+#include <QWidget>
+
+// An image control: a picture scaled to the control's rectangle (stretch) or
+// drawn at its natural size from the top-left corner. No border. Like any
+// control in front of others it takes the clicks that land on it, and does nothing
+// with them.
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent = nullptr);
+
+    void setPicture(const QString& resource, const QSize& naturalSize, bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SvgPicture picture;
+    QSize naturalSize;
+    bool stretch = false;
+};

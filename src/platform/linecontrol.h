@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLine>
+#include <QWidget>
+
+// A straight line control of a given width in pixels, in the system's
+// window-text colour, between two points given in twips.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    LineControl(const QLine& twips, int widthPixels, QWidget* parent = nullptr);
+
+    QLine twipsLine() const { return line; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLine line;
+    int penWidth;
+};

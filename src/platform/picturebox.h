@@ -1,0 +1,31 @@
+#pragma once
+
+#include "singleclick.h"
+#include "svgpicture.h"
+
+#include <QWidget>
+
+// A borderless picture box: a picture at its top-left corner on the system's
+// window background, and a Click event (a double-click is one Click).
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // The picture and its size in device-independent pixels.
+    void setPicture(const QString& resource, const QSize& size);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    SingleClick click;
+    SvgPicture picture;
+    QSize pictureSize;
+};

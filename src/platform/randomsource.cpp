@@ -1,0 +1,29 @@
+#include "randomsource.h"
+
+#include <chrono>
+
+namespace {
+RandomSource* installed = nullptr;
+}
+
+void ClockSeededRandom::reseedFromClock()
+{
+    engine.seed(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+double ClockSeededRandom::next()
+{
+    // 53 random bits scaled into [0, 1): never 1.0, whatever the engine yields.
+    return static_cast<double>(engine() >> 11) * 0x1.0p-53;
+}
+
+RandomSource& sharedRandom()
+{
+    static ClockSeededRandom fallback;
+    return installed ? *installed : fallback;
+}
+
+void setSharedRandom(RandomSource* source) { installed = source; }
+
+int drawBelow(int count) { return static_cast<int>(sharedRandom().next() * count); }

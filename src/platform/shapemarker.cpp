@@ -1,0 +1,20 @@
+#include "shapemarker.h"
+
+#include "twips.h"
+
+#include <QPainter>
+
+ShapeMarker::ShapeMarker(const QRect& twips, QWidget* parent) : QWidget(parent), twipsRect(twips)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(twipsToPixels(twips));
+}
+
+void ShapeMarker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBrush(palette().color(QPalette::WindowText));
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}

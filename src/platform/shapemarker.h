@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+// A circle filled opaquely, placed in twips. The board uses the markers only to
+// carry the dot positions; they are never shown in play.
+class ShapeMarker : public QWidget {
+    Q_OBJECT
+public:
+    ShapeMarker(const QRect& twips, QWidget* parent = nullptr);
+
+    int left() const { return twipsRect.left(); }
+    int top() const { return twipsRect.top(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect twipsRect;
+};

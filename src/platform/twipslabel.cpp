@@ -1,0 +1,89 @@
+#include "twipslabel.h"
+
+#include "twips.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+TwipsLabel::TwipsLabel(QWidget* parent) : QLabel(parent)
+{
+    setAutoFillBackground(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+    setTextFormat(Qt::PlainText);
+}
+
+void TwipsLabel::setLeft(int twips)
+{
+    leftTwips = twips;
+    place();
+}
+
+void TwipsLabel::setTop(int twips)
+{
+    topTwips = twips;
+    place();
+}
+
+void TwipsLabel::setFixedTwipsSize(int width, int height)
+{
+    autoSize = false;
+    widthTw = width;
+    heightTw = height;
+    place();
+}
+
+void TwipsLabel::setAutoSize(bool on)
+{
+    autoSize = on;
+    fitToText();
+}
+
+void TwipsLabel::setCaption(const QString& text)
+{
+    setText(text);
+    fitToText();
+}
+
+void TwipsLabel::setFontPointSize(double points)
+{
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+    fitToText();
+}
+
+float TwipsLabel::centreX() const { return float(leftTwips) + float(widthTw) / 2.0f; }
+
+qint16 TwipsLabel::centreY() const
+{
+    return static_cast<qint16>(roundHalfEven(topTwips + heightTw / 2.0));
+}
+
+void TwipsLabel::fitToText()
+{
+    if (!autoSize)
+        return;
+    const QFontMetricsF metrics(font());
+    widthTw = pixelsToTwips(int(std::ceil(metrics.horizontalAdvance(text()))));
+    heightTw = pixelsToTwips(int(std::ceil(metrics.height())));
+    place();
+}
+
+void TwipsLabel::place()
+{
+    setGeometry(twipsToPixels(leftTwips), twipsToPixels(topTwips), twipsToPixels(widthTw),
+                twipsToPixels(heightTw));
+}
+
+void TwipsLabel::mousePressEvent(QMouseEvent* event) { click.press(event); }
+
+void TwipsLabel::mouseDoubleClickEvent(QMouseEvent*) { click.doubleClick(); }
+
+void TwipsLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (click.release(event, this))
+        emit clicked();
+}

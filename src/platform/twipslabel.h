@@ -1,0 +1,52 @@
+#pragma once
+
+#include "singleclick.h"
+
+#include <QLabel>
+
+// A label placed in twips, transparent, that can size itself to its text and
+// delivers one clicked() per Click (a double-click is one Click; a disabled
+// label takes none).
+class TwipsLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TwipsLabel(QWidget* parent = nullptr);
+
+    int left() const { return leftTwips; }
+    int top() const { return topTwips; }
+    // Size in twips: that of the text when sizing to it, else the fixed size.
+    int widthTwips() const { return widthTw; }
+    int heightTwips() const { return heightTw; }
+
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setFixedTwipsSize(int width, int height);
+    // Sizes the label to its text from now on, at once on every change.
+    void setAutoSize(bool on);
+    void setCaption(const QString& text);
+    void setFontPointSize(double points);
+
+    // The centre where lines between dots start and end: x in single precision,
+    // y rounded to the nearest whole twip, halves to the even neighbour.
+    float centreX() const;
+    qint16 centreY() const;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitToText();
+    void place();
+
+    SingleClick click;
+    int leftTwips = 0;
+    int topTwips = 0;
+    int widthTw = 0;
+    int heightTw = 0;
+    bool autoSize = false;
+};

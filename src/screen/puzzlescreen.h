@@ -1,0 +1,112 @@
+#pragma once
+
+#include "catalogue/puzzledefinition.h"
+#include "screenvariant.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class DrawingSurface;
+class GraphicalButton;
+class ImageControl;
+class IntervalTimer;
+class LineControl;
+class PictureBox;
+class QFrame;
+class QLineEdit;
+class ShapeMarker;
+class TwipsLabel;
+
+// The window in which one puzzle is played. Every screen is built by this one
+// class from its catalogue row; its controls carry the names the rest of the
+// game knows them by.
+class PuzzleScreen : public QWidget {
+    Q_OBJECT
+public:
+    // The game state of the board, reset by SetUpBoard() and RestartBoard().
+    struct BoardState {
+        float lineStartX = 0;   // x of the start of the first segment (centre of lbl(0))
+        float lineEndX = 0;     // x of the end of the segment drawn last
+        float lineStartY = 0;   // y of the start of the first segment
+        qint16 lineEndY = 0;    // y of the end of the segment drawn last
+        qint16 lastIndex = 0;   // the highest dot index
+        qint16 loadIndex = 0;   // next dot label to create during the set-up
+        qint16 captionNumber = 0; // number for the next dot label while numbering
+        qint16 nextIndex = 0;   // index of the dot label due
+        std::array<bool, 51> visited{}; // dots 2 to 50 joined in turn since the set-up
+    };
+
+    static constexpr int kClientWidthTwips = 11880;
+    static constexpr int kClientHeightTwips = 8595;
+    static constexpr int kMaxDotIndex = 50;
+
+    explicit PuzzleScreen(int catalogueIndex, QWidget* parent = nullptr);
+    ~PuzzleScreen() override;
+
+    int catalogueIndex() const { return index; }
+    const PuzzleDefinition& definition() const { return row; }
+    const BoardState& board() const { return state; }
+    // True once the window has been closed; its object may outlive that briefly.
+    bool isClosed() const { return closed; }
+
+    // Puts the board in its start state before the window is first shown.
+    void SetUpBoard();
+    // The set-up once more on the existing board: erases the drawing, keeps the
+    // labels, enables the answer timer and empties the answer box.
+    void RestartBoard();
+    // The Click handler of the dot labels.
+    void DotClicked(int labelIndex);
+
+    // Opening the answer panel belongs to the answer room; the screen runs it
+    // through this hook when a figure is completed.
+    void setOpenAnswerPanel(std::function<void()> open) { openAnswerPanel = std::move(open); }
+
+    // Gives the focus to the first visible control of this screen's focus order.
+    void focusFirstControl();
+    // The controls that take the focus, in Tab order.
+    std::vector<QWidget*> focusOrder() const;
+
+    // Controls.
+    DrawingSurface* surface = nullptr;    // persistent drawing beneath all controls
+    PictureBox* Picture1 = nullptr;       // peek button
+    IntervalTimer* Timer1 = nullptr;      // answer poll
+    QFrame* Frame1 = nullptr;             // black side panel
+    GraphicalButton* Command3 = nullptr;  // answer button (light bulb)
+    std::array<TwipsLabel*, 2> Label3{};  // "Do la soluzione" caption and its shadow
+    QFrame* Frame2 = nullptr;             // answer panel (dark red)
+    TwipsLabel* Label2 = nullptr;         // answer prompt
+    QLineEdit* Text1 = nullptr;           // answer box
+    GraphicalButton* Command1 = nullptr;  // restart button (pencil)
+    GraphicalButton* Command2 = nullptr;  // next-puzzle button (pointing hand)
+    std::array<TwipsLabel*, 2> Label1{};  // title "Plimbora?" and its offset copy
+    std::vector<ShapeMarker*> Shape1;     // one hidden marker per dot, carrying its position
+    std::vector<TwipsLabel*> lbl;         // the numbered dot labels
+    ImageControl* Image1 = nullptr;       // reveal picture
+    LineControl* Line1 = nullptr;         // fixed extra lines (only one puzzle has them)
+    LineControl* Line2 = nullptr;
+
+signals:
+    // Emitted when the window is closed, before the object goes.
+    void screenClosed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createDotLabel(int labelIndex);
+    void runSetUp(bool restart);
+    void restack();
+    void setUpFocusOrder();
+
+    const int index;
+    const PuzzleDefinition& row;
+    const ScreenVariant variant;
+    BoardState state;
+    std::function<void()> openAnswerPanel;
+    bool closed = false;
+};

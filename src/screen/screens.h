@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+class PuzzleScreen;
+
+// Opening and closing puzzle screens. A screen is built afresh from its
+// catalogue row each time it is opened; closing the last one ends the program.
+namespace Screens {
+
+// What the upper rooms attach to every screen they want to play on (the answer
+// panel, the peek, the next-puzzle button). Runs once per opening, before the set-up.
+using Attachment = std::function<void(PuzzleScreen&)>;
+void setAttachment(Attachment attach);
+
+// Creates the window of catalogue row index, sets its board up and shows it
+// maximised with the focus on its first control. Returns at once.
+PuzzleScreen* open(int catalogueIndex);
+
+// The screens open now (normally exactly one).
+QList<PuzzleScreen*> openScreens();
+
+} // namespace Screens

@@ -1,0 +1,20 @@
+#pragma once
+
+// The few ways in which the puzzle screens differ beyond their catalogue row:
+// which of two overlapping labels lies on top, and the keyboard focus order.
+struct ScreenVariant {
+    bool firstTitleOnTop;      // Label1(0) in front of its offset copy Label1(1)
+    bool greyCaptionOnTop;     // Label3(1), the grey "Do la soluzione", in front of the orange one
+    bool dotLabelsOverPicture; // the dot labels in front of the reveal picture
+    bool buttonsFirstInTabOrder; // Command3, Command1, Command2, Text1, Picture1
+                                 // (else Text1, Command2, Command1, Command3, Picture1)
+
+    static ScreenVariant forCatalogueIndex(int index)
+    {
+        if (index == 0) // Form1
+            return {true, true, true, true};
+        if (index == 10) // Form11
+            return {false, true, false, true};
+        return {false, false, false, false};
+    }
+};

@@ -1,0 +1,84 @@
+#include "modulo1.h"
+
+#include "soundservice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+SoundService* injectedService = nullptr;
+std::function<void(double)> pauseOverride;
+
+SoundService& systemService()
+{
+    // Created on first use and kept for the rest of the run.
+    static const std::unique_ptr<SoundService> service = createSystemSoundService();
+    return *service;
+}
+
+// Decimal text of a cue number: "3" for 3.0, never "3.0".
+QString numberText(double n) { return QString::number(n, 'g', 15); }
+
+void playFile(const QString& fileName)
+{
+    Modulo1::soundService().play(QDir(Modulo1::SoundDirectory()).filePath(fileName));
+}
+
+} // namespace
+
+namespace Modulo1 {
+
+QString SoundDirectory()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("files/sounds"));
+}
+
+void PlayWellDoneSound(double n) { playFile(QStringLiteral("bene") + numberText(n) + QStringLiteral(".wav")); }
+
+void PlayMistakeSound(double n) { playFile(QStringLiteral("sbaglio") + numberText(n) + QStringLiteral(".wav")); }
+
+void PlayStepSound() { playFile(QStringLiteral("harpup.wav")); }
+
+void PlayRightAnswerSound() { playFile(QStringLiteral("good2.wav")); }
+
+void Pause(double hundredths)
+{
+    if (pauseOverride) {
+        pauseOverride(hundredths);
+        return;
+    }
+    if (!(hundredths > 0))
+        return;
+    // Sleep in the kernel rather than spin: the thread is held just the same, no
+    // event is handled, but no processor core burns for the whole second.
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                         std::chrono::duration<double>(hundredths / 100.0));
+    while (Clock::now() < end)
+        std::this_thread::sleep_until(end);
+}
+
+void setSoundService(SoundService* service) { injectedService = service; }
+
+SoundService& soundService() { return injectedService ? *injectedService : systemService(); }
+
+void setPauseFunction(std::function<void(double)> pause) { pauseOverride = std::move(pause); }
+
+void prepareSounds()
+{
+    QStringList paths;
+    const QDir dir(SoundDirectory());
+    for (int n = 1; n <= 5; ++n) {
+        paths << dir.filePath(QStringLiteral("bene%1.wav").arg(n))
+              << dir.filePath(QStringLiteral("sbaglio%1.wav").arg(n));
+    }
+    paths << dir.filePath(QStringLiteral("harpup.wav")) << dir.filePath(QStringLiteral("good2.wav"));
+    soundService().prepare(paths);
+}
+
+} // namespace Modulo1

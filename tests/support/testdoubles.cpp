@@ -1,0 +1,21 @@
+#include "testdoubles.h"
+
+#include "sound/modulo1.h"
+
+GameDoubles::GameDoubles()
+{
+    Modulo1::setSoundService(&sound);
+    setSharedRandom(&random);
+    Modulo1::setPauseFunction([this](double hundredths) {
+        pauses << hundredths;
+        if (onPause)
+            onPause();
+    });
+}
+
+GameDoubles::~GameDoubles()
+{
+    Modulo1::setSoundService(nullptr);
+    setSharedRandom(nullptr);
+    Modulo1::setPauseFunction({});
+}
