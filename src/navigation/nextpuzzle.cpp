@@ -12,13 +12,18 @@ NextPuzzle::NextPuzzle(PuzzleScreen& owner) : QObject(&owner), screen(owner)
     connect(screen.Command2, &QAbstractButton::clicked, this, &NextPuzzle::NextClicked);
 }
 
-void NextPuzzle::NextClicked()
+int NextPuzzle::drawTarget(int own)
 {
-    const int own = screen.catalogueIndex();
     int k = 0;
     do {
         k = drawBelow(kDrawRange);
     } while (k == own);
+    return k;
+}
+
+void NextPuzzle::NextClicked()
+{
+    const int k = drawTarget(screen.catalogueIndex());
     if (k >= PuzzleCatalogue::count())
         return; // the extra value: nothing happens, the button stays for another try
 

@@ -16,6 +16,10 @@ public:
     // The Click handler of the next-puzzle button.
     void NextClicked();
 
+    // A fresh draw from the shared generator, repeated while it names the current
+    // puzzle: a catalogue index other than own, or kDrawRange - 1 for no move.
+    static int drawTarget(int own);
+
 private:
     PuzzleScreen& screen;
 };

@@ -1,0 +1,144 @@
+#include "catalogue/puzzlecatalogue.h"
+#include "navigation/nextpuzzle.h"
+#include "platform/drawingsurface.h"
+#include "platform/graphicalbutton.h"
+#include "platform/imagecontrol.h"
+#include "platform/intervaltimer.h"
+#include "platform/picturebox.h"
+#include "screen/puzzlescreen.h"
+#include "screen/screens.h"
+#include "support/playing.h"
+#include "support/testdoubles.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <array>
+
+// The next-puzzle button: a fair draw of another puzzle, the extra draw that
+// does nothing, and the move from one window to the next.
+class TestNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { doubles = std::make_unique<GameDoubles>(); }
+    void cleanup()
+    {
+        closeAllScreens();
+        doubles.reset();
+    }
+
+    void drawIsFairAndNeverTheCurrentPuzzle_data();
+    void drawIsFairAndNeverTheCurrentPuzzle();
+    void drawOfTheExtraValueChangesNothing();
+    void moveOpensAFreshMaximisedScreenAndClosesThisOne();
+
+private:
+    PuzzleScreen* answered(int index);
+    std::unique_ptr<GameDoubles> doubles;
+};
+
+void TestNavigation::drawIsFairAndNeverTheCurrentPuzzle_data()
+{
+    QTest::addColumn<int>("own");
+    QTest::newRow("from Form1") << 0;
+    QTest::newRow("from Form6") << 5;
+    QTest::newRow("from Form11") << 10;
+}
+
+// Catches a draw that can return the current puzzle, skews the spread, or
+// loses the one-in-eleven click without effect.
+void TestNavigation::drawIsFairAndNeverTheCurrentPuzzle()
+{
+    QFETCH(int, own);
+    constexpr int draws = 22000;
+    std::array<int, NextPuzzle::kDrawRange> counts{};
+    for (int i = 0; i < draws; ++i) {
+        const int k = NextPuzzle::drawTarget(own);
+        QVERIFY(k >= 0 && k < NextPuzzle::kDrawRange);
+        ++counts[std::size_t(k)];
+    }
+    QCOMPARE(counts[std::size_t(own)], 0);
+    // Eleven outcomes, each expected 1/11 of the time; chi-square with 10 degrees
+    // of freedom stays below 29.6 in 999 runs out of 1000.
+    const double expected = draws / 11.0;
+    double chiSquare = 0;
+    for (int k = 0; k < NextPuzzle::kDrawRange; ++k) {
+        if (k == own)
+            continue;
+        const double d = counts[std::size_t(k)] - expected;
+        chiSquare += d * d / expected;
+    }
+    QVERIFY2(chiSquare < 29.6, qPrintable(QString::number(chiSquare)));
+}
+
+PuzzleScreen* TestNavigation::answered(int index)
+{
+    PuzzleScreen* screen = openGameScreen(index);
+    playWholeFigure(screen);
+    screen->Text1->setText(screen->definition().answerWord);
+    emit screen->Timer1->tick();
+    return screen;
+}
+
+// Catches the extra draw opening or closing something, or taking the button away.
+void TestNavigation::drawOfTheExtraValueChangesNothing()
+{
+    PuzzleScreen* screen = answered(6);
+    const std::size_t lines = screen->surface->segments().size();
+    doubles->sound.requests.clear();
+    doubles->random.script = {11.5 / 12}; // k = 11
+    click(screen->Command2);
+    QCOMPARE(Screens::openScreens(), QList<PuzzleScreen*>{screen});
+    QVERIFY(screen->Command2->isVisible() && screen->Image1->isVisible() && screen->Frame2->isVisible());
+    QCOMPARE(screen->Text1->text(), QStringLiteral("lampada"));
+    QCOMPARE(screen->surface->segments().size(), lines);
+    QVERIFY(doubles->sound.requests.isEmpty());
+
+    doubles->random.script = {6.5 / 12, 6.5 / 12, 2.5 / 12}; // own twice, then Form3
+    click(screen->Command2);
+    const QList<PuzzleScreen*> open = Screens::openScreens();
+    QCOMPARE(open.size(), 1);
+    QCOMPARE(open.first()->catalogueIndex(), 2);
+}
+
+// Catches a move that leaves two windows, ends the program, reuses old state,
+// or opens the new puzzle in the previous window's restored state.
+void TestNavigation::moveOpensAFreshMaximisedScreenAndClosesThisOne()
+{
+    int exits = 0;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [&] { ++exits; });
+    QPointer<PuzzleScreen> first = answered(0);
+    QPointer<PuzzleScreen> second;
+    for (int target : {4, 0}) {
+        PuzzleScreen* current = Screens::openScreens().first();
+        current->showNormal();
+        doubles->random.script = {(target + 0.5) / 12};
+        click(current->Command2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<PuzzleScreen*> open = Screens::openScreens();
+        QCOMPARE(open.size(), 1);
+        PuzzleScreen* next = open.first();
+        QCOMPARE(next->catalogueIndex(), target);
+        QVERIFY(next->isMaximized());
+        QVERIFY(!next->Picture1->isVisible());
+        QCOMPARE(next->surface->segments().size(), std::size_t(1));
+        QCOMPARE(next->board().nextIndex, 2);
+        QVERIFY(next->Text1->text().isEmpty());
+        QCOMPARE(next->Timer1->interval(), 0);
+        if (target == 4) {
+            second = next;
+            playWholeFigure(next);
+            next->Text1->setText(QStringLiteral("bottiglia"));
+            emit next->Timer1->tick();
+        }
+    }
+    QVERIFY(first.isNull());
+    QVERIFY(second.isNull());
+    QCOMPARE(exits, 0);
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
