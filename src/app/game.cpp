@@ -21,7 +21,6 @@ void installGame()
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("plimbora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Plimbora?"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMBORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.plimbora.Plimbora"));
     installFontSubstitutes();

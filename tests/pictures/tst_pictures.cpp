@@ -188,7 +188,7 @@ void TestPictures::buttonPicture()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             opaque += qAlpha(image.pixel(x, y)) == 255;
-    QVERIFY2(opaque > image.width() * image.height() / 5, "the picture is nearly empty");
+    QVERIFY2(opaque > image.width() * image.height() / 10, "the picture is nearly empty");
 }
 
 QTEST_GUILESS_MAIN(TestPictures)

@@ -109,7 +109,7 @@ int main(int argc, char* argv[])
                             .arg(c.size.height());
         if (!c.entry->note.isEmpty())
             label += QLatin1Char('\n') + c.entry->note;
-        p.drawText(QRect(c.at.x(), box.bottom() + 4, qMax(c.size.width(), 150), kLabelHeight),
+        p.drawText(QRect(c.at.x(), box.bottom() + 4, qMax(c.size.width(), kMinCellWidth), kLabelHeight),
                    Qt::AlignLeft | Qt::AlignTop, label);
     }
     p.end();
