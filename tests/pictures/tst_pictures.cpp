@@ -37,6 +37,13 @@ bool inFamily(const QColor& c, Family f)
     return false;
 }
 
+const char* familyName(Family f)
+{
+    static const char* const names[] = {"black", "grey", "red", "orange", "brown", "yellow",
+                                        "cream", "olive", "green", "teal", "blue", "pink"};
+    return names[static_cast<int>(f)];
+}
+
 // The picture drawn at its natural size on a transparent ground.
 QImage render(QSvgRenderer& renderer, QSize size)
 {
@@ -149,8 +156,8 @@ void TestPictures::revealPicture()
     QVERIFY2(drawn > total / 5, "the object covers less than a fifth of its picture");
     for (int i = 0; i < colours.size(); ++i)
         QVERIFY2(perFamily[i] > total / 100,
-                 qPrintable(QStringLiteral("colour family %1 covers only %2 of %3 pixels")
-                                .arg(static_cast<int>(colours[i]))
+                 qPrintable(QStringLiteral("%1 covers only %2 of %3 pixels")
+                                .arg(QLatin1String(familyName(colours[i])))
                                 .arg(perFamily[i])
                                 .arg(total)));
 }
