@@ -12,6 +12,7 @@
 #include "support/testdoubles.h"
 
 #include <QApplication>
+#include <QtMath>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
@@ -23,12 +24,15 @@ namespace {
 // The pixel of the window nearest to a point given in twips.
 QPoint pixelAt(QPointF twips) { return (twips / 15).toPoint(); }
 
-// True when the grabbed window shows a dark (line) pixel within one pixel of p.
+// True when the grabbed window shows a dark (line) pixel within one pixel of p,
+// a point in device-independent pixels, whatever the screen's scale factor.
 bool darkNear(const QImage& image, QPoint p)
 {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint q(p.x() + dx, p.y() + dy);
+    const qreal ratio = image.devicePixelRatio();
+    const int reach = qCeil(ratio);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint q(qRound(p.x() * ratio) + dx, qRound(p.y() * ratio) + dy);
             if (image.rect().contains(q) && qGray(image.pixel(q)) < 100)
                 return true;
         }
