@@ -3,7 +3,7 @@
 # shellcheck shell=bash
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_DIR=${PLIMBORA_BUILD_DIR:-$ROOT/build}
+BUILD_DIR=$ROOT/build
 
 # To build and run the game.
 RUN_PACKAGES=(
@@ -46,12 +46,15 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures (once) and builds the given targets (all by default) into a build directory.
-build_tree() {
-    local dir=$1
-    shift
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    fi
-    cmake --build "$dir" --parallel "$(nproc)"
+# Configures (once) and builds one of the presets of CMakePresets.json:
+# "default" into build/, "asan" into build-asan/.
+build_preset() {
+    local preset=$1
+    (
+        cd "$ROOT"
+        local dir=build
+        [ "$preset" = default ] || dir=build-$preset
+        [ -f "$dir/build.ninja" ] || cmake --preset "$preset" >/dev/null
+        cmake --build --preset "$preset" --parallel "$(nproc)"
+    )
 }
