@@ -1,0 +1,156 @@
+#include "pulseserver.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <csignal>
+#include <cstring>
+#include <sys/prctl.h>
+
+namespace {
+
+// A server left behind by a crashed test would run for ever (it never exits
+// when idle), so it is told to end when its parent does.
+void endWithParent()
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+QProcessEnvironment clientEnvironment(const PulseServer& server)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), server.homeDir());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), server.runtimeDir());
+    env.insert(QStringLiteral("PULSE_SERVER"), server.address());
+    return env;
+}
+
+} // namespace
+
+PulseServer::~PulseServer() { stop(); }
+
+QString PulseServer::homeDir() const { return base.filePath(QStringLiteral("home")); }
+
+QString PulseServer::runtimeDir() const { return base.filePath(QStringLiteral("run")); }
+
+QString PulseServer::address() const { return QStringLiteral("unix:") + runtimeDir() + QStringLiteral("/native"); }
+
+bool PulseServer::start()
+{
+    if (!base.isValid() || !QDir().mkpath(homeDir()) || !QDir().mkpath(runtimeDir())) {
+        lastError = QStringLiteral("cannot create the server's directories");
+        return false;
+    }
+    QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), homeDir());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
+    env.remove(QStringLiteral("PULSE_SERVER"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    daemon.setProcessEnvironment(env);
+    daemon.setChildProcessModifier(endWithParent);
+    // Its warnings (running as root, no D-Bus) are expected here and only clutter the log.
+    daemon.setStandardOutputFile(base.filePath(QStringLiteral("pulseaudio.log")));
+    daemon.setStandardErrorFile(base.filePath(QStringLiteral("pulseaudio.log")));
+    daemon.start(QStringLiteral("pulseaudio"),
+                 {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                  QStringLiteral("--use-pid-file=no"), QStringLiteral("--system=no"),
+                  QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
+                  QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=warning"),
+                  QStringLiteral("--load=module-null-sink sink_name=plimbora_null rate=%1 norewinds=1").arg(kRate),
+                  QStringLiteral("--load=module-native-protocol-unix socket=%1/native auth-anonymous=1")
+                      .arg(runtimeDir())});
+    if (!daemon.waitForStarted(10000)) {
+        lastError = QStringLiteral("pulseaudio does not start: ") + daemon.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        if (daemon.state() != QProcess::Running)
+            break;
+        QProcess info;
+        info.setProcessEnvironment(clientEnvironment(*this));
+        info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        if (info.waitForFinished(3000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0)
+            return true;
+        QThread::msleep(50);
+    }
+    QFile log(base.filePath(QStringLiteral("pulseaudio.log")));
+    log.open(QIODevice::ReadOnly);
+    lastError = QStringLiteral("pulseaudio does not answer: ") + QString::fromLocal8Bit(log.readAll());
+    stop();
+    return false;
+}
+
+void PulseServer::stop()
+{
+    if (daemon.state() == QProcess::NotRunning)
+        return;
+    daemon.terminate();
+    if (!daemon.waitForFinished(5000)) {
+        daemon.kill();
+        daemon.waitForFinished(5000);
+    }
+}
+
+bool PulseServer::record(const std::function<void()>& action, int tailMs, std::vector<float>& samples)
+{
+    const QString file = base.filePath(QStringLiteral("recording.raw"));
+    QFile::remove(file);
+    QProcess parec;
+    parec.setProcessEnvironment(clientEnvironment(*this));
+    parec.setChildProcessModifier(endWithParent);
+    // The output goes to a file, not a pipe: while the test holds its thread in
+    // Pause nobody would read a pipe. A short latency keeps the null sink from
+    // rendering far ahead, which would hide the start of each cue from the monitor.
+    parec.setStandardOutputFile(file);
+    parec.start(QStringLiteral("parec"),
+                {QStringLiteral("--device=plimbora_null.monitor"), QStringLiteral("--raw"),
+                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(kRate),
+                 QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
+    if (!parec.waitForStarted(10000)) {
+        lastError = QStringLiteral("parec does not start: ") + parec.errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (QFileInfo(file).size() < 4800 && !deadline.hasExpired() && parec.state() == QProcess::Running)
+        QThread::msleep(5);
+    if (QFileInfo(file).size() < 4800) {
+        lastError = QStringLiteral("parec records nothing: ") + QString::fromLocal8Bit(parec.readAllStandardError());
+        return false;
+    }
+    // Once the recording runs, the sink renders only a few milliseconds ahead;
+    // before that it may have rendered far ahead, and a cue started then would
+    // reach the monitor late and clipped.
+    QThread::msleep(200);
+    action();
+    QThread::msleep(tailMs);
+    parec.terminate();
+    if (!parec.waitForFinished(5000)) {
+        parec.kill();
+        parec.waitForFinished(5000);
+    }
+    // For a look at what a failing test heard: sox -t raw -r 48000 -e signed -b 16 -c 1 <file> out.wav
+    const QString keep = qEnvironmentVariable("PLIMBORA_KEEP_RECORDINGS");
+    if (!keep.isEmpty()) {
+        static int count = 0;
+        QFile::copy(file, QStringLiteral("%1/recording-%2.raw").arg(keep).arg(++count, 2, 10, QLatin1Char('0')));
+    }
+    QFile raw(file);
+    if (!raw.open(QIODevice::ReadOnly)) {
+        lastError = QStringLiteral("cannot read the recording");
+        return false;
+    }
+    const QByteArray bytes = raw.readAll();
+    samples.resize(size_t(bytes.size() / 2));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        int16_t v;
+        std::memcpy(&v, bytes.constData() + 2 * i, 2);
+        samples[i] = float(v) / 32768.0f;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <vector>
+
+// A private PulseAudio server with one null sink, for tests that must hear what
+// the game plays. It lives in its own runtime and home directories, so it never
+// meets a desktop's server, and it dies with the test process.
+class PulseServer {
+public:
+    static constexpr int kRate = 48000;
+
+    PulseServer() = default;
+    ~PulseServer();
+    PulseServer(const PulseServer&) = delete;
+    PulseServer& operator=(const PulseServer&) = delete;
+
+    // Starts the server and waits (bounded) until it answers; on failure the
+    // reason is in error().
+    bool start();
+    void stop();
+    QString error() const { return lastError; }
+
+    // The value of PULSE_SERVER that reaches this server.
+    QString address() const;
+    // Home and runtime directories for clients of this server.
+    QString homeDir() const;
+    QString runtimeDir() const;
+
+    // Records the null sink's output (mono, kRate) while action runs and for
+    // tailMs after it. Returns false, with error() set, if recording failed.
+    bool record(const std::function<void()>& action, int tailMs, std::vector<float>& samples);
+
+private:
+    QTemporaryDir base;
+    QProcess daemon;
+    QString lastError;
+};
