@@ -377,6 +377,10 @@ void PuzzleScreen::closeEvent(QCloseEvent* event)
 {
     closed = true;
     Timer1->setEnabled(false);
+    // Clicks and keys that were still waiting when the window closed (those of a
+    // peek's wait, say) must not reach a screen that is gone: a late click on the
+    // next-puzzle button would open a window after the player closed the game.
+    setEnabled(false);
     event->accept();
     emit screenClosed();
 }
