@@ -1,0 +1,303 @@
+#include "sound/pulseserver.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <unistd.h>
+
+namespace {
+
+const QStringList kCues{"bene1.wav",    "bene2.wav",    "bene3.wav",    "bene4.wav",  "bene5.wav",
+                        "sbaglio1.wav", "sbaglio2.wav", "sbaglio3.wav", "sbaglio4.wav", "sbaglio5.wav",
+                        "harpup.wav",   "good2.wav"};
+
+// The cue played most (on every dot joined), so a fault in it is met at once.
+const QString kFaultyCue = QStringLiteral("harpup.wav");
+
+void putLE(QByteArray& out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// A short tone as a WAV file: format 1 (integer PCM) or 3 (IEEE float).
+QByteArray toneWav(int format, int bits, int rate, int channels)
+{
+    const int frames = rate * 3 / 10;
+    QByteArray data;
+    for (int f = 0; f < frames; ++f) {
+        const double v = 0.4 * std::sin(2 * M_PI * 660.0 * f / rate);
+        for (int c = 0; c < channels; ++c) {
+            if (format == 3) {
+                const float x = float(v);
+                quint32 raw;
+                std::memcpy(&raw, &x, 4);
+                putLE(data, raw, 4);
+            } else if (bits == 8) {
+                data.append(char(quint8(128 + std::lround(v * 127))));
+            } else {
+                putLE(data, quint32(qint16(std::lround(v * 32767))), 2);
+            }
+        }
+    }
+    QByteArray wav("RIFF");
+    putLE(wav, quint32(36 + data.size()), 4);
+    wav += "WAVEfmt ";
+    putLE(wav, 16, 4);
+    putLE(wav, quint32(format), 2);
+    putLE(wav, quint32(channels), 2);
+    putLE(wav, quint32(rate), 4);
+    putLE(wav, quint32(rate * channels * bits / 8), 4);
+    putLE(wav, quint32(channels * bits / 8), 2);
+    putLE(wav, quint32(bits), 2);
+    wav += "data";
+    putLE(wav, quint32(data.size()), 4);
+    return wav + data;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Everything under a directory with size and time, to tell whether anything was written.
+QStringList snapshot(const QString& dir)
+{
+    QStringList entries;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries << QStringLiteral("%1 %2 %3").arg(it.filePath()).arg(it.fileInfo().size())
+                       .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+    }
+    entries.sort();
+    return entries;
+}
+
+void makeReadOnly(const QString& dir)
+{
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList paths{dir};
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString& path : paths) {
+        QFile::Permissions p = QFile::permissions(path);
+        p &= ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther);
+        QFile::setPermissions(path, p);
+    }
+}
+
+// Root ignores write permissions; in a private mount namespace a read-only bind
+// mount holds for root too. Whether this machine allows it is found out once.
+bool canMountReadOnly()
+{
+    static const bool can = [] {
+        if (geteuid() != 0)
+            return false;
+        QTemporaryDir probe;
+        QProcess p;
+        p.start(QStringLiteral("unshare"),
+                {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && ! touch \"$0/x\" 2>/dev/null"),
+                 probe.path()});
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }();
+    return can;
+}
+
+} // namespace
+
+// The game run from a program directory of our making, with its real sound
+// backend: broken or strange sound files, no sound server, a read-only or
+// oddly named directory, and the window closed at awkward moments. In every
+// case the game must play on, show no other window, end when its window is
+// closed, and do so within a bounded time.
+class TestFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void gamePlaysOnThroughTheFault_data();
+    void gamePlaysOnThroughTheFault();
+
+private:
+    PulseServer server;
+};
+
+void TestFaults::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(FAULT_DRIVER)), FAULT_DRIVER);
+    QVERIFY2(QFileInfo::exists(QStringLiteral(GOOD_SOUNDS "/harpup.wav")), "the cues are not built");
+    QVERIFY2(server.start(), qPrintable(server.error()));
+}
+
+void TestFaults::gamePlaysOnThroughTheFault_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("directory"); // the program directory's name
+    QTest::addColumn<bool>("soundServer");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("mustHear"); // some cue or the alert must reach the sound server
+
+    const QString plain = QStringLiteral("plimbora");
+    const QString odd = QStringLiteral("Giochi per bambini/Plimbora è già qui ✓ ñ 日本");
+    const QString play = QStringLiteral("play");
+    QTest::newRow("all cues present") << "none" << play << plain << true << false << true;
+    QTest::newRow("sound directory missing") << "no-sound-dir" << play << plain << true << false << true;
+    QTest::newRow("one file missing") << "missing" << play << plain << true << false << true;
+    QTest::newRow("one file empty") << "empty" << play << plain << true << false << true;
+    QTest::newRow("one file truncated") << "truncated" << play << plain << true << false << true;
+    QTest::newRow("one file cut inside its header") << "header-only" << play << plain << true << false << true;
+    QTest::newRow("a text file named .wav") << "text" << play << plain << true << false << true;
+    QTest::newRow("a directory named like a sound file") << "directory" << play << plain << true << false << true;
+    QTest::newRow("8-bit WAVs") << "8bit" << play << plain << true << false << false;
+    QTest::newRow("48 kHz stereo WAVs") << "48k-stereo" << play << plain << true << false << false;
+    QTest::newRow("float WAVs") << "float" << play << plain << true << false << false;
+    QTest::newRow("no sound server") << "none" << play << plain << false << false << false;
+    QTest::newRow("read-only program directory") << "none" << play << plain << true << true << true;
+    QTest::newRow("spaces and non-ASCII letters") << "none" << play << odd << true << false << true;
+    QTest::newRow("read-only, spaces and non-ASCII") << "missing" << play << odd << true << true << true;
+    QTest::newRow("closed during the peek's wait") << "none" << "close-during-peek" << plain << true << false << true;
+    QTest::newRow("closed as the peek pumps") << "none" << "close-waiting-for-peek" << plain << true << false << true;
+    QTest::newRow("new window closed as the move ends") << "none" << "close-during-move" << plain << true << false << true;
+    QTest::newRow("old window closed during the move") << "none" << "close-old-during-move" << plain << true << false << true;
+}
+
+// Catches a crash, a hang, a message box, a write into the program directory or
+// a game that stops responding when its sounds are broken, missing or
+// unplayable, when no sound server runs, or when its window is closed mid-peek
+// or mid-move.
+void TestFaults::gamePlaysOnThroughTheFault()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, scenario);
+    QFETCH(QString, directory);
+    QFETCH(bool, soundServer);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, mustHear);
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString programDir = base.filePath(directory);
+    const QString soundDir = programDir + QStringLiteral("/files/sounds");
+    const QString program = programDir + QStringLiteral("/plimbora");
+    QVERIFY(QDir().mkpath(programDir));
+    QVERIFY(QFile::copy(QStringLiteral(FAULT_DRIVER), program));
+    if (fault != QLatin1String("no-sound-dir")) {
+        QVERIFY(QDir().mkpath(soundDir));
+        for (const QString& cue : kCues)
+            QVERIFY(QFile::copy(QStringLiteral(GOOD_SOUNDS "/") + cue, soundDir + QLatin1Char('/') + cue));
+    }
+
+    const QString faulty = soundDir + QLatin1Char('/') + kFaultyCue;
+    QByteArray good;
+    {
+        QFile file(faulty);
+        if (file.open(QIODevice::ReadOnly))
+            good = file.readAll();
+    }
+    if (fault == QLatin1String("missing")) {
+        QVERIFY(QFile::remove(faulty));
+    } else if (fault == QLatin1String("empty")) {
+        QVERIFY(writeFile(faulty, {}));
+    } else if (fault == QLatin1String("truncated")) {
+        QVERIFY(writeFile(faulty, good.left(good.size() / 3))); // the header promises more data
+    } else if (fault == QLatin1String("header-only")) {
+        QVERIFY(writeFile(faulty, good.left(22)));
+    } else if (fault == QLatin1String("text")) {
+        QVERIFY(writeFile(faulty, "Questo non è un suono, è un file di testo.\n"));
+    } else if (fault == QLatin1String("directory")) {
+        QVERIFY(QFile::remove(faulty));
+        QVERIFY(QDir().mkpath(faulty));
+    } else if (fault == QLatin1String("8bit") || fault == QLatin1String("48k-stereo") ||
+               fault == QLatin1String("float")) {
+        const QByteArray wav = fault == QLatin1String("8bit")         ? toneWav(1, 8, 22050, 1)
+                               : fault == QLatin1String("48k-stereo") ? toneWav(1, 16, 48000, 2)
+                                                                      : toneWav(3, 32, 44100, 1);
+        for (const QString& cue : kCues)
+            QVERIFY(writeFile(soundDir + QLatin1Char('/') + cue, wav));
+    }
+
+    QProcess game;
+    QStringList arguments{scenario};
+    QString command = program;
+    bool enforcedReadOnly = false;
+    if (readOnly) {
+        makeReadOnly(programDir);
+        if (canMountReadOnly()) {
+            command = QStringLiteral("unshare");
+            arguments = QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                    QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
+                                                   "exec \"$1\" \"$2\""),
+                                    programDir, program, scenario};
+            enforcedReadOnly = true;
+        } else if (geteuid() == 0) {
+            qInfo("running as root without a private mount namespace: write protection is not enforced, "
+                  "only checked by comparing the directory before and after");
+        } else {
+            enforcedReadOnly = true;
+        }
+    }
+    const QStringList before = snapshot(programDir);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), server.homeDir());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), server.runtimeDir());
+    env.insert(QStringLiteral("PULSE_SERVER"), server.address());
+    QTemporaryDir nowhere;
+    if (!soundServer) {
+        // A server address that answers nothing, and no server started on demand.
+        const QString config = nowhere.filePath(QStringLiteral("client.conf"));
+        QVERIFY(writeFile(config, "autospawn = no\n"));
+        env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), config);
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + nowhere.filePath(QStringLiteral("native")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), nowhere.path());
+        env.insert(QStringLiteral("HOME"), nowhere.path());
+    }
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(base.path());
+    game.setProcessChannelMode(QProcess::MergedChannels);
+
+    bool finished = false;
+    std::vector<float> heard;
+    auto run = [&] {
+        game.start(command, arguments);
+        finished = game.waitForFinished(120000); // a hang is a failure, not a stuck test run
+        if (!finished) {
+            game.kill();
+            game.waitForFinished(5000);
+        }
+    };
+    if (soundServer)
+        QVERIFY2(server.record(run, 300, heard), qPrintable(server.error()));
+    else
+        run();
+
+    const QString output = QString::fromUtf8(game.readAll());
+    QVERIFY2(finished, qPrintable(QStringLiteral("the game hung:\n") + output));
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("the game crashed:\n") + output));
+    QVERIFY2(game.exitCode() == 0, qPrintable(QStringLiteral("exit code %1:\n%2").arg(game.exitCode()).arg(output)));
+    QVERIFY2(output.contains(QLatin1String("done: the game played on and ended")), qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String("ERROR: AddressSanitizer")) && !output.contains(QLatin1String("runtime error:")),
+             qPrintable(output));
+    QCOMPARE(snapshot(programDir), before);
+    if (readOnly && !enforcedReadOnly)
+        qInfo("(write protection not enforced for root here)");
+
+    float loudest = 0;
+    for (float s : heard)
+        loudest = std::max(loudest, std::abs(s));
+    qInfo("loudest sample at the sound server: %.3f", double(loudest));
+    if (mustHear)
+        QVERIFY2(loudest > 0.02f, "no cue and no alert reached the sound server");
+}
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"
