@@ -5,27 +5,46 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// Qt aborts when it cannot reach a display; say so plainly instead.
-bool displayAvailable()
+// Whether the X server named by DISPLAY accepts a connection: Qt's X platform
+// plugin aborts the whole program when it does not.
+bool xServerReachable(const char* display)
+{
+    xcb_connection_t* connection = xcb_connect(display, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return reachable;
+}
+
+// Qt aborts when it cannot reach a display; find out first and say so plainly.
+// Returns why there is no display, or nothing when there is one.
+QByteArray missingDisplayReason()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        return {};
+    if (platform.startsWith("wayland") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    const QByteArray display = qgetenv("DISPLAY");
+    if (!display.isEmpty())
+        return xServerReachable(display.constData()) ? QByteArray() : "cannot connect to the X display " + display;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    return "no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)";
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("plimbora: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)\n",
-                   stderr);
+    if (const QByteArray reason = missingDisplayReason(); !reason.isEmpty()) {
+        std::fprintf(stderr, "plimbora: %s\n", reason.constData());
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);

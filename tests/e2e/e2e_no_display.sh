@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Without a display the program must say so in one line and end with a non-zero
+# status, not abort inside Qt: with no display variable at all, and with DISPLAY
+# naming an X server that is not there.
+# usage: e2e_no_display.sh PROGRAM
+set -uo pipefail
+PROGRAM=${1:?usage: e2e_no_display.sh PROGRAM}
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-nodisplay.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+
+# A display number with no X server behind it: no socket, no lock file.
+absent=90
+while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do
+    absent=$((absent + 1))
+done
+
+failed=0
+check() {
+    local what=$1 status lines
+    shift
+    timeout 20 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$PROGRAM" >"$WORK/out" 2>"$WORK/err"
+    status=$?
+    lines=$(wc -l <"$WORK/err")
+    if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && grep -q '^plimbora: .*display' "$WORK/err" && [ ! -s "$WORK/out" ]; then
+        echo "$what: exit status 1, stderr: $(cat "$WORK/err")"
+    else
+        echo "FAILED $what: exit status $status (1 expected), $lines line(s) on stderr (1 expected):"
+        cat "$WORK/err"
+        failed=1
+    fi
+}
+check "no DISPLAY" -u DISPLAY
+check "DISPLAY=:$absent with no X server" DISPLAY=":$absent"
+exit $failed
