@@ -120,7 +120,8 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS PULSE_SERVER SESS
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 X_PID=$!
 wait_until 15 grep -q '[0-9]' "$WORK/display" || fail "Xvfb does not start: $(tail -3 "$WORK/xvfb.log")"
-export DISPLAY=:$(tr -dc '0-9' <"$WORK/display")
+DISPLAY=:$(tr -dc '0-9' <"$WORK/display")
+export DISPLAY
 wait_until 10 xdpyinfo || fail "the X server $DISPLAY does not answer"
 
 openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
@@ -167,9 +168,10 @@ wait_until 5 is_maximised "$WINDOW" || fail "the window is not maximised: $(xpro
 read -r CX CY CW CH < <(xwininfo -id "$WINDOW" | awk '
     /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
-[ "$CW" -ge 1000 ] && [ "$CH" -ge 700 ] || fail "the maximised client area is only ${CW}x${CH}"
+{ [ "$CW" -ge 1000 ] && [ "$CH" -ge 700 ]; } || fail "the maximised client area is only ${CW}x${CH}"
 
 # Form1's dot labels, top-left corners in twips (15 twips make a pixel).
+# shellcheck disable=SC2054 # each element is one "left,top" pair
 DOTS=(1200,3720 2640,1920 5880,1920 7200,3720 6480,3840 6480,6120 5880,6120 5880,4440 5280,4440 5280,6120 4560,6120 1560,6000 1680,3720)
 LAST=$((${#DOTS[@]} - 1))
 declare -a CLICK_X CLICK_Y MID_X MID_Y
@@ -181,25 +183,32 @@ for i in "${!DOTS[@]}"; do
     MID_X[i]=$((CX + left + width / 2)) MID_Y[i]=$((CY + top + 12))
 done
 segment() { probe line "${MID_X[$1]}" "${MID_Y[$1]}" "${MID_X[$2]}" "${MID_Y[$2]}"; }
-# expect_lines DRAWN: segments 0-1 .. (DRAWN-1)-DRAWN drawn, the others not.
-expect_lines() {
-    local drawn=$1 i p found=() bad=""
+# lines_are SHOT DRAWN: on a new screenshot, segments 0-1 .. (DRAWN-1)-DRAWN are
+# drawn and the others are not; LINES tells what was found.
+lines_are() {
+    local drawn=$2 i p found=()
+    shot "$1"
+    LINES=""
     for ((i = 0; i < LAST; i++)); do
         p=$(segment "$i" $((i + 1)))
         found+=("$i-$((i + 1)):$p%")
         if ((i < drawn && p < 90)); then
-            bad+=" the line from dot $i to dot $((i + 1)) is missing;"
+            LINES+=" the line from dot $i to dot $((i + 1)) is missing;"
         elif ((i >= drawn && p > 10)); then
-            bad+=" there is a line from dot $i to dot $((i + 1));"
+            LINES+=" there is a line from dot $i to dot $((i + 1));"
         fi
     done
-    [ -z "$bad" ] || fail "${bad% ;} (found along each segment: ${found[*]})"
+    [ -z "$LINES" ] && return 0
+    LINES=${LINES# }
+    LINES="${LINES%;} (found along each segment: ${found[*]})"
+    return 1
 }
+expect_lines() { wait_until 5 lines_are "$1" "$2" || fail "$LINES"; }
 click_dot() {
     xdotool mousemove --sync "${CLICK_X[$1]}" "${CLICK_Y[$1]}" click 1 || fail "xdotool cannot click dot $1"
 }
 
-shot 2-start
+expect_lines 2-start 1
 # The title "Plimbora?" in its two colours at (1680,240) twips.
 title_ink=$(probe differ $((CX + 112)) $((CY + 16)) 170 45 ffffff 40)
 ((title_ink >= 400)) || fail "no title at the top left ($title_ink pixels of ink)"
@@ -210,7 +219,9 @@ done
 # The black side panel at (8280,1080) twips.
 panel=$(probe match $((CX + 552)) $((CY + 72)) 225 393 000000 10)
 ((panel >= 60000)) || fail "the black side panel is missing ($panel black pixels)"
-expect_lines 1
+# The peek button at (9480,120) twips, a grey disc, comes with the complete figure.
+peek_button() { probe differ $((CX + 632)) $((CY + 8)) 57 57 ffffff 30; }
+(($(peek_button) <= 20)) || fail "the peek button is there before the figure is complete"
 
 # --- 3. the dots clicked in order, a wrong click, then the whole figure
 STEP="3: joining the dots"
@@ -221,15 +232,13 @@ for i in 2 3 4; do
     click_dot "$i"
     sleep 1.1
 done
-shot 3-three-lines
-expect_lines 4
+expect_lines 3-three-lines 4
 
 STEP="3: a wrong click"
 mark wrong
 click_dot 8
 sleep 1.5
-shot 3-after-wrong-click
-expect_lines 1
+expect_lines 3-after-wrong-click 1
 
 STEP="3: completing the figure"
 for ((i = 2; i < LAST; i++)); do
@@ -240,11 +249,11 @@ done
 mark complete
 click_dot "$LAST"
 sleep 1.6
-shot 3-figure-complete
-expect_lines "$LAST"
+expect_lines 3-figure-complete "$LAST"
 # The answer panel, dark red, inside the side panel at (240,2280) twips.
 answer_panel=$(probe match $((CX + 568)) $((CY + 224)) 201 97 c00000 30)
 ((answer_panel >= 2000)) || fail "the answer panel did not open ($answer_panel dark red pixels)"
+(($(peek_button) >= 1000)) || fail "the peek button did not appear with the complete figure"
 
 # --- 4. peek, the answer, the picture, the next puzzle
 # The reveal rectangle (720,2040)-(7395,6615) twips, where the house's orange
@@ -255,14 +264,11 @@ next_button() { probe match $((CX + 688)) $((CY + 392)) 65 41 ffffff 8; }
 STEP="4: the peek button"
 log "e2e: step $STEP"
 xdotool mousemove --sync $((CX + 632 + 28)) $((CY + 8 + 28)) click 1 || fail "xdotool cannot click the peek button"
-sleep 0.3
-shot 4-peek
-seen=$(orange)
-((seen >= 10000)) || fail "the peek does not show the picture ($seen orange pixels)"
-sleep 1.5
-shot 4-after-peek
-seen=$(orange)
-((seen <= 100)) || fail "the picture stays after the peek ($seen orange pixels)"
+# The picture shows for one second: look for it at once and until it goes.
+peeking() { shot 4-peek; (($(orange) >= 10000)); }
+wait_until 1 peeking || fail "the peek does not show the picture ($(orange) orange pixels)"
+peek_over() { shot 4-after-peek; (($(orange) <= 100)); }
+wait_until 4 peek_over || fail "the picture stays after the peek ($(orange) orange pixels)"
 
 STEP="4: typing the answer"
 log "e2e: step $STEP"
@@ -302,12 +308,15 @@ envelope() {
 }
 # cue_span ENVELOPE START END WITHIN: how long (ms) the sound lasts that starts
 # within WITHIN ms of sample START, looked at up to sample END; 0 if there is none;
-# -1 if there was sound already just before START.
+# -1 if there was sound already just before START. A mark and the onset of the
+# cue it stands for come within about 15 ms of each other, either way round: the
+# edges of each stretch are left out.
 cue_span() {
     awk -v s="$2" -v e="$3" -v within="$4" -v chunk=$CHUNK -v loud=$LOUD -v rate=$RATE '
-        { i = NR - 1; t = i * chunk }
-        t >= s - 0.2 * rate && t + chunk <= s && $1 > loud { before = 1 }
-        t >= s && t < e && $1 > loud { if (first == "") first = t; lastt = t }
+        BEGIN { edge = 0.06 * rate }
+        { t = (NR - 1) * chunk }
+        t >= s - 0.3 * rate && t + chunk <= s - edge && $1 > loud { before = 1 }
+        t >= s - edge && t + chunk <= e - edge && $1 > loud { if (first == "") first = t; lastt = t }
         END {
             if (before) { print -1; exit }
             if (first == "" || first > s + within * rate / 1000) { print 0; exit }
