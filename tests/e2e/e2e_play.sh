@@ -147,7 +147,12 @@ wait_until 10 recording_started || fail "parec records nothing: $(tail -3 "$WORK
 # --- 2. the program started from the bin/ link: one maximised window showing Form1
 STEP="2: starting the program"
 log "e2e: step $STEP (display $DISPLAY)"
-"$PREFIX/bin/plimbora" >"$WORK/plimbora.log" 2>&1 &
+# In a sanitizer build: libxkbcommon-x11, which Qt's X platform plugin uses, hands
+# strndup buffers that end without a NUL, as it may; strict string checks would
+# stop the game before its window opens.
+game_asan_options=${ASAN_OPTIONS:-}
+[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0
+ASAN_OPTIONS=$game_asan_options "$PREFIX/bin/plimbora" >"$WORK/plimbora.log" 2>&1 &
 GAME_PID=$!
 
 game_windows() { wmctrl -lp | awk -v pid="$GAME_PID" '$3 == pid { print $1 }'; }
