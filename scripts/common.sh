@@ -9,7 +9,7 @@ BUILD_DIR=$ROOT/build
 RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-    libcanberra-dev libcanberra-pulse sound-theme-freedesktop
+    libcanberra-dev libcanberra-pulse sound-theme-freedesktop libxcb1-dev
     fonts-liberation2
 )
 # Further, to run every test: a real X server with a window manager, a sound
