@@ -8,7 +8,7 @@ BUILD_DIR=$ROOT/build
 # To build and run the game.
 RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-svg-dev libqt6svg6
     libcanberra-dev libcanberra-pulse sound-theme-freedesktop libxcb1-dev
     fonts-liberation2
 )
