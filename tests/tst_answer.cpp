@@ -5,7 +5,7 @@
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
 #include "support/playing.h"
-#include "support/testdoubles.h"
+#include "support/gametestcase.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -26,16 +26,9 @@ void tickIfRunning(PuzzleScreen* screen)
 
 // Naming the object: the panel, the answer check on each tick, and the answer
 // timer's states through every event that moves them.
-class TestAnswer : public QObject {
+class TestAnswer : public GameTestCase {
     Q_OBJECT
 private slots:
-    void init() { doubles = std::make_unique<GameDoubles>(); }
-    void cleanup()
-    {
-        closeAllScreens();
-        doubles.reset();
-    }
-
     void onlyTheExactWordOrCapitalsAreRight_data();
     void onlyTheExactWordOrCapitalsAreRight();
     void rightAnswerRevealsOnceAndStopsTheCheck();
@@ -46,7 +39,6 @@ private slots:
 
 private:
     void run(PuzzleScreen* screen, const QString& action);
-    std::unique_ptr<GameDoubles> doubles;
 };
 
 void TestAnswer::onlyTheExactWordOrCapitalsAreRight_data()

@@ -8,7 +8,7 @@
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
 #include "support/playing.h"
-#include "support/testdoubles.h"
+#include "support/gametestcase.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -29,16 +29,9 @@ QStringList repeated(const QString& name, int times)
 } // namespace
 
 // Plays the dots the way a child does, with real mouse events on the labels.
-class TestDotGame : public QObject {
+class TestDotGame : public GameTestCase {
     Q_OBJECT
 private slots:
-    void init() { doubles = std::make_unique<GameDoubles>(); }
-    void cleanup()
-    {
-        closeAllScreens();
-        doubles.reset();
-    }
-
     void wholeFigureGrowsAsOnePathAndOpensThePanel_data();
     void wholeFigureGrowsAsOnePathAndOpensThePanel();
     void wrongClickSoundsAnErrorAndStartsAgain_data();
@@ -47,8 +40,6 @@ private slots:
     void doubleClickOnTheDueLabelJoinsItOnce();
     void completingWithThePanelOpenKeepsTheAnswerText();
 
-private:
-    std::unique_ptr<GameDoubles> doubles;
 };
 
 void TestDotGame::wholeFigureGrowsAsOnePathAndOpensThePanel_data()

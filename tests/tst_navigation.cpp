@@ -8,7 +8,7 @@
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
 #include "support/playing.h"
-#include "support/testdoubles.h"
+#include "support/gametestcase.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -20,16 +20,9 @@
 
 // The next-puzzle button: a fair draw of another puzzle, the extra draw that
 // does nothing, and the move from one window to the next.
-class TestNavigation : public QObject {
+class TestNavigation : public GameTestCase {
     Q_OBJECT
 private slots:
-    void init() { doubles = std::make_unique<GameDoubles>(); }
-    void cleanup()
-    {
-        closeAllScreens();
-        doubles.reset();
-    }
-
     void drawIsFairAndNeverTheCurrentPuzzle_data();
     void drawIsFairAndNeverTheCurrentPuzzle();
     void drawOfTheExtraValueChangesNothing();
@@ -37,7 +30,6 @@ private slots:
 
 private:
     PuzzleScreen* answered(int index);
-    std::unique_ptr<GameDoubles> doubles;
 };
 
 void TestNavigation::drawIsFairAndNeverTheCurrentPuzzle_data()

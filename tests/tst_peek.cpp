@@ -8,7 +8,7 @@
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
 #include "support/playing.h"
-#include "support/testdoubles.h"
+#include "support/gametestcase.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -46,16 +46,9 @@ int colouredPixels(const QImage& shot, const QRect& area)
 
 // The peek button: the hidden picture really on the screen for the wait, the
 // events of the wait handled after it, and screens closed under its feet.
-class TestPeek : public QObject {
+class TestPeek : public GameTestCase {
     Q_OBJECT
 private slots:
-    void init() { doubles = std::make_unique<GameDoubles>(); }
-    void cleanup()
-    {
-        closeAllScreens();
-        doubles.reset();
-    }
-
     void pictureIsOnTheScreenForTheWholeWait();
     void clicksOfTheWaitAreHandledAfterItInOrder();
     void peekAfterTheAnswerHidesThePictureButKeepsTheButton();
@@ -63,8 +56,6 @@ private slots:
     void closingTheScreenFromThePumpEndsThePeekSafely_data();
     void closingTheScreenFromThePumpEndsThePeekSafely();
 
-private:
-    std::unique_ptr<GameDoubles> doubles;
 };
 
 // Catches a peek that only marks the picture visible without it being painted

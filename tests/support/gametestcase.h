@@ -1,0 +1,19 @@
+#pragma once
+
+#include "testdoubles.h"
+
+#include <QObject>
+
+#include <memory>
+
+// Base of the test cases that play real screens: fresh doubles for every test
+// function, and every screen closed and gone after it.
+class GameTestCase : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+protected:
+    std::unique_ptr<GameDoubles> doubles;
+};
