@@ -17,7 +17,7 @@ public:
     void setDownPicture(const QString& resource);
     static constexpr int pictureSize = 32;
 
-    bool showsDownPicture() const { return isDown() && downPicture.isValid(); }
+    bool showsDownPicture() const { return isDown() && downPicture.isSet(); }
     QSize sizeHint() const override { return {75, 23}; }
 
 protected:

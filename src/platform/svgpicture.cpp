@@ -2,16 +2,24 @@
 
 #include <QPainter>
 
-SvgPicture::SvgPicture(const QString& resource) { load(resource); }
+SvgPicture::SvgPicture(const QString& name) { load(name); }
 
-void SvgPicture::load(const QString& resource)
+void SvgPicture::load(const QString& name)
 {
-    if (!resource.isEmpty())
-        renderer.load(resource);
+    resource = name;
+    parsed.reset();
+}
+
+QSvgRenderer* SvgPicture::renderer()
+{
+    if (!parsed && !resource.isEmpty())
+        parsed = std::make_unique<QSvgRenderer>(resource);
+    return parsed.get();
 }
 
 void SvgPicture::paint(QPainter& painter, const QRectF& target)
 {
-    if (renderer.isValid())
-        renderer.render(&painter, target);
+    QSvgRenderer* svg = renderer();
+    if (svg && svg->isValid())
+        svg->render(&painter, target);
 }
