@@ -116,8 +116,10 @@ chmod 700 "$WORK/run"
 export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS PULSE_SERVER SESSION_MANAGER
 
-# Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to fd 3. -noreset: without
+# it the server resets when its last client leaves, so a client connecting just as
+# the readiness probe (xdpyinfo) disconnects is turned away.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 X_PID=$!
 wait_until 15 grep -q '[0-9]' "$WORK/display" || fail "Xvfb does not start: $(tail -3 "$WORK/xvfb.log")"
 DISPLAY=:$(tr -dc '0-9' <"$WORK/display")
