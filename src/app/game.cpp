@@ -6,8 +6,46 @@
 #include "platform/fonts.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
+#include "sound/modulo1.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Runs a job once a window's first paint is done, queued so that the frame is
+// flushed to the screen first. Owned by the window: a window closed before it
+// ever painted takes the job with it.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> job)
+        : QObject(window)
+        , job(std::move(job))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !done) {
+            done = true;
+            QTimer::singleShot(0, qApp, std::move(job));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> job;
+    bool done = false;
+};
+
+} // namespace
 
 void installGame()
 {
@@ -24,4 +62,12 @@ void setUpApplication()
     QApplication::setApplicationVersion(QStringLiteral(PLIMBORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("io.github.plimbora.Plimbora"));
     installFontSubstitutes();
+}
+
+void startGame()
+{
+    PuzzleScreen* first = Screens::open(0);
+    // The cues are first needed on the first click; connecting to the sound server
+    // and reading the files would compete with the first frame for the processor.
+    new AfterFirstPaint(first, [] { Modulo1::prepareSounds(); });
 }

@@ -6,3 +6,8 @@ void installGame();
 
 // Application-wide set-up that must precede the first window: names and fonts.
 void setUpApplication();
+
+// Opens the first puzzle. Warm-up that the first frame does not need (getting the
+// sound cues ready) is queued behind that window's first paint, so the window
+// does not wait for it.
+void startGame();

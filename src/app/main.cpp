@@ -1,9 +1,6 @@
 #include "app/game.h"
-#include "screen/screens.h"
-#include "sound/modulo1.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -50,9 +47,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     setUpApplication();
     installGame();
-    Screens::open(0);
-    // The cues are first needed on the first click: get them ready once the first
-    // frame is on the screen.
-    QTimer::singleShot(0, &app, [] { Modulo1::prepareSounds(); });
+    startGame();
     return app.exec();
 }

@@ -15,7 +15,6 @@
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
-#include "sound/modulo1.h"
 #include "support/testdoubles.h"
 
 #include <QApplication>
@@ -189,8 +188,7 @@ int main(int argc, char* argv[])
     const QString scenario = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("play");
     setUpApplication();
     installGame();
-    Screens::open(0);
-    QTimer::singleShot(0, &app, [] { Modulo1::prepareSounds(); });
+    startGame();
     QTimer::singleShot(0, &app, [scenario] { script(scenario); });
     // Bounded: a game that does not end once its window is closed is a failure, not a hang.
     QTimer::singleShot(60000, &app, [] {

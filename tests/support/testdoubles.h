@@ -12,6 +12,12 @@
 class RecordingSoundService : public SoundService {
 public:
     void play(const QString& path) override { requests << path; }
+    void prepare(const QStringList& paths) override
+    {
+        prepared << paths;
+        if (onPrepare)
+            onPrepare();
+    }
     // The file names asked for, in order ("harpup.wav", ...).
     QStringList fileNames() const
     {
@@ -21,6 +27,8 @@ public:
         return names;
     }
     QStringList requests;
+    QStringList prepared;
+    std::function<void()> onPrepare;
 };
 
 // A generator that always yields the same sequence: reseeding from the clock
