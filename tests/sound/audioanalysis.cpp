@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace AudioAnalysis {
 
@@ -24,18 +23,18 @@ double windowDb(const Samples& s, size_t from)
     return 10.0 * std::log10(sum / double(to - from) + 1e-20);
 }
 
-uint32_t le32(const char* p)
+// Little-endian fields of a RIFF file; the caller keeps them inside the bytes.
+uint32_t le32(const QByteArray& bytes, qsizetype at)
 {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | uint8_t(bytes[at + i]);
     return v;
 }
 
-uint16_t le16(const char* p)
+uint16_t le16(const QByteArray& bytes, qsizetype at)
 {
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
+    return uint16_t(uint8_t(bytes[at]) | (uint8_t(bytes[at + 1]) << 8));
 }
 
 } // namespace
@@ -52,17 +51,17 @@ Samples readWav(const QString& path, int* rate)
     qsizetype pos = 12;
     while (pos + 8 <= bytes.size()) {
         const QByteArray id = bytes.mid(pos, 4);
-        const qsizetype size = qsizetype(le32(bytes.constData() + pos + 4));
-        const char* body = bytes.constData() + pos + 8;
-        if (id == "fmt " && size >= 16 && pos + 8 + 16 <= bytes.size()) {
-            mono16 = le16(body) == 1 && le16(body + 2) == 1 && le16(body + 14) == 16;
+        const qsizetype size = qsizetype(le32(bytes, pos + 4));
+        const qsizetype body = pos + 8;
+        if (id == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
+            mono16 = le16(bytes, body) == 1 && le16(bytes, body + 2) == 1 && le16(bytes, body + 14) == 16;
             if (rate)
-                *rate = int(le32(body + 4));
+                *rate = int(le32(bytes, body + 4));
         } else if (id == "data" && mono16) {
-            const qsizetype n = std::min(size, bytes.size() - pos - 8) / 2;
+            const qsizetype n = std::min(size, bytes.size() - body) / 2;
             Samples out(static_cast<size_t>(n));
             for (qsizetype i = 0; i < n; ++i)
-                out[size_t(i)] = float(int16_t(le16(body + 2 * i))) / 32768.0f;
+                out[size_t(i)] = float(int16_t(le16(bytes, body + 2 * i))) / 32768.0f;
             return out;
         }
         pos += 8 + size + (size & 1);
