@@ -3,7 +3,6 @@
 #include "screen/screens.h"
 #include "support/gametestcase.h"
 
-#include <QFileInfo>
 #include <QTest>
 
 // How the program starts: the first puzzle on the screen, and the sound cues
@@ -55,9 +54,7 @@ void TestStart::firstPuzzleOpensAndCuesAreReadiedAfterItsFirstPaint()
     QTRY_VERIFY(!doubles->sound.prepared.isEmpty());
     QVERIFY2(paintsWhenPrepared >= 1, "the cues were readied before the window was painted");
 
-    QStringList names;
-    for (const QString& path : doubles->sound.prepared)
-        names << QFileInfo(path).fileName();
+    QStringList names = RecordingSoundService::fileNamesOf(doubles->sound.prepared);
     names.sort();
     const QStringList expected = {"bene1.wav",    "bene2.wav",    "bene3.wav",    "bene4.wav",
                                   "bene5.wav",    "good2.wav",    "harpup.wav",   "sbaglio1.wav",

@@ -31,8 +31,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !done) {
-            done = true;
+        if (event->type() == QEvent::Paint) {
             QTimer::singleShot(0, qApp, std::move(job));
             watched->removeEventFilter(this);
             deleteLater();
@@ -42,7 +41,6 @@ protected:
 
 private:
     std::function<void()> job;
-    bool done = false;
 };
 
 } // namespace

@@ -19,10 +19,11 @@ public:
             onPrepare();
     }
     // The file names asked for, in order ("harpup.wav", ...).
-    QStringList fileNames() const
+    QStringList fileNames() const { return fileNamesOf(requests); }
+    static QStringList fileNamesOf(const QStringList& paths)
     {
         QStringList names;
-        for (const QString& path : requests)
+        for (const QString& path : paths)
             names << QFileInfo(path).fileName();
         return names;
     }
