@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start time and memory: a bare Qt 6 Widgets window of the
 // game's size that paints itself once, with nothing else.
 #include <QApplication>

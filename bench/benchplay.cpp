@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time of the game's own work, in-process, on a real X display: a right dot
 // click from the mouse event to the repainted line, over whole figures on every
 // screen, and SetUpBoard() and RestartBoard() on the largest puzzle (Form6).
@@ -117,13 +120,15 @@ int main(int argc, char* argv[])
     }
     closeAll();
 
-    std::printf("| right dot click to repainted line, median of %zu (ms) | %.2f | | | << 16.7 |\n", clicks.size(),
-                percentile(clicks, 0.5));
-    std::printf("| right dot click to repainted line, 99th percentile (ms) | %.2f | | | << 16.7 |\n",
-                percentile(clicks, 0.99));
+    std::printf("| right dot click to repainted line, median of %zu (ms) | %.2f | | | << 16.7 |\n",
+                clicks.size(), percentile(clicks, 0.5));
+    std::printf(
+        "| right dot click to repainted line, 99th percentile (ms) | %.2f | | | << 16.7 |\n",
+        percentile(clicks, 0.99));
     if (unpainted)
         std::printf("| clicks with no repaint within 100 ms | %d | | | 0 |\n", unpainted);
-    std::printf("| SetUpBoard() on Form6, median of %zu (ms) | %.3f | | | |\n", setUps.size(), percentile(setUps, 0.5));
+    std::printf("| SetUpBoard() on Form6, median of %zu (ms) | %.3f | | | |\n", setUps.size(),
+                percentile(setUps, 0.5));
     std::printf("| RestartBoard() on Form6, median of %zu (ms) | %.3f | | | |\n", restarts.size(),
                 percentile(restarts, 0.5));
     return 0;

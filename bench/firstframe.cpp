@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into the game and into the bare window alike (LD_PRELOAD), so that
 // both are measured the same way and the game's own code is left as shipped.
 // It watches for the first paint of a top-level window and then, by
@@ -29,7 +32,10 @@ double monotonicMs()
 double loadedAt = 0; // when the dynamic loader ran this library's constructors
 double appAt = 0;    // when the QApplication was constructed
 
-[[gnu::constructor]] void noteLoaded() { loadedAt = monotonicMs(); }
+[[gnu::constructor]] void noteLoaded()
+{
+    loadedAt = monotonicMs();
+}
 
 long peakKb()
 {
@@ -50,8 +56,10 @@ void clickAll(QWidget* window)
             break;
         const QPointF pos(label->width() / 2.0, label->height() / 2.0);
         const QPointF global = label->mapToGlobal(pos);
-        QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(label, &press);
         QCoreApplication::sendEvent(label, &release);
         QCoreApplication::processEvents();

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints one table: start time and peak memory of the
 # game against a bare Qt window, click, set-up and restart times, and the sound
 # benchmark where there is one. Runs on a private Xvfb display and a private

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start time and peak memory of two programs run alternately with the
 // firstframe library preloaded: from just before exec to the first flushed
 // frame, and the peak resident set after one figure. Prints table rows.
@@ -29,12 +32,13 @@ double monotonicMs()
 // Runs the program with the library preloaded in the given mode; returns the
 // number on its report line and the moment it was started.
 // For a start, the stages follow: libraries loaded, application object constructed.
-bool runOnce(const std::string& program, const std::string& library, const char* mode, double& value,
-             double& startedAt, double* stages = nullptr)
+bool runOnce(const std::string& program, const std::string& library, const char* mode,
+             double& value, double& startedAt, double* stages = nullptr)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "PLIMBORA_BENCH_MODE=", 20) != 0)
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 &&
+            std::strncmp(*e, "PLIMBORA_BENCH_MODE=", 20) != 0)
             env.emplace_back(*e);
     env.push_back("LD_PRELOAD=" + library);
     env.push_back(std::string("PLIMBORA_BENCH_MODE=") + mode);
@@ -129,18 +133,21 @@ int main(int argc, char* argv[])
     }
     const double bareStart = percentile(start[0], 0.5), gameStart = percentile(start[1], 0.5);
     const double bareMem = percentile(memory[0], 0.5), gameMem = percentile(memory[1], 0.5);
-    std::printf("| start to first frame, median of %d (ms) | %.1f | %.1f | %.2fx | <= 1.25x |\n", runs, gameStart,
-                bareStart, gameStart / bareStart);
+    std::printf("| start to first frame, median of %d (ms) | %.1f | %.1f | %.2fx | <= 1.25x |\n",
+                runs, gameStart, bareStart, gameStart / bareStart);
     std::printf("| start, 90th percentile (ms) | %.1f | %.1f | | |\n", percentile(start[1], 0.9),
                 percentile(start[0], 0.9));
-    std::printf("| of which exec to libraries loaded (ms) | %.1f | %.1f | | |\n", percentile(loading[1], 0.5),
-                percentile(loading[0], 0.5));
-    std::printf("| of which libraries loaded to QApplication constructed (ms) | %.1f | %.1f | | |\n",
-                percentile(constructing[1], 0.5), percentile(constructing[0], 0.5));
-    std::printf("| of which QApplication to first frame (ms) | %.1f | %.1f | | |\n",
-                percentile(start[1], 0.5) - percentile(loading[1], 0.5) - percentile(constructing[1], 0.5),
-                percentile(start[0], 0.5) - percentile(loading[0], 0.5) - percentile(constructing[0], 0.5));
-    std::printf("| peak RSS after one figure, median of %zu (MiB) | %.1f | %.1f | %.2fx | <= 1.4x |\n",
-                memory[0].size(), gameMem, bareMem, gameMem / bareMem);
+    std::printf("| of which exec to libraries loaded (ms) | %.1f | %.1f | | |\n",
+                percentile(loading[1], 0.5), percentile(loading[0], 0.5));
+    std::printf(
+        "| of which libraries loaded to QApplication constructed (ms) | %.1f | %.1f | | |\n",
+        percentile(constructing[1], 0.5), percentile(constructing[0], 0.5));
+    std::printf(
+        "| of which QApplication to first frame (ms) | %.1f | %.1f | | |\n",
+        percentile(start[1], 0.5) - percentile(loading[1], 0.5) - percentile(constructing[1], 0.5),
+        percentile(start[0], 0.5) - percentile(loading[0], 0.5) - percentile(constructing[0], 0.5));
+    std::printf(
+        "| peak RSS after one figure, median of %zu (MiB) | %.1f | %.1f | %.2fx | <= 1.4x |\n",
+        memory[0].size(), gameMem, bareMem, gameMem / bareMem);
     return 0;
 }

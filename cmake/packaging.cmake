@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the installed program: `cpack -G DEB` in the build directory
 # writes plimbora_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)

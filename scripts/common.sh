@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/play and scripts/test: the Debian packages the game needs,
 # installing the missing ones, and configuring and building into build/.
 # shellcheck shell=bash

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "answer/answerpanel.h"
 #include "platform/graphicalbutton.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
-#include "support/playing.h"
 #include "support/gametestcase.h"
+#include "support/playing.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -70,7 +73,8 @@ void TestAnswer::onlyTheExactWordOrCapitalsAreRight()
     QCOMPARE(screen->Image1->isVisible(), right);
     QCOMPARE(screen->Command2->isVisible(), right);
     QCOMPARE(doubles->sound.fileNames(), right ? QStringList{"good2.wav"} : QStringList{});
-    QCOMPARE(answerTimerState(*screen->Timer1), right ? AnswerTimerState::Stopped : AnswerTimerState::Polling);
+    QCOMPARE(answerTimerState(*screen->Timer1),
+             right ? AnswerTimerState::Stopped : AnswerTimerState::Polling);
 }
 
 // Catches a right answer that is rewarded again on later ticks, on more typing
@@ -123,25 +127,37 @@ void TestAnswer::timerStatesFollowTheirTable_data()
     QTest::addColumn<int>("rightCues");
     using S = AnswerTimerState;
     QTest::newRow("opened screen: at rest") << QStringList{} << S::AtRest << false << "" << 0;
-    QTest::newRow("at rest, answer button") << QStringList{"Command3"} << S::Polling << true << "" << 0;
-    QTest::newRow("at rest, orange caption") << QStringList{"Label3(0)"} << S::Polling << true << "" << 0;
-    QTest::newRow("at rest, grey caption") << QStringList{"Label3(1)"} << S::Polling << true << "" << 0;
-    QTest::newRow("at rest, figure completed") << QStringList{"complete"} << S::Polling << true << "" << 0;
+    QTest::newRow("at rest, answer button")
+        << QStringList{"Command3"} << S::Polling << true << "" << 0;
+    QTest::newRow("at rest, orange caption")
+        << QStringList{"Label3(0)"} << S::Polling << true << "" << 0;
+    QTest::newRow("at rest, grey caption")
+        << QStringList{"Label3(1)"} << S::Polling << true << "" << 0;
+    QTest::newRow("at rest, figure completed")
+        << QStringList{"complete"} << S::Polling << true << "" << 0;
     QTest::newRow("at rest, restart") << QStringList{"restart"} << S::AtRest << false << "" << 0;
-    QTest::newRow("at rest, wrong dot") << QStringList{"wrong dot"} << S::AtRest << false << "" << 0;
-    QTest::newRow("polling, wrong answer") << QStringList{"Command3", "type cas", "tick"} << S::Polling << true << "cas" << 0;
-    QTest::newRow("polling, right answer") << QStringList{"Command3", "type casa", "tick"} << S::Stopped << true << "casa" << 1;
-    QTest::newRow("polling, opened again") << QStringList{"Command3", "type ca", "Label3(1)"} << S::Polling << true << "ca" << 0;
-    QTest::newRow("polling, restart") << QStringList{"Command3", "type ca", "restart"} << S::Polling << false << "" << 0;
+    QTest::newRow("at rest, wrong dot")
+        << QStringList{"wrong dot"} << S::AtRest << false << "" << 0;
+    QTest::newRow("polling, wrong answer")
+        << QStringList{"Command3", "type cas", "tick"} << S::Polling << true << "cas" << 0;
+    QTest::newRow("polling, right answer")
+        << QStringList{"Command3", "type casa", "tick"} << S::Stopped << true << "casa" << 1;
+    QTest::newRow("polling, opened again")
+        << QStringList{"Command3", "type ca", "Label3(1)"} << S::Polling << true << "ca" << 0;
+    QTest::newRow("polling, restart")
+        << QStringList{"Command3", "type ca", "restart"} << S::Polling << false << "" << 0;
     QTest::newRow("polling, restart, empty box ticks")
         << QStringList{"Command3", "restart", "tick", "tick"} << S::Polling << false << "" << 0;
     QTest::newRow("stopped, opened again")
-        << QStringList{"Command3", "type casa", "tick", "Command3", "tick"} << S::Stopped << true << "casa" << 1;
-    QTest::newRow("stopped, restart") << QStringList{"Command3", "type casa", "tick", "restart"} << S::Polling << false << "" << 1;
+        << QStringList{"Command3", "type casa", "tick", "Command3", "tick"} << S::Stopped << true
+        << "casa" << 1;
+    QTest::newRow("stopped, restart") << QStringList{"Command3", "type casa", "tick", "restart"}
+                                      << S::Polling << false << "" << 1;
     QTest::newRow("stopped, restart, answered anew")
         << QStringList{"Command3", "type casa", "tick", "restart", "Command3", "type CASA", "tick"}
         << S::Stopped << true << "CASA" << 2;
-    QTest::newRow("stopped, wrong dot") << QStringList{"Command3", "type casa", "tick", "wrong dot"} << S::Polling << false << "" << 1;
+    QTest::newRow("stopped, wrong dot") << QStringList{"Command3", "type casa", "tick", "wrong dot"}
+                                        << S::Polling << false << "" << 1;
 }
 
 // Catches any transition of the answer timer that goes astray: ticking before

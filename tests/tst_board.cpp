@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/puzzlecatalogue.h"
 #include "platform/drawingsurface.h"
 #include "platform/graphicalbutton.h"
@@ -12,17 +15,20 @@
 #include "support/testdoubles.h"
 
 #include <QApplication>
-#include <QtMath>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 namespace {
 
 // The pixel of the window nearest to a point given in twips.
-QPoint pixelAt(QPointF twips) { return (twips / 15).toPoint(); }
+QPoint pixelAt(QPointF twips)
+{
+    return (twips / 15).toPoint();
+}
 
 // True when the grabbed window shows a dark (line) pixel within one pixel of p,
 // a point in device-independent pixels, whatever the screen's scale factor.
@@ -96,9 +102,12 @@ void TestBoard::setUpNumbersPlacesAndJoinsTheFirstDots_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<QStringList>("numbers");
-    QTest::newRow("Form1 crescendo") << 0 << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
-    QTest::newRow("Form10 two digits first") << 9 << QStringList{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"};
-    QTest::newRow("Form11 decrescendo") << 10 << QStringList{"8", "7", "6", "5", "4", "3", "2", "1", "0"};
+    QTest::newRow("Form1 crescendo")
+        << 0 << QStringList{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
+    QTest::newRow("Form10 two digits first")
+        << 9 << QStringList{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"};
+    QTest::newRow("Form11 decrescendo")
+        << 10 << QStringList{"8", "7", "6", "5", "4", "3", "2", "1", "0"};
 }
 
 // Catches wrong numbering, labels off their dots, a first segment between the
@@ -184,9 +193,12 @@ void TestBoard::controlsStandWhereTheRowSays()
     const PuzzleDefinition& row = screen.definition();
     auto px = [](int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); };
 
-    QCOMPARE(screen.Picture1->geometry(), px(row.peekButtonPosition.x(), row.peekButtonPosition.y(), 855, 855));
-    QCOMPARE(screen.Frame1->geometry(), px(row.sidePanelPosition.x(), row.sidePanelPosition.y(), 3375, 5895));
-    QCOMPARE(screen.Image1->geometry(), px(row.revealRect.x(), row.revealRect.y(), row.revealRect.width(), row.revealRect.height()));
+    QCOMPARE(screen.Picture1->geometry(),
+             px(row.peekButtonPosition.x(), row.peekButtonPosition.y(), 855, 855));
+    QCOMPARE(screen.Frame1->geometry(),
+             px(row.sidePanelPosition.x(), row.sidePanelPosition.y(), 3375, 5895));
+    QCOMPARE(screen.Image1->geometry(), px(row.revealRect.x(), row.revealRect.y(),
+                                           row.revealRect.width(), row.revealRect.height()));
     QCOMPARE(screen.Command3->parentWidget(), screen.Frame1);
     QCOMPARE(screen.Command3->geometry(), px(1080, 600, 1215, 615));
     QCOMPARE(screen.Frame2->geometry(), px(240, 2280, 3015, 1455));
@@ -266,10 +278,12 @@ void TestBoard::stackingAndFocusOrderFollowTheScreen()
 // and white must never appear) or not drawn anew at each set-up.
 void TestBoard::titleColoursComeFromTheirHalvesOfThePalette()
 {
-    const QList<QColor> dark{QColor(0, 0, 0), QColor(0, 0, 128), QColor(0, 128, 0), QColor(0, 128, 128),
-                             QColor(128, 0, 0), QColor(128, 0, 128), QColor(128, 128, 0)};
-    const QList<QColor> bright{QColor(128, 128, 128), QColor(0, 0, 255), QColor(0, 255, 0), QColor(0, 255, 255),
-                               QColor(255, 0, 0), QColor(255, 0, 255), QColor(255, 255, 0)};
+    const QList<QColor> dark{QColor(0, 0, 0),     QColor(0, 0, 128), QColor(0, 128, 0),
+                             QColor(0, 128, 128), QColor(128, 0, 0), QColor(128, 0, 128),
+                             QColor(128, 128, 0)};
+    const QList<QColor> bright{QColor(128, 128, 128), QColor(0, 0, 255), QColor(0, 255, 0),
+                               QColor(0, 255, 255),   QColor(255, 0, 0), QColor(255, 0, 255),
+                               QColor(255, 255, 0)};
     PuzzleScreen* screen = open(0);
     QSet<QRgb> seenDark;
     QSet<QRgb> seenBright;
@@ -305,7 +319,8 @@ void TestBoard::restartErasesTheFigureAndKeepsWhatItMust()
     screen->RestartBoard();
 
     QCOMPARE(screen->surface->segments().size(), std::size_t(1));
-    QCOMPARE(screen->surface->segments()[0].to, QPointF(screen->board().lineEndX, screen->board().lineEndY));
+    QCOMPARE(screen->surface->segments()[0].to,
+             QPointF(screen->board().lineEndX, screen->board().lineEndY));
     QCOMPARE(screen->lbl.size(), labels);
     QVERIFY(screen->Picture1->isVisible());
     QVERIFY(!screen->Frame2->isVisible());
@@ -315,7 +330,8 @@ void TestBoard::restartErasesTheFigureAndKeepsWhatItMust()
     QCOMPARE(screen->Timer1->interval(), 400);
     QVERIFY(screen->Text1->text().isEmpty());
     QCOMPARE(screen->board().nextIndex, 2);
-    QVERIFY(!screen->lbl[0]->isEnabled() && !screen->lbl[1]->isEnabled() && screen->lbl[2]->isEnabled());
+    QVERIFY(!screen->lbl[0]->isEnabled() && !screen->lbl[1]->isEnabled() &&
+            screen->lbl[2]->isEnabled());
     QCOMPARE(screen->lbl[2]->text(), QStringLiteral("2"));
 
     const QImage image = screen->grab().toImage();
@@ -329,7 +345,8 @@ void TestBoard::drawingSurvivesHidingAndResizing()
 {
     PuzzleScreen* screen = open(0);
     screen->surface->lineTo({6000, 6000});
-    const QPointF middle = (screen->surface->segments()[1].from + screen->surface->segments()[1].to) / 2;
+    const QPointF middle =
+        (screen->surface->segments()[1].from + screen->surface->segments()[1].to) / 2;
     QVERIFY(darkNear(screen->grab().toImage(), pixelAt(middle)));
 
     screen->showMinimized();
@@ -355,7 +372,10 @@ void TestBoard::closingTheOnlyScreenEndsTheProgram()
     QTimer guard;
     bool timedOut = false;
     guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [&] { timedOut = true; QCoreApplication::exit(1); });
+    connect(&guard, &QTimer::timeout, [&] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
     guard.start(5000);
     const int status = QCoreApplication::exec();
     QVERIFY(!timedOut);

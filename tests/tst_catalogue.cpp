@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/puzzlecatalogue.h"
 
 #include <QTest>
@@ -29,11 +32,14 @@ void TestCatalogue::everyRowKeepsTheInvariants()
     const QRect client(0, 0, 11880, 8595);
 
     QCOMPARE(row.screenName, QStringLiteral("Form%1").arg(index + 1));
-    QVERIFY(row.caption == QLatin1String("crescendo") || row.caption == QLatin1String("decrescendo"));
-    QCOMPARE(row.numberingOrder == NumberingOrder::Crescendo, row.caption == QLatin1String("crescendo"));
+    QVERIFY(row.caption == QLatin1String("crescendo") ||
+            row.caption == QLatin1String("decrescendo"));
+    QCOMPARE(row.numberingOrder == NumberingOrder::Crescendo,
+             row.caption == QLatin1String("crescendo"));
     QVERIFY(row.lastIndex() >= 8 && row.lastIndex() <= 17);
     for (const QPoint& dot : row.dots)
-        QVERIFY2(client.contains(dot), qPrintable(QStringLiteral("dot %1,%2").arg(dot.x()).arg(dot.y())));
+        QVERIFY2(client.contains(dot),
+                 qPrintable(QStringLiteral("dot %1,%2").arg(dot.x()).arg(dot.y())));
     QVERIFY(client.contains(row.titlePosition));
     QVERIFY(client.contains(row.sidePanelPosition));
     QVERIFY(client.contains(row.peekButtonPosition));

@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "answer/answerpanel.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "platform/drawingsurface.h"
-#include "platform/imagecontrol.h"
 #include "platform/graphicalbutton.h"
+#include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
 #include "platform/picturebox.h"
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
-#include "support/playing.h"
 #include "support/gametestcase.h"
+#include "support/playing.h"
 
 #include <QFrame>
 #include <QLineEdit>
@@ -16,7 +19,10 @@
 
 namespace {
 
-QPointF centreOf(const TwipsLabel* label) { return {label->centreX(), double(label->centreY())}; }
+QPointF centreOf(const TwipsLabel* label)
+{
+    return {label->centreX(), double(label->centreY())};
+}
 
 QStringList repeated(const QString& name, int times)
 {
@@ -39,7 +45,6 @@ private slots:
     void firstTwoLabelsTakeNoClicks();
     void doubleClickOnTheDueLabelJoinsItOnce();
     void completingWithThePanelOpenKeepsTheAnswerText();
-
 };
 
 void TestDotGame::wholeFigureGrowsAsOnePathAndOpensThePanel_data()
@@ -75,7 +80,8 @@ void TestDotGame::wholeFigureGrowsAsOnePathAndOpensThePanel()
         if (i > 1)
             QCOMPARE(path[std::size_t(i - 1)].from, path[std::size_t(i - 2)].to);
     }
-    QCOMPARE(path.back().to, centreOf(screen->lbl[std::size_t(last)])); // never closed back to dot 0
+    QCOMPARE(path.back().to,
+             centreOf(screen->lbl[std::size_t(last)])); // never closed back to dot 0
 
     QCOMPARE(doubles->sound.fileNames(), repeated("harpup.wav", last - 1) << "bene3.wav");
     QCOMPARE(screen->board().nextIndex, last + 1);

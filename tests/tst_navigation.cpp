@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "catalogue/puzzlecatalogue.h"
 #include "navigation/nextpuzzle.h"
 #include "platform/drawingsurface.h"
@@ -7,8 +10,8 @@
 #include "platform/picturebox.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
-#include "support/playing.h"
 #include "support/gametestcase.h"
+#include "support/playing.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -84,7 +87,8 @@ void TestNavigation::drawOfTheExtraValueChangesNothing()
     doubles->random.script = {11.5 / 12}; // k = 11
     click(screen->Command2);
     QCOMPARE(Screens::openScreens(), QList<PuzzleScreen*>{screen});
-    QVERIFY(screen->Command2->isVisible() && screen->Image1->isVisible() && screen->Frame2->isVisible());
+    QVERIFY(screen->Command2->isVisible() && screen->Image1->isVisible() &&
+            screen->Frame2->isVisible());
     QCOMPARE(screen->Text1->text(), QStringLiteral("lampada"));
     QCOMPARE(screen->surface->segments().size(), lines);
     QVERIFY(doubles->sound.requests.isEmpty());

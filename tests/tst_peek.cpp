@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "answer/peek.h"
 #include "platform/drawingsurface.h"
 #include "platform/graphicalbutton.h"
@@ -7,8 +10,8 @@
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
-#include "support/playing.h"
 #include "support/gametestcase.h"
+#include "support/playing.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,10 +28,12 @@ void postClick(QWidget* widget)
 {
     const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
     const QPointF global = widget->mapToGlobal(local);
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                                        Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                                                        Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 // How many pixels of the window's rectangle differ from white on the screen.
@@ -55,7 +60,6 @@ private slots:
     void peekButtonOutlivesARestart();
     void closingTheScreenFromThePumpEndsThePeekSafely_data();
     void closingTheScreenFromThePumpEndsThePeekSafely();
-
 };
 
 // Catches a peek that only marks the picture visible without it being painted
@@ -65,19 +69,22 @@ void TestPeek::pictureIsOnTheScreenForTheWholeWait()
     PuzzleScreen* screen = openGameScreen(0);
     playWholeFigure(screen);
     const QRect pictureArea = screen->Image1->geometry();
-    const int before = colouredPixels(screen->screen()->grabWindow(screen->winId()).toImage(), pictureArea);
+    const int before =
+        colouredPixels(screen->screen()->grabWindow(screen->winId()).toImage(), pictureArea);
     int during = -1;
     bool visibleDuring = false;
     doubles->onPause = [&] {
         // What the window system shows now, not a fresh rendering.
-        during = colouredPixels(screen->screen()->grabWindow(screen->winId()).toImage(), pictureArea);
+        during =
+            colouredPixels(screen->screen()->grabWindow(screen->winId()).toImage(), pictureArea);
         visibleDuring = screen->Image1->isVisible();
     };
     click(screen->Picture1);
 
     QCOMPARE(doubles->pauses, QList<double>{100});
     QVERIFY(visibleDuring);
-    QVERIFY2(during > before + 500, qPrintable(QStringLiteral("before %1, during %2").arg(before).arg(during)));
+    QVERIFY2(during > before + 500,
+             qPrintable(QStringLiteral("before %1, during %2").arg(before).arg(during)));
     QVERIFY(!screen->Image1->isVisible());
 }
 

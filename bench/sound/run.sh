@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the sound benchmark against a private PulseAudio server with a null sink.
 # Usage: bench/sound/run.sh [build directory]   (default: build)
 set -eu

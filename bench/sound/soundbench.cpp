@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the game's sound service answers: the time play() takes on the
 // calling thread, and the time from a request to its first samples at the sound
 // server's null sink, read back from the sink's monitor with parec. Expects
@@ -37,8 +40,9 @@ class MonitorListener {
 public:
     explicit MonitorListener(const char* sink)
     {
-        const std::string command = std::string("parec --device=") + sink +
-                                    ".monitor --raw --format=s16le --rate=48000 --channels=1 --latency-msec=2 2>/dev/null";
+        const std::string command =
+            std::string("parec --device=") + sink +
+            ".monitor --raw --format=s16le --rate=48000 --channels=1 --latency-msec=2 2>/dev/null";
         pipe = popen(command.c_str(), "r");
         if (pipe)
             reader = std::thread([this] { run(); });
@@ -121,7 +125,10 @@ double threadCpuUs()
     return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
-double msSince(Clock::time_point t, Clock::time_point now) { return std::chrono::duration<double, std::milli>(now - t).count(); }
+double msSince(Clock::time_point t, Clock::time_point now)
+{
+    return std::chrono::duration<double, std::milli>(now - t).count();
+}
 
 } // namespace
 
@@ -146,8 +153,9 @@ int main(int argc, char** argv)
     service->play(cue);
     const auto firstHeard = monitor.waitForOnset(std::chrono::seconds(3));
     std::printf("first request of a run (service created just before): %s\n",
-                firstHeard ? qPrintable(QString::number(msSince(firstAsked, *firstHeard), 'f', 1) + " ms")
-                           : "not heard");
+                firstHeard
+                    ? qPrintable(QString::number(msSince(firstAsked, *firstHeard), 'f', 1) + " ms")
+                    : "not heard");
     std::this_thread::sleep_for(std::chrono::milliseconds(900));
 
     std::vector<double> callUs, callCpuUs, latencyMs;
@@ -179,14 +187,18 @@ int main(int argc, char** argv)
     const Summary call = summarise(callUs);
     const Summary burst = summarise(burstUs);
     const Summary cpu = summarise(callCpuUs);
-    std::printf("play() on the calling thread, %d requests 0.9 s apart: median %.1f us, worst %.1f us\n", kRequests,
-                call.median, call.worst);
-    std::printf("  of which CPU time of the calling thread: median %.1f us, worst %.1f us\n", cpu.median, cpu.worst);
-    std::printf("play() on the calling thread, 200 back-to-back requests: median %.1f us, worst %.1f us\n",
-                burst.median, burst.worst);
+    std::printf(
+        "play() on the calling thread, %d requests 0.9 s apart: median %.1f us, worst %.1f us\n",
+        kRequests, call.median, call.worst);
+    std::printf("  of which CPU time of the calling thread: median %.1f us, worst %.1f us\n",
+                cpu.median, cpu.worst);
+    std::printf(
+        "play() on the calling thread, 200 back-to-back requests: median %.1f us, worst %.1f us\n",
+        burst.median, burst.worst);
     if (!latencyMs.empty()) {
         const Summary lat = summarise(latencyMs);
-        std::printf("request to first samples at the null sink, %zu of %d heard: median %.1f ms, best %.1f ms, "
+        std::printf("request to first samples at the null sink, %zu of %d heard: median %.1f ms, "
+                    "best %.1f ms, "
                     "worst %.1f ms (target: median under 40 ms)\n",
                     latencyMs.size(), kRequests, lat.median, lat.best, lat.worst);
     }

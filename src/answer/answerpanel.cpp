@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "answerpanel.h"
 
+#include "platform/graphicalbutton.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
-#include "platform/graphicalbutton.h"
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
 #include "sound/modulo1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game.h"
 
 #include "answer/answerpanel.h"
@@ -22,8 +25,7 @@ namespace {
 class AfterFirstPaint : public QObject {
 public:
     AfterFirstPaint(QWidget* window, std::function<void()> job)
-        : QObject(window)
-        , job(std::move(job))
+        : QObject(window), job(std::move(job))
     {
         window->installEventFilter(this);
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/game.h"
 
 #include <QApplication>
@@ -30,7 +33,8 @@ QByteArray missingDisplayReason()
         return {};
     const QByteArray display = qgetenv("DISPLAY");
     if (!display.isEmpty())
-        return xServerReachable(display.constData()) ? QByteArray() : "cannot connect to the X display " + display;
+        return xServerReachable(display.constData()) ? QByteArray()
+                                                     : "cannot connect to the X display " + display;
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
     return "no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)";

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "puzzlecatalogue.h"
 
 #include <QtGlobal>
@@ -8,7 +11,8 @@ namespace {
 
 const std::array<PuzzleDefinition, PuzzleCatalogue::kRowCount>& rows()
 {
-    // Built on first use, never changed afterwards.
+    // Built on first use, never changed afterwards. One row a puzzle, laid out by hand.
+    // clang-format off
     static const std::array<PuzzleDefinition, PuzzleCatalogue::kRowCount> table{{
     {
         QStringLiteral("Form1"), QStringLiteral("crescendo"), NumberingOrder::Crescendo,
@@ -88,6 +92,7 @@ const std::array<PuzzleDefinition, PuzzleCatalogue::kRowCount>& rows()
         {}, QString(),
     },
     }};
+    // clang-format on
     return table;
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drawingsurface.h"
 
 #include "twips.h"
@@ -18,7 +21,10 @@ void DrawingSurface::line(const QPointF& from, const QPointF& to)
     repaintSegment(drawn.back());
 }
 
-void DrawingSurface::lineTo(const QPointF& to) { line(current, to); }
+void DrawingSurface::lineTo(const QPointF& to)
+{
+    line(current, to);
+}
 
 void DrawingSurface::clear()
 {
@@ -30,7 +36,8 @@ void DrawingSurface::clear()
 void DrawingSurface::repaintSegment(const Segment& segment)
 {
     // Only the strip under the new line needs painting again.
-    const QRectF span = QRectF(twipsToPixelsF(segment.from), twipsToPixelsF(segment.to)).normalized();
+    const QRectF span =
+        QRectF(twipsToPixelsF(segment.from), twipsToPixelsF(segment.to)).normalized();
     update(span.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 

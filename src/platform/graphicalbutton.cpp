@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "graphicalbutton.h"
 
 #include <QPainter>
@@ -36,8 +39,8 @@ void GraphicalButton::paintEvent(QPaintEvent*)
 
     // The picture moves with the face when the button is pressed in.
     const int shift = isDown() ? 1 : 0;
-    const QRectF target((width() - pictureSize) / 2.0 + shift, (height() - pictureSize) / 2.0 + shift,
-                        pictureSize, pictureSize);
+    const QRectF target((width() - pictureSize) / 2.0 + shift,
+                        (height() - pictureSize) / 2.0 + shift, pictureSize, pictureSize);
     if (showsDownPicture())
         downPicture.paint(painter, target);
     else

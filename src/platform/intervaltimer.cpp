@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "intervaltimer.h"
 
 IntervalTimer::IntervalTimer(QObject* parent) : QObject(parent)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "picturebox.h"
 
 #include <QPainter>
@@ -23,9 +26,15 @@ void PictureBox::paintEvent(QPaintEvent*)
     picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(pictureSize)));
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) { click.press(event); }
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    click.press(event);
+}
 
-void PictureBox::mouseDoubleClickEvent(QMouseEvent*) { click.doubleClick(); }
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    click.doubleClick();
+}
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "randomsource.h"
 
 #include <chrono>
@@ -24,6 +27,12 @@ RandomSource& sharedRandom()
     return installed ? *installed : fallback;
 }
 
-void setSharedRandom(RandomSource* source) { installed = source; }
+void setSharedRandom(RandomSource* source)
+{
+    installed = source;
+}
 
-int drawBelow(int count) { return static_cast<int>(sharedRandom().next() * count); }
+int drawBelow(int count)
+{
+    return static_cast<int>(sharedRandom().next() * count);
+}

@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "svgpicture.h"
 
 #include <QPainter>
 
-SvgPicture::SvgPicture(const QString& name) { load(name); }
+SvgPicture::SvgPicture(const QString& name)
+{
+    load(name);
+}
 
 void SvgPicture::load(const QString& name)
 {

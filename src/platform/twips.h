@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QColor>
@@ -23,9 +26,15 @@ inline QRect twipsToPixels(const QRect& twips)
             twipsToPixels(twips.height())};
 }
 
-inline QPointF twipsToPixelsF(const QPointF& twips) { return twips / kTwipsPerPixel; }
+inline QPointF twipsToPixelsF(const QPointF& twips)
+{
+    return twips / kTwipsPerPixel;
+}
 
-constexpr int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int pixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
 
 // A colour written as &H00BBGGRR&: blue, green and red bytes.
 inline QColor bgrColor(unsigned int bgr)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "twipslabel.h"
 
 #include "twips.h"
@@ -55,7 +58,10 @@ void TwipsLabel::setFontPointSize(double points)
     fitToText();
 }
 
-float TwipsLabel::centreX() const { return float(leftTwips) + float(widthTw) / 2.0f; }
+float TwipsLabel::centreX() const
+{
+    return float(leftTwips) + float(widthTw) / 2.0f;
+}
 
 qint16 TwipsLabel::centreY() const
 {
@@ -78,9 +84,15 @@ void TwipsLabel::place()
                 twipsToPixels(heightTw));
 }
 
-void TwipsLabel::mousePressEvent(QMouseEvent* event) { click.press(event); }
+void TwipsLabel::mousePressEvent(QMouseEvent* event)
+{
+    click.press(event);
+}
 
-void TwipsLabel::mouseDoubleClickEvent(QMouseEvent*) { click.doubleClick(); }
+void TwipsLabel::mouseDoubleClickEvent(QMouseEvent*)
+{
+    click.doubleClick();
+}
 
 void TwipsLabel::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "puzzlescreen.h"
 
 #include "catalogue/puzzlecatalogue.h"
@@ -25,10 +28,10 @@ namespace {
 
 // The title palette, by number: only 0 to 6 and 8 to 14 are ever drawn.
 constexpr std::array<QRgb, 16> kTitlePalette{
-    qRgb(0, 0, 0),     qRgb(0, 0, 128),   qRgb(0, 128, 0),     qRgb(0, 128, 128),
-    qRgb(128, 0, 0),   qRgb(128, 0, 128), qRgb(128, 128, 0),   qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(0, 0, 255), qRgb(0, 255, 0),     qRgb(0, 255, 255),
-    qRgb(255, 0, 0),   qRgb(255, 0, 255), qRgb(255, 255, 0),   qRgb(255, 255, 255),
+    qRgb(0, 0, 0),       qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+    qRgb(128, 0, 0),     qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(0, 0, 255),   qRgb(0, 255, 0),   qRgb(0, 255, 255),
+    qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
 };
 
 constexpr int kMarkerSizeTwips = 255;
@@ -59,8 +62,7 @@ void setBackground(QWidget* widget, const QColor& colour)
 } // namespace
 
 PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
-    : QWidget(parent, Qt::Window), index(catalogueIndex),
-      row(PuzzleCatalogue::row(catalogueIndex)),
+    : QWidget(parent, Qt::Window), index(catalogueIndex), row(PuzzleCatalogue::row(catalogueIndex)),
       variant(ScreenVariant::forCatalogueIndex(catalogueIndex))
 {
     setObjectName(row.screenName);
@@ -87,7 +89,8 @@ void PuzzleScreen::createControls()
     // Windowless controls: markers, reveal picture, dot labels, titles, lines.
     for (std::size_t i = 0; i < row.dots.size(); ++i) {
         const QPoint dot = row.dots[i];
-        auto* marker = new ShapeMarker(QRect(dot.x(), dot.y(), kMarkerSizeTwips, kMarkerSizeTwips), this);
+        auto* marker =
+            new ShapeMarker(QRect(dot.x(), dot.y(), kMarkerSizeTwips, kMarkerSizeTwips), this);
         marker->setObjectName(QStringLiteral("Shape1_%1").arg(i));
         Shape1.push_back(marker);
     }
@@ -197,7 +200,8 @@ void PuzzleScreen::createDotLabel(int labelIndex)
     auto* label = new TwipsLabel(this);
     label->setObjectName(QStringLiteral("lbl_%1").arg(labelIndex));
     if (lbl.empty()) {
-        label->setFont(gameFont(QStringLiteral("MS Sans Serif"), kDotFontInitialPoints, QFont::Bold));
+        label->setFont(
+            gameFont(QStringLiteral("MS Sans Serif"), kDotFontInitialPoints, QFont::Bold));
         label->setAutoSize(true);
         label->setCaption(QStringLiteral("1"));
     } else {
@@ -265,9 +269,15 @@ void PuzzleScreen::focusFirstControl()
     }
 }
 
-void PuzzleScreen::SetUpBoard() { runSetUp(false); }
+void PuzzleScreen::SetUpBoard()
+{
+    runSetUp(false);
+}
 
-void PuzzleScreen::RestartBoard() { runSetUp(true); }
+void PuzzleScreen::RestartBoard()
+{
+    runSetUp(true);
+}
 
 void PuzzleScreen::runSetUp(bool restart)
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "catalogue/puzzledefinition.h"
@@ -28,14 +31,14 @@ class PuzzleScreen : public QWidget {
 public:
     // The game state of the board, reset by SetUpBoard() and RestartBoard().
     struct BoardState {
-        float lineStartX = 0;   // x of the start of the first segment (centre of lbl(0))
-        float lineEndX = 0;     // x of the end of the segment drawn last
-        float lineStartY = 0;   // y of the start of the first segment
-        qint16 lineEndY = 0;    // y of the end of the segment drawn last
-        qint16 lastIndex = 0;   // the highest dot index
-        qint16 loadIndex = 0;   // next dot label to create during the set-up
-        qint16 captionNumber = 0; // number for the next dot label while numbering
-        qint16 nextIndex = 0;   // index of the dot label due
+        float lineStartX = 0;           // x of the start of the first segment (centre of lbl(0))
+        float lineEndX = 0;             // x of the end of the segment drawn last
+        float lineStartY = 0;           // y of the start of the first segment
+        qint16 lineEndY = 0;            // y of the end of the segment drawn last
+        qint16 lastIndex = 0;           // the highest dot index
+        qint16 loadIndex = 0;           // next dot label to create during the set-up
+        qint16 captionNumber = 0;       // number for the next dot label while numbering
+        qint16 nextIndex = 0;           // index of the dot label due
         std::array<bool, 51> visited{}; // dots 2 to 50 joined in turn since the set-up
     };
 
@@ -70,22 +73,22 @@ public:
     std::vector<QWidget*> focusOrder() const;
 
     // Controls.
-    DrawingSurface* surface = nullptr;    // persistent drawing beneath all controls
-    PictureBox* Picture1 = nullptr;       // peek button
-    IntervalTimer* Timer1 = nullptr;      // answer poll
-    QFrame* Frame1 = nullptr;             // black side panel
-    GraphicalButton* Command3 = nullptr;  // answer button (light bulb)
-    std::array<TwipsLabel*, 2> Label3{};  // "Do la soluzione" caption and its shadow
-    QFrame* Frame2 = nullptr;             // answer panel (dark red)
-    TwipsLabel* Label2 = nullptr;         // answer prompt
-    QLineEdit* Text1 = nullptr;           // answer box
-    GraphicalButton* Command1 = nullptr;  // restart button (pencil)
-    GraphicalButton* Command2 = nullptr;  // next-puzzle button (pointing hand)
-    std::array<TwipsLabel*, 2> Label1{};  // title "Plimbora?" and its offset copy
-    std::vector<ShapeMarker*> Shape1;     // one hidden marker per dot, carrying its position
-    std::vector<TwipsLabel*> lbl;         // the numbered dot labels
-    ImageControl* Image1 = nullptr;       // reveal picture
-    LineControl* Line1 = nullptr;         // fixed extra lines (only one puzzle has them)
+    DrawingSurface* surface = nullptr;   // persistent drawing beneath all controls
+    PictureBox* Picture1 = nullptr;      // peek button
+    IntervalTimer* Timer1 = nullptr;     // answer poll
+    QFrame* Frame1 = nullptr;            // black side panel
+    GraphicalButton* Command3 = nullptr; // answer button (light bulb)
+    std::array<TwipsLabel*, 2> Label3{}; // "Do la soluzione" caption and its shadow
+    QFrame* Frame2 = nullptr;            // answer panel (dark red)
+    TwipsLabel* Label2 = nullptr;        // answer prompt
+    QLineEdit* Text1 = nullptr;          // answer box
+    GraphicalButton* Command1 = nullptr; // restart button (pencil)
+    GraphicalButton* Command2 = nullptr; // next-puzzle button (pointing hand)
+    std::array<TwipsLabel*, 2> Label1{}; // title "Plimbora?" and its offset copy
+    std::vector<ShapeMarker*> Shape1;    // one hidden marker per dot, carrying its position
+    std::vector<TwipsLabel*> lbl;        // the numbered dot labels
+    ImageControl* Image1 = nullptr;      // reveal picture
+    LineControl* Line1 = nullptr;        // fixed extra lines (only one puzzle has them)
     LineControl* Line2 = nullptr;
 
 signals:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens.h"
 
 #include "puzzlescreen.h"
@@ -10,7 +13,10 @@ Screens::Attachment attachment;
 
 namespace Screens {
 
-void setAttachment(Attachment attach) { attachment = std::move(attach); }
+void setAttachment(Attachment attach)
+{
+    attachment = std::move(attach);
+}
 
 PuzzleScreen* open(int catalogueIndex)
 {

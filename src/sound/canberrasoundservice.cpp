@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "canberrasoundservice.h"
 
 #include <QApplication>
@@ -31,7 +34,8 @@ void beepOnUiThread()
     QCoreApplication* app = QCoreApplication::instance();
     if (!qobject_cast<QApplication*>(app))
         return;
-    QMetaObject::invokeMethod(app, [] { QApplication::beep(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [] { QApplication::beep(); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -95,8 +99,8 @@ bool CanberraSoundService::Worker::connect()
     if (everFailed && now - lastFailedConnect < kReconnectDelay)
         return false;
     if (ca_context_create(&context) == CA_SUCCESS) {
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Plimbora?", CA_PROP_APPLICATION_ID,
-                                "io.github.plimbora.Plimbora", nullptr);
+        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Plimbora?",
+                                CA_PROP_APPLICATION_ID, "io.github.plimbora.Plimbora", nullptr);
         if (ca_context_open(context) == CA_SUCCESS)
             return true;
         ca_context_destroy(context);
@@ -121,11 +125,12 @@ int CanberraSoundService::Worker::playOnce(const QString& path, bool missing)
     int result = CA_ERROR_NOTFOUND;
     if (!missing) {
         const QByteArray name = QFile::encodeName(path);
-        result = ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(), nullptr);
+        result =
+            ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(), nullptr);
     }
     if (result == CA_ERROR_NOTFOUND) {
-        result = ca_context_play(context, kCueId, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
-                                 "Sound file not found", nullptr);
+        result = ca_context_play(context, kCueId, CA_PROP_EVENT_ID, "bell",
+                                 CA_PROP_EVENT_DESCRIPTION, "Sound file not found", nullptr);
         if (result == CA_ERROR_NOTFOUND)
             beepOnUiThread();
     }
@@ -161,8 +166,7 @@ void CanberraSoundService::Worker::prepareNow(const QStringList& paths)
     }
 }
 
-CanberraSoundService::CanberraSoundService()
-    : worker(std::make_shared<Worker>())
+CanberraSoundService::CanberraSoundService() : worker(std::make_shared<Worker>())
 {
     // The thread keeps its own reference, so it may outlive this object if the
     // sound server keeps it busy at shutdown.

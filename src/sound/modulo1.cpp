@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "modulo1.h"
 
 #include "soundservice.h"
@@ -22,7 +25,10 @@ SoundService& systemService()
 }
 
 // Decimal text of a cue number: "3" for 3.0, never "3.0".
-QString numberText(double n) { return QString::number(n, 'g', 15); }
+QString numberText(double n)
+{
+    return QString::number(n, 'g', 15);
+}
 
 void playFile(const QString& fileName)
 {
@@ -38,13 +44,25 @@ QString SoundDirectory()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("files/sounds"));
 }
 
-void PlayWellDoneSound(double n) { playFile(QStringLiteral("bene") + numberText(n) + QStringLiteral(".wav")); }
+void PlayWellDoneSound(double n)
+{
+    playFile(QStringLiteral("bene") + numberText(n) + QStringLiteral(".wav"));
+}
 
-void PlayMistakeSound(double n) { playFile(QStringLiteral("sbaglio") + numberText(n) + QStringLiteral(".wav")); }
+void PlayMistakeSound(double n)
+{
+    playFile(QStringLiteral("sbaglio") + numberText(n) + QStringLiteral(".wav"));
+}
 
-void PlayStepSound() { playFile(QStringLiteral("harpup.wav")); }
+void PlayStepSound()
+{
+    playFile(QStringLiteral("harpup.wav"));
+}
 
-void PlayRightAnswerSound() { playFile(QStringLiteral("good2.wav")); }
+void PlayRightAnswerSound()
+{
+    playFile(QStringLiteral("good2.wav"));
+}
 
 void Pause(double hundredths)
 {
@@ -58,16 +76,25 @@ void Pause(double hundredths)
     // event is handled, but no processor core burns for the whole second.
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                         std::chrono::duration<double>(hundredths / 100.0));
+                                        std::chrono::duration<double>(hundredths / 100.0));
     while (Clock::now() < end)
         std::this_thread::sleep_until(end);
 }
 
-void setSoundService(SoundService* service) { injectedService = service; }
+void setSoundService(SoundService* service)
+{
+    injectedService = service;
+}
 
-SoundService& soundService() { return injectedService ? *injectedService : systemService(); }
+SoundService& soundService()
+{
+    return injectedService ? *injectedService : systemService();
+}
 
-void setPauseFunction(std::function<void(double)> pause) { pauseOverride = std::move(pause); }
+void setPauseFunction(std::function<void(double)> pause)
+{
+    pauseOverride = std::move(pause);
+}
 
 void prepareSounds()
 {
@@ -77,7 +104,8 @@ void prepareSounds()
         paths << dir.filePath(QStringLiteral("bene%1.wav").arg(n))
               << dir.filePath(QStringLiteral("sbaglio%1.wav").arg(n));
     }
-    paths << dir.filePath(QStringLiteral("harpup.wav")) << dir.filePath(QStringLiteral("good2.wav"));
+    paths << dir.filePath(QStringLiteral("harpup.wav"))
+          << dir.filePath(QStringLiteral("good2.wav"));
     soundService().prepare(paths);
 }
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program must say so in one line and end with a non-zero
 # status, not abort inside Qt: with no display variable at all, and with DISPLAY
 # naming an X server that is not there.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the installed game in a real X window the way a child would: joins the
 # dots of the first puzzle, makes a mistake, completes the figure, peeks at the
 # picture, names the object, moves on to another puzzle and closes the window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // shotprobe IMAGE QUERY...: answers the whole-program test's questions about a
 // screenshot with one number on standard output.
 //
@@ -34,7 +37,10 @@ int toInt(const QString& text)
     return value;
 }
 
-bool isDark(QRgb pixel) { return qGray(pixel) < 128; }
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
 
 // The ends of a segment lie under the dot labels, and labels can sit close
 // beside it: only its middle, looked at across the line, tells whether it is there.
@@ -69,8 +75,9 @@ long matching(const QImage& image, const QRect& rect, QColor colour, int toleran
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) {
             const QRgb p = image.pixel(x, y);
-            count += std::abs(qRed(p) - colour.red()) <= tolerance && std::abs(qGreen(p) - colour.green()) <= tolerance
-                     && std::abs(qBlue(p) - colour.blue()) <= tolerance;
+            count += std::abs(qRed(p) - colour.red()) <= tolerance &&
+                     std::abs(qGreen(p) - colour.green()) <= tolerance &&
+                     std::abs(qBlue(p) - colour.blue()) <= tolerance;
         }
     return count;
 }
@@ -89,16 +96,18 @@ int main(int argc, char* argv[])
     const QString query = args.at(2);
     if (query == QLatin1String("line") && args.size() == 7) {
         std::printf("%d\n", linePercent(image, QPointF(toInt(args.at(3)), toInt(args.at(4))),
-                                         QPointF(toInt(args.at(5)), toInt(args.at(6)))));
+                                        QPointF(toInt(args.at(5)), toInt(args.at(6)))));
         return 0;
     }
     if ((query == QLatin1String("match") || query == QLatin1String("differ")) && args.size() == 9) {
-        const QRect rect(toInt(args.at(3)), toInt(args.at(4)), toInt(args.at(5)), toInt(args.at(6)));
+        const QRect rect(toInt(args.at(3)), toInt(args.at(4)), toInt(args.at(5)),
+                         toInt(args.at(6)));
         const QColor colour(QLatin1Char('#') + args.at(7));
         if (!colour.isValid())
             usage("not a colour");
         const long same = matching(image, rect, colour, toInt(args.at(8)));
-        const long all = long(rect.intersected(image.rect()).width()) * rect.intersected(image.rect()).height();
+        const long all =
+            long(rect.intersected(image.rect()).width()) * rect.intersected(image.rect()).height();
         std::printf("%ld\n", query == QLatin1String("match") ? same : all - same);
         return 0;
     }

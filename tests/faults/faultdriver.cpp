@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the game's main() that plays a scripted game with the real
 // sound service and the real pause, for the fault tests to run from a program
 // directory of their making. It starts the game exactly as the program does,
@@ -78,7 +81,8 @@ void playFigure(PuzzleScreen* screen)
     for (int i = 2; i <= screen->board().lastIndex; ++i)
         clickOn(screen->lbl[std::size_t(i)]);
     expect(screen->board().nextIndex == screen->board().lastIndex + 1, "the figure is completed");
-    expect(screen->Picture1->isVisible() && screen->Frame2->isVisible(), "completion shows the peek and the panel");
+    expect(screen->Picture1->isVisible() && screen->Frame2->isVisible(),
+           "completion shows the peek and the panel");
     expectOnlyTheGame();
 }
 
@@ -112,10 +116,13 @@ void closeLater(QPointer<PuzzleScreen> screen, int milliseconds)
 {
     std::thread([screen, milliseconds] {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        QMetaObject::invokeMethod(qApp, [screen] {
-            if (screen)
-                screen->close();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [screen] {
+                if (screen)
+                    screen->close();
+            },
+            Qt::QueuedConnection);
     }).detach();
 }
 
@@ -147,15 +154,19 @@ void script(const QString& scenario)
     }
     say("step: peek");
     clickOn(screen->Picture1);
-    expect(!screen->Image1->isVisible() && screen->Command2->isVisible(), "the peek hides the picture again");
+    expect(!screen->Image1->isVisible() && screen->Command2->isVisible(),
+           "the peek hides the picture again");
 
     if (scenario == QLatin1String("close-during-move")) {
         // The close box of whatever window is open once the move is done.
         say("step: closing the new window as the move ends");
-        QMetaObject::invokeMethod(qApp, [] {
-            if (PuzzleScreen* open = current())
-                open->close();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                if (PuzzleScreen* open = current())
+                    open->close();
+            },
+            Qt::QueuedConnection);
         generator->script = {0.5};
         clickOn(screen->Command2);
         return;

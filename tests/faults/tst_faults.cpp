@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "sound/pulseserver.h"
 
 #include <QDirIterator>
@@ -11,9 +14,9 @@
 
 namespace {
 
-const QStringList kCues{"bene1.wav",    "bene2.wav",    "bene3.wav",    "bene4.wav",  "bene5.wav",
-                        "sbaglio1.wav", "sbaglio2.wav", "sbaglio3.wav", "sbaglio4.wav", "sbaglio5.wav",
-                        "harpup.wav",   "good2.wav"};
+const QStringList kCues{"bene1.wav",    "bene2.wav",    "bene3.wav",    "bene4.wav",
+                        "bene5.wav",    "sbaglio1.wav", "sbaglio2.wav", "sbaglio3.wav",
+                        "sbaglio4.wav", "sbaglio5.wav", "harpup.wav",   "good2.wav"};
 
 // The cue played most (on every dot joined), so a fault in it is met at once.
 const QString kFaultyCue = QStringLiteral("harpup.wav");
@@ -62,7 +65,8 @@ QByteArray toneWav(int format, int bits, int rate, int channels)
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 // Everything under a directory with size and time, to tell whether anything was written.
@@ -73,7 +77,9 @@ QStringList snapshot(const QString& dir)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        entries << QStringLiteral("%1 %2 %3").arg(it.filePath()).arg(it.fileInfo().size())
+        entries << QStringLiteral("%1 %2 %3")
+                       .arg(it.filePath())
+                       .arg(it.fileInfo().size())
                        .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
     }
     entries.sort();
@@ -104,9 +110,11 @@ bool canMountReadOnly()
         QProcess p;
         p.start(QStringLiteral("unshare"),
                 {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                 QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && ! touch \"$0/x\" 2>/dev/null"),
+                 QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
+                                "! touch \"$0/x\" 2>/dev/null"),
                  probe.path()});
-        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit &&
+               p.exitCode() == 0;
     }();
     return can;
 }
@@ -132,7 +140,8 @@ private:
 void TestFaults::initTestCase()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(FAULT_DRIVER)), FAULT_DRIVER);
-    QVERIFY2(QFileInfo::exists(QStringLiteral(GOOD_SOUNDS "/harpup.wav")), "the cues are not built");
+    QVERIFY2(QFileInfo::exists(QStringLiteral(GOOD_SOUNDS "/harpup.wav")),
+             "the cues are not built");
     QVERIFY2(server.start(), qPrintable(server.error()));
 }
 
@@ -149,24 +158,36 @@ void TestFaults::gamePlaysOnThroughTheFault_data()
     const QString odd = QStringLiteral("Giochi per bambini/Plimbora è già qui ✓ ñ 日本");
     const QString play = QStringLiteral("play");
     QTest::newRow("all cues present") << "none" << play << plain << true << false << true;
-    QTest::newRow("sound directory missing") << "no-sound-dir" << play << plain << true << false << true;
+    QTest::newRow("sound directory missing")
+        << "no-sound-dir" << play << plain << true << false << true;
     QTest::newRow("one file missing") << "missing" << play << plain << true << false << true;
     QTest::newRow("one file empty") << "empty" << play << plain << true << false << true;
     QTest::newRow("one file truncated") << "truncated" << play << plain << true << false << true;
-    QTest::newRow("one file cut inside its header") << "header-only" << play << plain << true << false << true;
+    QTest::newRow("one file cut inside its header")
+        << "header-only" << play << plain << true << false << true;
     QTest::newRow("a text file named .wav") << "text" << play << plain << true << false << true;
-    QTest::newRow("a directory named like a sound file") << "directory" << play << plain << true << false << true;
+    QTest::newRow("a directory named like a sound file")
+        << "directory" << play << plain << true << false << true;
     QTest::newRow("8-bit WAVs") << "8bit" << play << plain << true << false << false;
     QTest::newRow("48 kHz stereo WAVs") << "48k-stereo" << play << plain << true << false << false;
     QTest::newRow("float WAVs") << "float" << play << plain << true << false << false;
     QTest::newRow("no sound server") << "none" << play << plain << false << false << false;
     QTest::newRow("read-only program directory") << "none" << play << plain << true << true << true;
     QTest::newRow("spaces and non-ASCII letters") << "none" << play << odd << true << false << true;
-    QTest::newRow("read-only, spaces and non-ASCII") << "missing" << play << odd << true << true << true;
-    QTest::newRow("closed during the peek's wait") << "none" << "close-during-peek" << plain << true << false << true;
-    QTest::newRow("closed as the peek pumps") << "none" << "close-waiting-for-peek" << plain << true << false << true;
-    QTest::newRow("new window closed as the move ends") << "none" << "close-during-move" << plain << true << false << true;
-    QTest::newRow("old window closed during the move") << "none" << "close-old-during-move" << plain << true << false << true;
+    QTest::newRow("read-only, spaces and non-ASCII")
+        << "missing" << play << odd << true << true << true;
+    QTest::newRow("closed during the peek's wait")
+        << "none"
+        << "close-during-peek" << plain << true << false << true;
+    QTest::newRow("closed as the peek pumps")
+        << "none"
+        << "close-waiting-for-peek" << plain << true << false << true;
+    QTest::newRow("new window closed as the move ends")
+        << "none"
+        << "close-during-move" << plain << true << false << true;
+    QTest::newRow("old window closed during the move")
+        << "none"
+        << "close-old-during-move" << plain << true << false << true;
 }
 
 // Catches a crash, a hang, a message box, a write into the program directory or
@@ -192,7 +213,8 @@ void TestFaults::gamePlaysOnThroughTheFault()
     if (fault != QLatin1String("no-sound-dir")) {
         QVERIFY(QDir().mkpath(soundDir));
         for (const QString& cue : kCues)
-            QVERIFY(QFile::copy(QStringLiteral(GOOD_SOUNDS "/") + cue, soundDir + QLatin1Char('/') + cue));
+            QVERIFY(QFile::copy(QStringLiteral(GOOD_SOUNDS "/") + cue,
+                                soundDir + QLatin1Char('/') + cue));
     }
 
     const QString faulty = soundDir + QLatin1Char('/') + kFaultyCue;
@@ -232,13 +254,19 @@ void TestFaults::gamePlaysOnThroughTheFault()
         makeReadOnly(programDir);
         if (canMountReadOnly()) {
             command = QStringLiteral("unshare");
-            arguments = QStringList{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                                    QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
-                                                   "exec \"$1\" \"$2\""),
-                                    programDir, program, scenario};
+            arguments = QStringList{
+                QStringLiteral("-m"),
+                QStringLiteral("sh"),
+                QStringLiteral("-c"),
+                QStringLiteral("mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && "
+                               "exec \"$1\" \"$2\""),
+                programDir,
+                program,
+                scenario};
             enforcedReadOnly = true;
         } else if (geteuid() == 0) {
-            qInfo("running as root without a private mount namespace: write protection is not enforced, "
+            qInfo("running as root without a private mount namespace: write protection is not "
+                  "enforced, "
                   "only checked by comparing the directory before and after");
         } else {
             enforcedReadOnly = true;
@@ -257,7 +285,8 @@ void TestFaults::gamePlaysOnThroughTheFault()
         const QString config = nowhere.filePath(QStringLiteral("client.conf"));
         QVERIFY(writeFile(config, "autospawn = no\n"));
         env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), config);
-        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + nowhere.filePath(QStringLiteral("native")));
+        env.insert(QStringLiteral("PULSE_SERVER"),
+                   QStringLiteral("unix:") + nowhere.filePath(QStringLiteral("native")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), nowhere.path());
         env.insert(QStringLiteral("HOME"), nowhere.path());
     }
@@ -282,10 +311,14 @@ void TestFaults::gamePlaysOnThroughTheFault()
 
     const QString output = QString::fromUtf8(game.readAll());
     QVERIFY2(finished, qPrintable(QStringLiteral("the game hung:\n") + output));
-    QVERIFY2(game.exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("the game crashed:\n") + output));
-    QVERIFY2(game.exitCode() == 0, qPrintable(QStringLiteral("exit code %1:\n%2").arg(game.exitCode()).arg(output)));
-    QVERIFY2(output.contains(QLatin1String("done: the game played on and ended")), qPrintable(output));
-    QVERIFY2(!output.contains(QLatin1String("ERROR: AddressSanitizer")) && !output.contains(QLatin1String("runtime error:")),
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit,
+             qPrintable(QStringLiteral("the game crashed:\n") + output));
+    QVERIFY2(game.exitCode() == 0,
+             qPrintable(QStringLiteral("exit code %1:\n%2").arg(game.exitCode()).arg(output)));
+    QVERIFY2(output.contains(QLatin1String("done: the game played on and ended")),
+             qPrintable(output));
+    QVERIFY2(!output.contains(QLatin1String("ERROR: AddressSanitizer")) &&
+                 !output.contains(QLatin1String("runtime error:")),
              qPrintable(output));
     QCOMPARE(snapshot(programDir), before);
     if (readOnly && !enforcedReadOnly)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "monkeyaction.h"
 
 #include <QStringList>
@@ -92,13 +95,30 @@ const std::vector<QString>& MonkeyAction::textCorpus()
 {
     static const std::vector<QString> corpus = [] {
         std::vector<QString> texts{
-            QStringLiteral("cas"), QStringLiteral("Casa"), QStringLiteral(" casa"), QStringLiteral("casa "),
-            QStringLiteral("casaa"), QStringLiteral("cAsA"), QStringLiteral("nave"), QStringLiteral("SCARPA"),
-            QStringLiteral("bottiglia"), QStringLiteral("càsa"), QStringLiteral("ÇÀSÀ"),
-            QStringLiteral("каса"), QStringLiteral("カサ"), QStringLiteral("家"), QStringLiteral("مرحبا"),
-            QStringLiteral("שלום"), QStringLiteral("🏠🚢👟"), QStringLiteral("a\u0301\u0302\u0303"),
-            QStringLiteral("\u200b\u200d\u2028"), QStringLiteral("\ufffd\ufeff"), QStringLiteral("%s%n%x"),
-            QStringLiteral("<b>casa</b>"), QStringLiteral("&H80000005&"), QStringLiteral("1"),
+            QStringLiteral("cas"),
+            QStringLiteral("Casa"),
+            QStringLiteral(" casa"),
+            QStringLiteral("casa "),
+            QStringLiteral("casaa"),
+            QStringLiteral("cAsA"),
+            QStringLiteral("nave"),
+            QStringLiteral("SCARPA"),
+            QStringLiteral("bottiglia"),
+            QStringLiteral("càsa"),
+            QStringLiteral("ÇÀSÀ"),
+            QStringLiteral("каса"),
+            QStringLiteral("カサ"),
+            QStringLiteral("家"),
+            QStringLiteral("مرحبا"),
+            QStringLiteral("שלום"),
+            QStringLiteral("🏠🚢👟"),
+            QStringLiteral("a\u0301\u0302\u0303"),
+            QStringLiteral("\u200b\u200d\u2028"),
+            QStringLiteral("\ufffd\ufeff"),
+            QStringLiteral("%s%n%x"),
+            QStringLiteral("<b>casa</b>"),
+            QStringLiteral("&H80000005&"),
+            QStringLiteral("1"),
             QString(QChar(0xD800)), // a lone surrogate
         };
         texts.push_back(QString(100000, QLatin1Char('a')));
@@ -116,7 +136,9 @@ QString MonkeyAction::describe() const
     auto textName = [this] {
         const QString& text = textCorpus()[arg % textCorpus().size()];
         if (text.size() > 40)
-            return QStringLiteral("a text of %1 characters starting \"%2\"").arg(text.size()).arg(text.left(8));
+            return QStringLiteral("a text of %1 characters starting \"%2\"")
+                .arg(text.size())
+                .arg(text.left(8));
         return QStringLiteral("\"%1\"").arg(text);
     };
     switch (kind) {
@@ -146,7 +168,8 @@ QString MonkeyAction::describe() const
     case Kind::Tick:
         return QStringLiteral("tick of Timer1 (if it is running)");
     case Kind::ToggleWindowState:
-        return arg % 2 ? QStringLiteral("restore the window") : QStringLiteral("maximise the window");
+        return arg % 2 ? QStringLiteral("restore the window")
+                       : QStringLiteral("maximise the window");
     case Kind::CloseAndReopen:
         return QStringLiteral("close the window, start again on catalogue row %1").arg(arg % 11);
     case Kind::PeekWithEventsDuringWait:

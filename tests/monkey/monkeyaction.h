@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -11,20 +14,20 @@
 // stretch of a recorded storm can be replayed on a fresh screen while shrinking.
 struct MonkeyAction {
     enum class Kind {
-        ClickDueDot,       // the dot label due (a random one once the figure is complete)
-        ClickDot,          // dot label arg modulo the dot count, 0 and 1 included
-        ClickRestart,      // Command1
-        ClickNext,         // Command2
-        ClickAnswerButton, // Command3
-        ClickAnswerLabel,  // Label3(arg % 2)
-        ClickPeek,         // Picture1
-        TypeAnswer,        // click into the answer box, select all, type the word
-        TypeText,          // type a wrong or odd text from the corpus
-        CommitText,        // an input method commits a text from the corpus
-        PressKey,          // an editing or navigation key to whatever has the focus
-        Tick,              // the answer timer ticks, if it is running
-        ToggleWindowState, // restore or maximise the window
-        CloseAndReopen,    // close box, then the program is started on screen arg % 11
+        ClickDueDot,              // the dot label due (a random one once the figure is complete)
+        ClickDot,                 // dot label arg modulo the dot count, 0 and 1 included
+        ClickRestart,             // Command1
+        ClickNext,                // Command2
+        ClickAnswerButton,        // Command3
+        ClickAnswerLabel,         // Label3(arg % 2)
+        ClickPeek,                // Picture1
+        TypeAnswer,               // click into the answer box, select all, type the word
+        TypeText,                 // type a wrong or odd text from the corpus
+        CommitText,               // an input method commits a text from the corpus
+        PressKey,                 // an editing or navigation key to whatever has the focus
+        Tick,                     // the answer timer ticks, if it is running
+        ToggleWindowState,        // restore or maximise the window
+        CloseAndReopen,           // close box, then the program is started on screen arg % 11
         PeekWithEventsDuringWait, // peek; events arrive while the thread is held
         PeekWithEventsWaiting,    // events are queued, then the peek pumps them
     };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "monkeyplayer.h"
 
 #include "answer/answerpanel.h"
@@ -44,9 +47,15 @@ QString stateName(AnswerTimerState state)
     return QStringLiteral("?");
 }
 
-QPointF centreOf(const TwipsLabel* label) { return {label->centreX(), double(label->centreY())}; }
+QPointF centreOf(const TwipsLabel* label)
+{
+    return {label->centreX(), double(label->centreY())};
+}
 
-QString pointText(const QPointF& p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
+QString pointText(const QPointF& p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
 
 bool rightAnswer(const PuzzleScreen& screen)
 {
@@ -65,18 +74,29 @@ struct Key {
     const char* text;
 };
 constexpr Key kKeys[] = {
-    {Qt::Key_Backspace, Qt::NoModifier, "\b"}, {Qt::Key_Delete, Qt::NoModifier, ""},
-    {Qt::Key_Tab, Qt::NoModifier, "\t"},       {Qt::Key_Backtab, Qt::ShiftModifier, ""},
-    {Qt::Key_Space, Qt::NoModifier, " "},      {Qt::Key_Return, Qt::NoModifier, "\r"},
-    {Qt::Key_Enter, Qt::KeypadModifier, "\r"}, {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
-    {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::NoModifier, ""},
-    {Qt::Key_Home, Qt::NoModifier, ""},        {Qt::Key_End, Qt::NoModifier, ""},
-    {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::NoModifier, ""},
-    {Qt::Key_A, Qt::ControlModifier, ""},      {Qt::Key_Z, Qt::ControlModifier, ""},
+    {Qt::Key_Backspace, Qt::NoModifier, "\b"},
+    {Qt::Key_Delete, Qt::NoModifier, ""},
+    {Qt::Key_Tab, Qt::NoModifier, "\t"},
+    {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+    {Qt::Key_Space, Qt::NoModifier, " "},
+    {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+    {Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+    {Qt::Key_Left, Qt::NoModifier, ""},
+    {Qt::Key_Right, Qt::NoModifier, ""},
+    {Qt::Key_Home, Qt::NoModifier, ""},
+    {Qt::Key_End, Qt::NoModifier, ""},
+    {Qt::Key_Up, Qt::NoModifier, ""},
+    {Qt::Key_Down, Qt::NoModifier, ""},
+    {Qt::Key_A, Qt::ControlModifier, ""},
+    {Qt::Key_Z, Qt::ControlModifier, ""},
     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, ""},
-    {Qt::Key_X, Qt::ControlModifier, ""},      {Qt::Key_C, Qt::ControlModifier, ""},
-    {Qt::Key_V, Qt::ControlModifier, ""},      {Qt::Key_Insert, Qt::ShiftModifier, ""},
-    {Qt::Key_F1, Qt::NoModifier, ""},          {Qt::Key_Alt, Qt::AltModifier, ""},
+    {Qt::Key_X, Qt::ControlModifier, ""},
+    {Qt::Key_C, Qt::ControlModifier, ""},
+    {Qt::Key_V, Qt::ControlModifier, ""},
+    {Qt::Key_Insert, Qt::ShiftModifier, ""},
+    {Qt::Key_F1, Qt::NoModifier, ""},
+    {Qt::Key_Alt, Qt::AltModifier, ""},
 };
 
 } // namespace
@@ -123,7 +143,8 @@ void MonkeyPlayer::openAndWait(int catalogueIndex)
     PuzzleScreen* screen = Screens::open(catalogueIndex);
     ++reached.screensOpened[catalogueIndex];
     if (!QTest::qWaitForWindowExposed(screen, 5000))
-        breakRule(QStringLiteral("screen shown: catalogue row %1 was never exposed").arg(catalogueIndex));
+        breakRule(
+            QStringLiteral("screen shown: catalogue row %1 was never exposed").arg(catalogueIndex));
 }
 
 PuzzleScreen* MonkeyPlayer::openScreen() const
@@ -138,7 +159,10 @@ int MonkeyPlayer::currentScreenIndex() const
     return screen ? screen->catalogueIndex() : -1;
 }
 
-void MonkeyPlayer::breakRule(const QString& message) { broken << message; }
+void MonkeyPlayer::breakRule(const QString& message)
+{
+    broken << message;
+}
 
 void MonkeyPlayer::settle()
 {
@@ -157,7 +181,8 @@ void MonkeyPlayer::play(const QString& path)
         breakRule(QStringLiteral("cue path: %1 is not in the sound directory").arg(path));
     const QList<PuzzleScreen*> open = Screens::openScreens();
     if (open.size() != 1) {
-        breakRule(QStringLiteral("cue with one screen open: %1 with %2 open").arg(name).arg(open.size()));
+        breakRule(
+            QStringLiteral("cue with one screen open: %1 with %2 open").arg(name).arg(open.size()));
         return;
     }
     PuzzleScreen* screen = open.first();
@@ -165,7 +190,9 @@ void MonkeyPlayer::play(const QString& path)
     if (name.startsWith(QLatin1String("bene"))) {
         if (board.nextIndex != board.lastIndex + 1)
             breakRule(QStringLiteral("praise only on completion: %1 with nextIndex %2 of %3")
-                          .arg(name).arg(board.nextIndex).arg(board.lastIndex));
+                          .arg(name)
+                          .arg(board.nextIndex)
+                          .arg(board.lastIndex));
         screen->setProperty(kCompleted, true);
         ++reached.figuresCompleted;
     } else if (name == QLatin1String("good2.wav")) {
@@ -178,9 +205,10 @@ void MonkeyPlayer::play(const QString& path)
         screen->setProperty(kRevealed, true);
         ++reached.rightAnswers;
     } else if (name != QLatin1String("harpup.wav")) {
-        static const QStringList mistakes{"sbaglio1.wav", "sbaglio2.wav", "sbaglio3.wav", "sbaglio4.wav",
-                                          "sbaglio5.wav"};
-        static const QStringList praise{"bene1.wav", "bene2.wav", "bene3.wav", "bene4.wav", "bene5.wav"};
+        static const QStringList mistakes{"sbaglio1.wav", "sbaglio2.wav", "sbaglio3.wav",
+                                          "sbaglio4.wav", "sbaglio5.wav"};
+        static const QStringList praise{"bene1.wav", "bene2.wav", "bene3.wav", "bene4.wav",
+                                        "bene5.wav"};
         if (!mistakes.contains(name) && !praise.contains(name))
             breakRule(QStringLiteral("cue names: %1 is none of the twelve").arg(name));
     }
@@ -191,7 +219,8 @@ void MonkeyPlayer::onPause()
     ++reached.peeks;
     PuzzleScreen* screen = openScreen();
     if (!screen) {
-        breakRule(QStringLiteral("peek on an open screen: the wait runs with no single screen open"));
+        breakRule(
+            QStringLiteral("peek on an open screen: the wait runs with no single screen open"));
         return;
     }
     // Events handled by the peek's pump (a nested peek, a restart) may hide the
@@ -224,8 +253,9 @@ void MonkeyPlayer::clickWidget(PuzzleScreen* screen, QWidget* widget, bool doubl
             break;
         const bool press = sequence[i] == QEvent::MouseButtonPress;
         QWindow* window = now->windowHandle();
-        qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), press ? Qt::LeftButton : Qt::NoButton,
-                            Qt::LeftButton, sequence[i], Qt::NoModifier, ++QTest::lastMouseTimestamp);
+        qt_handleMouseEvent(window, pos, window->mapToGlobal(pos),
+                            press ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, sequence[i],
+                            Qt::NoModifier, ++QTest::lastMouseTimestamp);
         ++reached.inputEvents;
     }
     // The next click must not be taken for the second half of a double-click.
@@ -264,8 +294,8 @@ void MonkeyPlayer::typeText(PuzzleScreen* screen, const QString& text)
 void MonkeyPlayer::pressKey(PuzzleScreen* screen, std::uint32_t which)
 {
     const Key& key = kKeys[which % std::size(kKeys)];
-    QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), key.code, QString::fromLatin1(key.text),
-                        key.modifiers);
+    QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), key.code,
+                        QString::fromLatin1(key.text), key.modifiers);
     reached.inputEvents += 2;
 }
 
@@ -292,10 +322,12 @@ void MonkeyPlayer::queueEvents(PuzzleScreen* screen, std::uint32_t mix, int coun
     auto postClick = [this](QWidget* widget) {
         const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
         const QPointF global = widget->mapToGlobal(local);
-        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                                            Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, local, global,
-                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                            Qt::LeftButton, Qt::LeftButton,
+                                                            Qt::NoModifier));
+        QCoreApplication::postEvent(widget,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
         reached.inputEvents += 2;
     };
     const QPointer<PuzzleScreen> target(screen);
@@ -363,7 +395,8 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
 
     PuzzleScreen* screen = openScreen();
     if (!screen)
-        return QStringLiteral("one screen open: %1 open before the action").arg(Screens::openScreens().size());
+        return QStringLiteral("one screen open: %1 open before the action")
+            .arg(Screens::openScreens().size());
     const int peeksBefore = reached.peeks;
 
     Before before;
@@ -407,7 +440,8 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         TwipsLabel* label = screen->Label3[action.arg % 2];
         aim(label);
         // Either caption of the pair may lie on top; both open the panel.
-        before.hit = label->isVisible() && qobject_cast<TwipsLabel*>(screen->childAt(centreInWindow(screen, label))) &&
+        before.hit = label->isVisible() &&
+                     qobject_cast<TwipsLabel*>(screen->childAt(centreInWindow(screen, label))) &&
                      (screen->childAt(centreInWindow(screen, label)) == screen->Label3[0] ||
                       screen->childAt(centreInWindow(screen, label)) == screen->Label3[1]);
         clickWidget(screen, label, action.doubleClick);
@@ -429,10 +463,12 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         }
         break;
     case Kind::TypeText:
-        typeText(screen, MonkeyAction::textCorpus()[action.arg % MonkeyAction::textCorpus().size()]);
+        typeText(screen,
+                 MonkeyAction::textCorpus()[action.arg % MonkeyAction::textCorpus().size()]);
         break;
     case Kind::CommitText:
-        commitText(screen, MonkeyAction::textCorpus()[action.arg % MonkeyAction::textCorpus().size()]);
+        commitText(screen,
+                   MonkeyAction::textCorpus()[action.arg % MonkeyAction::textCorpus().size()]);
         break;
     case Kind::PressKey:
         pressKey(screen, action.arg);
@@ -465,7 +501,8 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         clickWidget(screen, screen->Picture1, false);
         break;
     }
-    const bool closedInPeek = (before.screen.isNull() || before.screen->isClosed()) && reached.peeks == peeksBefore &&
+    const bool closedInPeek = (before.screen.isNull() || before.screen->isClosed()) &&
+                              reached.peeks == peeksBefore &&
                               action.kind == Kind::PeekWithEventsWaiting && before.hit;
 
     settle();
@@ -518,14 +555,20 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
 
     // The dot game.
     if (last != screen.definition().lastIndex())
-        return fail(QStringLiteral("lastIndex"), QStringLiteral("%1, the row has %2").arg(last).arg(screen.definition().lastIndex()));
+        return fail(
+            QStringLiteral("lastIndex"),
+            QStringLiteral("%1, the row has %2").arg(last).arg(screen.definition().lastIndex()));
     if (next < 2 || next > last + 1)
-        return fail(QStringLiteral("nextIndex in range"), QStringLiteral("%1 with lastIndex %2").arg(next).arg(last));
+        return fail(QStringLiteral("nextIndex in range"),
+                    QStringLiteral("%1 with lastIndex %2").arg(next).arg(last));
     for (int i = 2; i <= PuzzleScreen::kMaxDotIndex; ++i) {
         const bool expected = i < next;
         if (board.visited[std::size_t(i)] != expected)
             return fail(QStringLiteral("joined dots a prefix"),
-                        QStringLiteral("visited(%1) is %2 with nextIndex %3").arg(i).arg(!expected).arg(next));
+                        QStringLiteral("visited(%1) is %2 with nextIndex %3")
+                            .arg(i)
+                            .arg(!expected)
+                            .arg(next));
     }
 
     // The drawing: the first segment, then one per dot joined, as one path.
@@ -539,15 +582,19 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
         if (segments[std::size_t(k)].from != from || segments[std::size_t(k)].to != to)
             return fail(QStringLiteral("lines match the dots"),
                         QStringLiteral("segment %1 runs %2-%3, expected %4-%5")
-                            .arg(k).arg(pointText(segments[std::size_t(k)].from), pointText(segments[std::size_t(k)].to),
-                                        pointText(from), pointText(to)));
+                            .arg(k)
+                            .arg(pointText(segments[std::size_t(k)].from),
+                                 pointText(segments[std::size_t(k)].to), pointText(from),
+                                 pointText(to)));
     }
     if (screen.surface->currentPoint() != segments.back().to)
-        return fail(QStringLiteral("lines match the dots"), QStringLiteral("current point is not the end of the last line"));
+        return fail(QStringLiteral("lines match the dots"),
+                    QStringLiteral("current point is not the end of the last line"));
 
     // The dot labels stay where the set-up put them.
     if (int(screen.lbl.size()) != last + 1)
-        return fail(QStringLiteral("dot labels"), QStringLiteral("%1 labels").arg(screen.lbl.size()));
+        return fail(QStringLiteral("dot labels"),
+                    QStringLiteral("%1 labels").arg(screen.lbl.size()));
     const bool crescendo = screen.definition().numberingOrder == NumberingOrder::Crescendo;
     for (int i = 0; i <= last; ++i) {
         const TwipsLabel* label = screen.lbl[std::size_t(i)];
@@ -555,32 +602,48 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
         if (!label->isVisible() || label->isEnabled() != (i >= 2) || label->left() != dot.x() ||
             label->top() != dot.y() || label->text() != QString::number(crescendo ? i : last - i) ||
             screen.Shape1[std::size_t(i)]->isVisible())
-            return fail(QStringLiteral("dot labels"), QStringLiteral("lbl(%1) shown %2, enabled %3, at %4,%5, \"%6\"")
-                                                          .arg(i).arg(label->isVisible()).arg(label->isEnabled())
-                                                          .arg(label->left()).arg(label->top()).arg(label->text()));
+            return fail(QStringLiteral("dot labels"),
+                        QStringLiteral("lbl(%1) shown %2, enabled %3, at %4,%5, \"%6\"")
+                            .arg(i)
+                            .arg(label->isVisible())
+                            .arg(label->isEnabled())
+                            .arg(label->left())
+                            .arg(label->top())
+                            .arg(label->text()));
     }
-    if (screen.Label1[1]->left() != screen.Label1[0]->left() + 25 || screen.Label1[1]->top() != screen.Label1[0]->top() + 25 ||
-        screen.Label3[1]->left() != screen.Label3[0]->left() + 15 || screen.Label3[1]->top() != screen.Label3[0]->top() + 15)
-        return fail(QStringLiteral("shadow offsets"), QStringLiteral("title or caption copy moved"));
-    if (!screen.Command1->isVisible() || !screen.Command3->isVisible() || !screen.Frame1->isVisible() ||
-        !screen.Label3[0]->isVisible() || !screen.Label3[1]->isVisible())
-        return fail(QStringLiteral("side panel shown"), QStringLiteral("a control of the side panel is hidden"));
+    if (screen.Label1[1]->left() != screen.Label1[0]->left() + 25 ||
+        screen.Label1[1]->top() != screen.Label1[0]->top() + 25 ||
+        screen.Label3[1]->left() != screen.Label3[0]->left() + 15 ||
+        screen.Label3[1]->top() != screen.Label3[0]->top() + 15)
+        return fail(QStringLiteral("shadow offsets"),
+                    QStringLiteral("title or caption copy moved"));
+    if (!screen.Command1->isVisible() || !screen.Command3->isVisible() ||
+        !screen.Frame1->isVisible() || !screen.Label3[0]->isVisible() ||
+        !screen.Label3[1]->isVisible())
+        return fail(QStringLiteral("side panel shown"),
+                    QStringLiteral("a control of the side panel is hidden"));
 
     // The answer timer and what goes with each of its states.
     const IntervalTimer& timer = *screen.Timer1;
     if (timer.interval() != 0 && timer.interval() != AnswerPanel::kPollMilliseconds)
-        return fail(QStringLiteral("answer timer state"), QStringLiteral("interval %1").arg(timer.interval()));
+        return fail(QStringLiteral("answer timer state"),
+                    QStringLiteral("interval %1").arg(timer.interval()));
     if (timer.interval() == 0 && !timer.isEnabled())
-        return fail(QStringLiteral("answer timer state"), QStringLiteral("interval 0 with the flag cleared"));
+        return fail(QStringLiteral("answer timer state"),
+                    QStringLiteral("interval 0 with the flag cleared"));
     const AnswerTimerState state = answerTimerState(timer);
     if (timer.isTicking() != (state == AnswerTimerState::Polling))
-        return fail(QStringLiteral("answer timer state"),
-                    QStringLiteral("%1 but ticking is %2").arg(stateName(state)).arg(timer.isTicking()));
+        return fail(
+            QStringLiteral("answer timer state"),
+            QStringLiteral("%1 but ticking is %2").arg(stateName(state)).arg(timer.isTicking()));
     const bool panel = screen.Frame2->isVisible();
     const bool next2 = screen.Command2->isVisible();
     const bool picture = screen.Image1->isVisible();
     const QString shown = QStringLiteral("timer %1, panel %2, Command2 %3, Image1 %4, box \"%5\"")
-                              .arg(stateName(state)).arg(panel).arg(next2).arg(picture)
+                              .arg(stateName(state))
+                              .arg(panel)
+                              .arg(next2)
+                              .arg(picture)
                               .arg(screen.Text1->text().left(20));
     switch (state) {
     case AnswerTimerState::AtRest:
@@ -597,14 +660,16 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
         break;
     }
     if (picture != (state == AnswerTimerState::Stopped && screen.property(kRevealed).toBool()))
-        return fail(QStringLiteral("Image1 shown after the right answer until a peek or restart"), shown);
+        return fail(QStringLiteral("Image1 shown after the right answer until a peek or restart"),
+                    shown);
     if (screen.Label2->isVisible() != panel || screen.Text1->isVisible() != panel)
         return fail(QStringLiteral("panel contents"), shown);
 
     // The peek button: from the first completion for as long as the screen is open.
     if (screen.Picture1->isVisible() != screen.property(kCompleted).toBool())
         return fail(QStringLiteral("Picture1 shown iff a figure was completed"),
-                    QStringLiteral("Picture1 %1, completed %2").arg(screen.Picture1->isVisible())
+                    QStringLiteral("Picture1 %1, completed %2")
+                        .arg(screen.Picture1->isVisible())
                         .arg(screen.property(kCompleted).toBool()));
     return {};
 }
@@ -619,16 +684,22 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
     const auto& board = screen->board();
     const AnswerTimerState state = answerTimerState(*screen->Timer1);
     auto fail = [&](const QString& rule, const QString& details) {
-        return QStringLiteral("%1: %2 (on Form%3)").arg(rule, details).arg(screen->catalogueIndex() + 1);
+        return QStringLiteral("%1: %2 (on Form%3)")
+            .arg(rule, details)
+            .arg(screen->catalogueIndex() + 1);
     };
     auto restarted = [&](const QString& rule) -> QString {
-        const AnswerTimerState expected =
-            before.timer == AnswerTimerState::AtRest ? AnswerTimerState::AtRest : AnswerTimerState::Polling;
+        const AnswerTimerState expected = before.timer == AnswerTimerState::AtRest
+                                              ? AnswerTimerState::AtRest
+                                              : AnswerTimerState::Polling;
         if (board.nextIndex != 2 || !screen->Text1->text().isEmpty() || state != expected ||
             screen->Frame2->isVisible())
-            return fail(rule, QStringLiteral("nextIndex %1, box \"%2\", timer %3 (expected %4), panel %5")
-                                  .arg(board.nextIndex).arg(screen->Text1->text().left(20), stateName(state),
-                                       stateName(expected)).arg(screen->Frame2->isVisible()));
+            return fail(
+                rule,
+                QStringLiteral("nextIndex %1, box \"%2\", timer %3 (expected %4), panel %5")
+                    .arg(board.nextIndex)
+                    .arg(screen->Text1->text().left(20), stateName(state), stateName(expected))
+                    .arg(screen->Frame2->isVisible()));
         return {};
     };
 
@@ -638,19 +709,25 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
         if (before.dot < 2)
             return before.nextIndex == board.nextIndex
                        ? QString()
-                       : fail(QStringLiteral("dots 0 and 1 take no clicks"), QStringLiteral("dot %1 changed nextIndex").arg(before.dot));
+                       : fail(QStringLiteral("dots 0 and 1 take no clicks"),
+                              QStringLiteral("dot %1 changed nextIndex").arg(before.dot));
         if (before.dot == before.nextIndex) {
             // A double-click on the dot due joins it once: its second press is no click.
             if (board.nextIndex != before.nextIndex + 1)
                 return fail(QStringLiteral("a click on the dot due joins it once"),
                             QStringLiteral("%1 on dot %2: nextIndex %3 -> %4")
-                                .arg(action.doubleClick ? "double-click" : "click").arg(before.dot)
-                                .arg(before.nextIndex).arg(board.nextIndex));
+                                .arg(action.doubleClick ? "double-click" : "click")
+                                .arg(before.dot)
+                                .arg(before.nextIndex)
+                                .arg(board.nextIndex));
             if (board.nextIndex == board.lastIndex + 1 &&
-                (!screen->Picture1->isVisible() || !screen->Frame2->isVisible() || state == AnswerTimerState::AtRest))
+                (!screen->Picture1->isVisible() || !screen->Frame2->isVisible() ||
+                 state == AnswerTimerState::AtRest))
                 return fail(QStringLiteral("completion shows the peek and opens the panel"),
-                            QStringLiteral("Picture1 %1, panel %2, timer %3").arg(screen->Picture1->isVisible())
-                                .arg(screen->Frame2->isVisible()).arg(stateName(state)));
+                            QStringLiteral("Picture1 %1, panel %2, timer %3")
+                                .arg(screen->Picture1->isVisible())
+                                .arg(screen->Frame2->isVisible())
+                                .arg(stateName(state)));
             return {};
         }
         if (action.doubleClick)
@@ -660,15 +737,19 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
         return restarted(QStringLiteral("Command1 restarts the board"));
     case Kind::ClickAnswerButton:
     case Kind::ClickAnswerLabel: {
-        AnswerTimerState expected = before.timer == AnswerTimerState::Stopped ? AnswerTimerState::Stopped
-                                                                              : AnswerTimerState::Polling;
-        if (expected == AnswerTimerState::Polling && before.rightText && state == AnswerTimerState::Stopped)
+        AnswerTimerState expected = before.timer == AnswerTimerState::Stopped
+                                        ? AnswerTimerState::Stopped
+                                        : AnswerTimerState::Polling;
+        if (expected == AnswerTimerState::Polling && before.rightText &&
+            state == AnswerTimerState::Stopped)
             expected = AnswerTimerState::Stopped; // a real tick came after the panel opened
-        if (!screen->Frame2->isVisible() || screen->focusWidget() != screen->Text1 || state != expected)
+        if (!screen->Frame2->isVisible() || screen->focusWidget() != screen->Text1 ||
+            state != expected)
             return fail(QStringLiteral("the answer button opens the panel"),
                         QStringLiteral("panel %1, focus on %2, timer %3 -> %4")
                             .arg(screen->Frame2->isVisible())
-                            .arg(screen->focusWidget() ? screen->focusWidget()->objectName() : QStringLiteral("nothing"),
+                            .arg(screen->focusWidget() ? screen->focusWidget()->objectName()
+                                                       : QStringLiteral("nothing"),
                                  stateName(before.timer), stateName(state)));
         return {};
     }
@@ -677,14 +758,16 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
             return {};
         if (before.rightText != (state == AnswerTimerState::Stopped))
             return fail(QStringLiteral("a tick takes exactly the right word"),
-                        QStringLiteral("box \"%1\", timer %2").arg(screen->Text1->text().left(20), stateName(state)));
+                        QStringLiteral("box \"%1\", timer %2")
+                            .arg(screen->Text1->text().left(20), stateName(state)));
         return {};
     case Kind::TypeAnswer: {
         const QString& word = screen->definition().answerWord;
         const QString expected = action.arg % 2 ? word.toUpper() : word;
         if (screen->Text1->text() != expected)
             return fail(QStringLiteral("typing reaches the answer box"),
-                        QStringLiteral("box \"%1\", typed \"%2\"").arg(screen->Text1->text().left(20), expected));
+                        QStringLiteral("box \"%1\", typed \"%2\"")
+                            .arg(screen->Text1->text().left(20), expected));
         return {};
     }
     default:

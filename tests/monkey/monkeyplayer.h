@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "monkeyaction.h"
@@ -30,7 +33,7 @@ public:
         int nestedPeeks = 0;
         int moves = 0;
         int closedDuringPeek = 0;
-        int inputEvents = 0; // mouse, key and input-method events sent
+        int inputEvents = 0;              // mouse, key and input-method events sent
         std::map<int, int> screensOpened; // catalogue index -> openings
     };
 
@@ -51,7 +54,10 @@ public:
     int currentScreenIndex() const;
 
     // A further rule checked after every action (for testing the shrinker).
-    void setExtraRule(std::function<QString(const PuzzleScreen&)> rule) { extraRule = std::move(rule); }
+    void setExtraRule(std::function<QString(const PuzzleScreen&)> rule)
+    {
+        extraRule = std::move(rule);
+    }
 
     const Reach& reach() const { return reached; }
 
@@ -80,9 +86,9 @@ private:
     SeededRandom random;
     std::function<QString(const PuzzleScreen&)> extraRule;
     Reach reached;
-    QStringList broken;             // rules broken inside handlers (cues, pauses)
-    bool queueDuringWait = false;   // the current action queues events at its first pause
+    QStringList broken;           // rules broken inside handlers (cues, pauses)
+    bool queueDuringWait = false; // the current action queues events at its first pause
     std::uint32_t queueMix = 0;
     bool expectPictureAtWait = false; // the current action's first peek has nothing waiting
-    bool closeRequested = false;    // the current action closed the window on purpose
+    bool closeRequested = false;      // the current action closed the window on purpose
 };

@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shrinker.h"
 
 #include <algorithm>
 
-Shrinker::Shrinker(Reproduces test, QDeadlineTimer until) : reproduces(std::move(test)), deadline(until) {}
+Shrinker::Shrinker(Reproduces test, QDeadlineTimer until)
+    : reproduces(std::move(test)), deadline(until)
+{
+}
 
 bool Shrinker::test(int startScreen, const std::vector<MonkeyAction>& actions)
 {
@@ -10,7 +16,8 @@ bool Shrinker::test(int startScreen, const std::vector<MonkeyAction>& actions)
     return reproduces(startScreen, actions);
 }
 
-Shrinker::Result Shrinker::shrink(const std::vector<MonkeyAction>& prefix, const std::vector<int>& screenAt)
+Shrinker::Result Shrinker::shrink(const std::vector<MonkeyAction>& prefix,
+                                  const std::vector<int>& screenAt)
 {
     Result result;
     const std::size_t n = prefix.size();
@@ -42,9 +49,12 @@ std::vector<MonkeyAction> Shrinker::minimise(int startScreen, std::vector<Monkey
     while (actions.size() >= 2 && !deadline.hasExpired()) {
         const std::size_t size = (actions.size() + chunks - 1) / chunks;
         bool reduced = false;
-        for (std::size_t start = 0; start < actions.size() && !deadline.hasExpired(); start += size) {
-            std::vector<MonkeyAction> rest(actions.begin(), actions.begin() + std::ptrdiff_t(start));
-            rest.insert(rest.end(), actions.begin() + std::ptrdiff_t(std::min(actions.size(), start + size)),
+        for (std::size_t start = 0; start < actions.size() && !deadline.hasExpired();
+             start += size) {
+            std::vector<MonkeyAction> rest(actions.begin(),
+                                           actions.begin() + std::ptrdiff_t(start));
+            rest.insert(rest.end(),
+                        actions.begin() + std::ptrdiff_t(std::min(actions.size(), start + size)),
                         actions.end());
             if (!rest.empty() && test(startScreen, rest)) {
                 actions = std::move(rest);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "monkeyaction.h"
@@ -14,7 +17,8 @@ class Shrinker {
 public:
     // Replays actions from a fresh start on catalogue row startScreen; true when
     // the same rule breaks.
-    using Reproduces = std::function<bool(int startScreen, const std::vector<MonkeyAction>& actions)>;
+    using Reproduces =
+        std::function<bool(int startScreen, const std::vector<MonkeyAction>& actions)>;
 
     Shrinker(Reproduces reproduces, QDeadlineTimer deadline);
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "monkeyaction.h"
 #include "monkeyplayer.h"
 #include "shrinker.h"
@@ -27,7 +30,10 @@ int stormLength()
 }
 
 // The rule's name, before the details: a shrunk sequence must break the same one.
-QString ruleOf(const QString& failure) { return failure.section(QLatin1Char(':'), 0, 0); }
+QString ruleOf(const QString& failure)
+{
+    return failure.section(QLatin1Char(':'), 0, 0);
+}
 
 struct StormOutcome {
     QString failure;
@@ -106,8 +112,10 @@ void TestMonkey::stormKeepsEveryRule()
 {
     const std::uint64_t seed = stormSeed();
     const int length = stormLength();
-    qInfo("monkey seed %llu, %d actions (repeat with PLIMBORA_MONKEY_SEED=%llu PLIMBORA_MONKEY_EVENTS=%d)",
-          static_cast<unsigned long long>(seed), length, static_cast<unsigned long long>(seed), length);
+    qInfo("monkey seed %llu, %d actions (repeat with PLIMBORA_MONKEY_SEED=%llu "
+          "PLIMBORA_MONKEY_EVENTS=%d)",
+          static_cast<unsigned long long>(seed), length, static_cast<unsigned long long>(seed),
+          length);
 
     QElapsedTimer clock;
     clock.start();
@@ -117,20 +125,23 @@ void TestMonkey::stormKeepsEveryRule()
     QString screens;
     for (const auto& [row, openings] : reach.screensOpened)
         screens += QStringLiteral(" Form%1:%2").arg(row + 1).arg(openings);
-    qInfo("%zu actions, %d input events in %.1f s: %d figures completed, %d right answers, %d peeks "
-          "(%d with a nested peek), %d screens closed inside a peek, %d moves; openings%s",
-          outcome.prefix.size(), reach.inputEvents, clock.elapsed() / 1000.0, reach.figuresCompleted,
-          reach.rightAnswers, reach.peeks, reach.nestedPeeks, reach.closedDuringPeek, reach.moves,
-          qPrintable(screens));
+    qInfo(
+        "%zu actions, %d input events in %.1f s: %d figures completed, %d right answers, %d peeks "
+        "(%d with a nested peek), %d screens closed inside a peek, %d moves; openings%s",
+        outcome.prefix.size(), reach.inputEvents, clock.elapsed() / 1000.0, reach.figuresCompleted,
+        reach.rightAnswers, reach.peeks, reach.nestedPeeks, reach.closedDuringPeek, reach.moves,
+        qPrintable(screens));
 
     if (!outcome.failure.isEmpty()) {
         qWarning("action %zu broke a rule: %s", outcome.prefix.size(), qPrintable(outcome.failure));
         const Shrinker::Result shrunk = shrinkFailure(seed, outcome, {});
         if (shrunk.reproduced)
-            qWarning("shortest reproduction found (%d replays):\n%s", shrunk.replays, qPrintable(listing(shrunk)));
+            qWarning("shortest reproduction found (%d replays):\n%s", shrunk.replays,
+                     qPrintable(listing(shrunk)));
         else
             qWarning("the failure did not come back on a replay from a fresh screen (%d replays); "
-                     "repeat the whole storm with the seed above", shrunk.replays);
+                     "repeat the whole storm with the seed above",
+                     shrunk.replays);
         QFAIL(qPrintable(outcome.failure));
     }
 
@@ -154,7 +165,8 @@ void TestMonkey::shrinkerFindsAShortReproduction()
 {
     const std::uint64_t seed = 20240611;
     auto planted = [](const PuzzleScreen& screen) {
-        return screen.board().nextIndex >= 4 ? QStringLiteral("planted rule: two dots joined") : QString();
+        return screen.board().nextIndex >= 4 ? QStringLiteral("planted rule: two dots joined")
+                                             : QString();
     };
     const std::vector<MonkeyAction> actions = MonkeyAction::storm(seed, 5000);
     const StormOutcome outcome = runStorm(seed, actions, planted);
@@ -162,8 +174,8 @@ void TestMonkey::shrinkerFindsAShortReproduction()
     QVERIFY2(outcome.prefix.size() > 4, "the storm should take a while to join two dots");
 
     const Shrinker::Result shrunk = shrinkFailure(seed, outcome, planted);
-    qInfo("%zu actions shrunk to %zu in %d replays:\n%s", outcome.prefix.size(), shrunk.actions.size(),
-          shrunk.replays, qPrintable(listing(shrunk)));
+    qInfo("%zu actions shrunk to %zu in %d replays:\n%s", outcome.prefix.size(),
+          shrunk.actions.size(), shrunk.replays, qPrintable(listing(shrunk)));
     QVERIFY(shrunk.reproduced);
     QVERIFY(shrunk.actions.size() <= 2);
 

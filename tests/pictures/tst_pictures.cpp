@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Catches a picture that is missing from the resources, drawn at the wrong size, left
 // blank, cut to the picture's edge, or coloured unlike the object it shows; and any
 // SVG feature that Qt's renderer does not understand (it warns, and the test fails).
@@ -13,7 +16,20 @@
 namespace {
 
 // Broad colour families, as a child would name them, by hue, saturation and value.
-enum class Family { Black, Grey, Red, Orange, Brown, Yellow, Cream, Olive, Green, Teal, Blue, Pink };
+enum class Family {
+    Black,
+    Grey,
+    Red,
+    Orange,
+    Brown,
+    Yellow,
+    Cream,
+    Olive,
+    Green,
+    Teal,
+    Blue,
+    Pink
+};
 
 bool inFamily(const QColor& c, Family f)
 {
@@ -21,26 +37,38 @@ bool inFamily(const QColor& c, Family f)
     const int s = c.hsvSaturation();
     const int v = c.value();
     switch (f) {
-    case Family::Black: return v < 70;
-    case Family::Grey: return s < 50 && v >= 110 && v <= 225;
-    case Family::Red: return (h <= 10 || h >= 350) && h >= 0 && s >= 150 && v >= 150;
-    case Family::Orange: return h >= 20 && h <= 40 && s >= 150 && v >= 200;
-    case Family::Brown: return h >= 15 && h <= 40 && s >= 120 && v >= 90 && v <= 175;
-    case Family::Yellow: return h >= 42 && h <= 60 && s >= 150 && v >= 200;
-    case Family::Cream: return h >= 35 && h <= 55 && s >= 40 && s <= 120 && v >= 220;
-    case Family::Olive: return h >= 60 && h <= 85 && s >= 120 && v >= 100 && v <= 190;
-    case Family::Green: return h >= 90 && h <= 150 && s >= 100 && v >= 100;
-    case Family::Teal: return h >= 165 && h <= 190 && s >= 120 && v >= 120;
-    case Family::Blue: return h >= 200 && h <= 235 && s >= 100 && v >= 90;
-    case Family::Pink: return h >= 320 && h <= 350 && s >= 60 && s <= 200 && v >= 200;
+    case Family::Black:
+        return v < 70;
+    case Family::Grey:
+        return s < 50 && v >= 110 && v <= 225;
+    case Family::Red:
+        return (h <= 10 || h >= 350) && h >= 0 && s >= 150 && v >= 150;
+    case Family::Orange:
+        return h >= 20 && h <= 40 && s >= 150 && v >= 200;
+    case Family::Brown:
+        return h >= 15 && h <= 40 && s >= 120 && v >= 90 && v <= 175;
+    case Family::Yellow:
+        return h >= 42 && h <= 60 && s >= 150 && v >= 200;
+    case Family::Cream:
+        return h >= 35 && h <= 55 && s >= 40 && s <= 120 && v >= 220;
+    case Family::Olive:
+        return h >= 60 && h <= 85 && s >= 120 && v >= 100 && v <= 190;
+    case Family::Green:
+        return h >= 90 && h <= 150 && s >= 100 && v >= 100;
+    case Family::Teal:
+        return h >= 165 && h <= 190 && s >= 120 && v >= 120;
+    case Family::Blue:
+        return h >= 200 && h <= 235 && s >= 100 && v >= 90;
+    case Family::Pink:
+        return h >= 320 && h <= 350 && s >= 60 && s <= 200 && v >= 200;
     }
     return false;
 }
 
 const char* familyName(Family f)
 {
-    static const char* const names[] = {"black", "grey", "red", "orange", "brown", "yellow",
-                                        "cream", "olive", "green", "teal", "blue", "pink"};
+    static const char* const names[] = {"black", "grey",  "red",   "orange", "brown", "yellow",
+                                        "cream", "olive", "green", "teal",   "blue",  "pink"};
     return names[static_cast<int>(f)];
 }
 
@@ -97,22 +125,24 @@ void TestPictures::revealPicture_data()
     using F = Family;
     QTest::newRow("Form1 casa") << 0 << ":/reveal/form1.svg" << QSize(205, 113)
                                 << QList<F>{F::Orange, F::Grey, F::Blue, F::Green};
-    QTest::newRow("Form2 nave") << 1 << ":/reveal/form2.svg" << QSize(602, 233) << QList<F>{F::Blue};
+    QTest::newRow("Form2 nave") << 1 << ":/reveal/form2.svg" << QSize(602, 233)
+                                << QList<F>{F::Blue};
     QTest::newRow("Form3 scarpa") << 2 << ":/reveal/form3.svg" << QSize(292, 280)
                                   << QList<F>{F::Olive, F::Cream};
-    QTest::newRow("Form4 chiesa") << 3 << ":/reveal/form4.svg" << QSize(278, 310) << QList<F>{F::Blue};
-    QTest::newRow("Form5 bottiglia") << 4 << ":/reveal/form5.svg" << QSize(115, 368)
-                                     << QList<F>{F::Brown, F::Yellow, F::Grey};
-    QTest::newRow("Form6 estintore") << 5 << ":/reveal/form6.svg" << QSize(153, 460)
-                                     << QList<F>{F::Red, F::Black};
-    QTest::newRow("Form7 lampada") << 6 << ":/reveal/form7.svg" << QSize(227, 337)
-                                   << QList<F>{F::Pink, F::Teal};
+    QTest::newRow("Form4 chiesa") << 3 << ":/reveal/form4.svg" << QSize(278, 310)
+                                  << QList<F>{F::Blue};
+    QTest::newRow("Form5 bottiglia")
+        << 4 << ":/reveal/form5.svg" << QSize(115, 368) << QList<F>{F::Brown, F::Yellow, F::Grey};
+    QTest::newRow("Form6 estintore")
+        << 5 << ":/reveal/form6.svg" << QSize(153, 460) << QList<F>{F::Red, F::Black};
+    QTest::newRow("Form7 lampada")
+        << 6 << ":/reveal/form7.svg" << QSize(227, 337) << QList<F>{F::Pink, F::Teal};
     QTest::newRow("Form8 fungo") << 7 << ":/reveal/form8.svg" << QSize(307, 249)
                                  << QList<F>{F::Brown, F::Orange, F::Green};
-    QTest::newRow("Form9 forchetta") << 8 << ":/reveal/form9.svg" << QSize(81, 432)
-                                     << QList<F>{F::Grey, F::Black};
-    QTest::newRow("Form10 albero") << 9 << ":/reveal/form10.svg" << QSize(208, 216)
-                                   << QList<F>{F::Green, F::Brown};
+    QTest::newRow("Form9 forchetta")
+        << 8 << ":/reveal/form9.svg" << QSize(81, 432) << QList<F>{F::Grey, F::Black};
+    QTest::newRow("Form10 albero")
+        << 9 << ":/reveal/form10.svg" << QSize(208, 216) << QList<F>{F::Green, F::Brown};
     QTest::newRow("Form11 libro") << 10 << ":/reveal/form11.svg" << QSize(302, 403)
                                   << QList<F>{F::Black, F::Yellow};
 }
@@ -135,7 +165,8 @@ void TestPictures::revealPicture()
     const QImage image = render(renderer, size);
     for (const QPoint& corner : corners(image))
         QVERIFY2(isOpaqueWhite(image.pixel(corner)),
-                 qPrintable(QStringLiteral("corner %1,%2 is not white").arg(corner.x()).arg(corner.y())));
+                 qPrintable(
+                     QStringLiteral("corner %1,%2 is not white").arg(corner.x()).arg(corner.y())));
 
     const int total = image.width() * image.height();
     int drawn = 0;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "audioanalysis.h"
 
 #include <QFile>
@@ -54,7 +57,8 @@ Samples readWav(const QString& path, int* rate)
         const qsizetype size = qsizetype(le32(bytes, pos + 4));
         const qsizetype body = pos + 8;
         if (id == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
-            mono16 = le16(bytes, body) == 1 && le16(bytes, body + 2) == 1 && le16(bytes, body + 14) == 16;
+            mono16 = le16(bytes, body) == 1 && le16(bytes, body + 2) == 1 &&
+                     le16(bytes, body + 14) == 16;
             if (rate)
                 *rate = int(le32(bytes, body + 4));
         } else if (id == "data" && mono16) {
@@ -109,7 +113,8 @@ double correlation(const Samples& a, size_t aFrom, const Samples& b, size_t bFro
     return (aa > 0.0 && bb > 0.0) ? ab / std::sqrt(aa * bb) : -1.0;
 }
 
-Match locate(const Samples& recording, const Samples& reference, size_t templateLen, size_t from, size_t to)
+Match locate(const Samples& recording, const Samples& reference, size_t templateLen, size_t from,
+             size_t to)
 {
     Match best;
     if (templateLen > reference.size() || templateLen > recording.size())

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -18,7 +21,10 @@ constexpr double kSilenceDb = -50.0;
 Samples readWav(const QString& path, int* rate = nullptr);
 
 // Samples per millisecond at the rate the tests record.
-constexpr size_t samplesPerMs(int rate = 48000) { return size_t(rate / 1000); }
+constexpr size_t samplesPerMs(int rate = 48000)
+{
+    return size_t(rate / 1000);
+}
 
 // The first and the last sample of the audible part, if there is one.
 std::optional<size_t> firstSound(const Samples& s, size_t from = 0);
@@ -32,7 +38,8 @@ struct Match {
     double score = -1.0;
 };
 // Where in [from, to] the first templateLen samples of reference fit best.
-Match locate(const Samples& recording, const Samples& reference, size_t templateLen, size_t from, size_t to);
+Match locate(const Samples& recording, const Samples& reference, size_t templateLen, size_t from,
+             size_t to);
 
 // Longest run of silent 5 ms windows in [from, to), in milliseconds.
 double longestSilenceMs(const Samples& s, size_t from, size_t to);

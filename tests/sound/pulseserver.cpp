@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "pulseserver.h"
 
 #include <QDeadlineTimer>
@@ -30,13 +33,25 @@ QProcessEnvironment clientEnvironment(const PulseServer& server)
 
 } // namespace
 
-PulseServer::~PulseServer() { stop(); }
+PulseServer::~PulseServer()
+{
+    stop();
+}
 
-QString PulseServer::homeDir() const { return base.filePath(QStringLiteral("home")); }
+QString PulseServer::homeDir() const
+{
+    return base.filePath(QStringLiteral("home"));
+}
 
-QString PulseServer::runtimeDir() const { return base.filePath(QStringLiteral("run")); }
+QString PulseServer::runtimeDir() const
+{
+    return base.filePath(QStringLiteral("run"));
+}
 
-QString PulseServer::address() const { return QStringLiteral("unix:") + runtimeDir() + QStringLiteral("/native"); }
+QString PulseServer::address() const
+{
+    return QStringLiteral("unix:") + runtimeDir() + QStringLiteral("/native");
+}
 
 bool PulseServer::start()
 {
@@ -56,14 +71,17 @@ bool PulseServer::start()
     // Its warnings (running as root, no D-Bus) are expected here and only clutter the log.
     daemon.setStandardOutputFile(base.filePath(QStringLiteral("pulseaudio.log")));
     daemon.setStandardErrorFile(base.filePath(QStringLiteral("pulseaudio.log")));
-    daemon.start(QStringLiteral("pulseaudio"),
-                 {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                  QStringLiteral("--use-pid-file=no"), QStringLiteral("--system=no"),
-                  QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
-                  QStringLiteral("--log-target=stderr"), QStringLiteral("--log-level=warning"),
-                  QStringLiteral("--load=module-null-sink sink_name=plimbora_null rate=%1 norewinds=1").arg(kRate),
-                  QStringLiteral("--load=module-native-protocol-unix socket=%1/native auth-anonymous=1")
-                      .arg(runtimeDir())});
+    daemon.start(
+        QStringLiteral("pulseaudio"),
+        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
+         QStringLiteral("--system=no"), QStringLiteral("--realtime=no"),
+         QStringLiteral("--high-priority=no"), QStringLiteral("--log-target=stderr"),
+         QStringLiteral("--log-level=warning"),
+         QStringLiteral("--load=module-null-sink sink_name=plimbora_null rate=%1 norewinds=1")
+             .arg(kRate),
+         QStringLiteral("--load=module-native-protocol-unix socket=%1/native auth-anonymous=1")
+             .arg(runtimeDir())});
     if (!daemon.waitForStarted(10000)) {
         lastError = QStringLiteral("pulseaudio does not start: ") + daemon.errorString();
         return false;
@@ -75,13 +93,15 @@ bool PulseServer::start()
         QProcess info;
         info.setProcessEnvironment(clientEnvironment(*this));
         info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-        if (info.waitForFinished(3000) && info.exitStatus() == QProcess::NormalExit && info.exitCode() == 0)
+        if (info.waitForFinished(3000) && info.exitStatus() == QProcess::NormalExit &&
+            info.exitCode() == 0)
             return true;
         QThread::msleep(50);
     }
     QFile log(base.filePath(QStringLiteral("pulseaudio.log")));
     log.open(QIODevice::ReadOnly);
-    lastError = QStringLiteral("pulseaudio does not answer: ") + QString::fromLocal8Bit(log.readAll());
+    lastError =
+        QStringLiteral("pulseaudio does not answer: ") + QString::fromLocal8Bit(log.readAll());
     stop();
     return false;
 }
@@ -97,7 +117,8 @@ void PulseServer::stop()
     }
 }
 
-bool PulseServer::record(const std::function<void()>& action, int tailMs, std::vector<float>& samples)
+bool PulseServer::record(const std::function<void()>& action, int tailMs,
+                         std::vector<float>& samples)
 {
     const QString file = base.filePath(QStringLiteral("recording.raw"));
     QFile::remove(file);
@@ -117,10 +138,12 @@ bool PulseServer::record(const std::function<void()>& action, int tailMs, std::v
         return false;
     }
     const QDeadlineTimer deadline(10000);
-    while (QFileInfo(file).size() < 4800 && !deadline.hasExpired() && parec.state() == QProcess::Running)
+    while (QFileInfo(file).size() < 4800 && !deadline.hasExpired() &&
+           parec.state() == QProcess::Running)
         QThread::msleep(5);
     if (QFileInfo(file).size() < 4800) {
-        lastError = QStringLiteral("parec records nothing: ") + QString::fromLocal8Bit(parec.readAllStandardError());
+        lastError = QStringLiteral("parec records nothing: ") +
+                    QString::fromLocal8Bit(parec.readAllStandardError());
         return false;
     }
     // Once the recording runs, the sink renders only a few milliseconds ahead;
@@ -134,11 +157,14 @@ bool PulseServer::record(const std::function<void()>& action, int tailMs, std::v
         parec.kill();
         parec.waitForFinished(5000);
     }
-    // For a look at what a failing test heard: sox -t raw -r 48000 -e signed -b 16 -c 1 <file> out.wav
+    // For a look at what a failing test heard: sox -t raw -r 48000 -e signed -b 16 -c 1 <file>
+    // out.wav
     const QString keep = qEnvironmentVariable("PLIMBORA_KEEP_RECORDINGS");
     if (!keep.isEmpty()) {
         static int count = 0;
-        QFile::copy(file, QStringLiteral("%1/recording-%2.raw").arg(keep).arg(++count, 2, 10, QLatin1Char('0')));
+        QFile::copy(
+            file,
+            QStringLiteral("%1/recording-%2.raw").arg(keep).arg(++count, 2, 10, QLatin1Char('0')));
     }
     QFile raw(file);
     if (!raw.open(QIODevice::ReadOnly)) {

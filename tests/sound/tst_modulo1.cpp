@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Modulo1: which file each cue asks for, from wherever the program lies, and
 // how Pause holds the thread.
 
@@ -30,10 +33,18 @@ enum class Cue { WellDone, Mistake, Step, RightAnswer };
 void playCue(Cue cue, double n)
 {
     switch (cue) {
-    case Cue::WellDone: Modulo1::PlayWellDoneSound(n); break;
-    case Cue::Mistake: Modulo1::PlayMistakeSound(n); break;
-    case Cue::Step: Modulo1::PlayStepSound(); break;
-    case Cue::RightAnswer: Modulo1::PlayRightAnswerSound(); break;
+    case Cue::WellDone:
+        Modulo1::PlayWellDoneSound(n);
+        break;
+    case Cue::Mistake:
+        Modulo1::PlayMistakeSound(n);
+        break;
+    case Cue::Step:
+        Modulo1::PlayStepSound();
+        break;
+    case Cue::RightAnswer:
+        Modulo1::PlayRightAnswerSound();
+        break;
     }
 }
 
@@ -45,10 +56,14 @@ struct CueCase {
 };
 
 constexpr CueCase kCueCases[] = {
-    {"well done 1", Cue::WellDone, 1, "bene1.wav"},     {"well done 3", Cue::WellDone, 3, "bene3.wav"},
-    {"well done 5", Cue::WellDone, 5, "bene5.wav"},     {"mistake 1", Cue::Mistake, 1, "sbaglio1.wav"},
-    {"mistake 2", Cue::Mistake, 2, "sbaglio2.wav"},     {"mistake 5", Cue::Mistake, 5, "sbaglio5.wav"},
-    {"step", Cue::Step, 0, "harpup.wav"},               {"right answer", Cue::RightAnswer, 0, "good2.wav"},
+    {"well done 1", Cue::WellDone, 1, "bene1.wav"},
+    {"well done 3", Cue::WellDone, 3, "bene3.wav"},
+    {"well done 5", Cue::WellDone, 5, "bene5.wav"},
+    {"mistake 1", Cue::Mistake, 1, "sbaglio1.wav"},
+    {"mistake 2", Cue::Mistake, 2, "sbaglio2.wav"},
+    {"mistake 5", Cue::Mistake, 5, "sbaglio5.wav"},
+    {"step", Cue::Step, 0, "harpup.wav"},
+    {"right answer", Cue::RightAnswer, 0, "good2.wav"},
 };
 
 // The child run: open the file behind each cue's path and print what it holds.
@@ -62,7 +77,8 @@ int readCueFiles()
         recorder.requests.clear();
         playCue(c.cue, c.n);
         QFile file(recorder.requests.value(0));
-        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot open>");
+        const QByteArray content =
+            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot open>");
         std::printf("%s\n", content.constData());
     }
     Modulo1::setSoundService(nullptr);
@@ -126,9 +142,11 @@ void TestModulo1::cueAsksForItsFileInTheSoundDirectory()
     QFETCH(double, n);
     QFETCH(QString, file);
     playCue(Cue(cue), n);
-    const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/files/sounds/") + file;
+    const QString expected =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/files/sounds/") + file;
     QCOMPARE(recorder.requests, QStringList{expected});
-    QCOMPARE(Modulo1::SoundDirectory(), QCoreApplication::applicationDirPath() + QStringLiteral("/files/sounds"));
+    QCOMPARE(Modulo1::SoundDirectory(),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/files/sounds"));
 }
 
 void TestModulo1::cuesFindTheirFilesUnderAnAwkwardDirectoryName()
@@ -158,7 +176,8 @@ void TestModulo1::cuesFindTheirFilesUnderAnAwkwardDirectoryName()
     QStringList expected;
     for (const CueCase& c : kCueCases)
         expected << QString::fromLatin1(c.file);
-    const QStringList heard = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList heard =
+        QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(heard, expected);
 }
 

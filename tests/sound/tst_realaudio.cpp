@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The production sound service heard for real: a private PulseAudio server with
 // a null sink, its monitor recorded while the game's cues are requested.
 
@@ -91,7 +94,8 @@ QString TestRealAudio::pathOf(const QString& name) const
                             : QDir(Modulo1::SoundDirectory()).filePath(name);
 }
 
-void TestRealAudio::recordOrFail(const std::function<void()>& action, int tailMs, Samples& recording)
+void TestRealAudio::recordOrFail(const std::function<void()>& action, int tailMs,
+                                 Samples& recording)
 {
     QVERIFY2(server.record(action, tailMs, recording), qPrintable(server.error()));
 }
@@ -110,12 +114,17 @@ void TestRealAudio::initTestCase()
     ca_context* context = nullptr;
     QCOMPARE(ca_context_create(&context), int(CA_SUCCESS));
     Samples recording;
-    recordOrFail([&] { QCOMPARE(ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", nullptr), int(CA_SUCCESS)); },
-                 2500, recording);
+    recordOrFail(
+        [&] {
+            QCOMPARE(ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", nullptr),
+                     int(CA_SUCCESS));
+        },
+        2500, recording);
     ca_context_destroy(context);
     const auto first = firstSound(recording);
     const auto last = lastSound(recording);
-    QVERIFY2(first && last, "the sound theme's bell was not heard; is sound-theme-freedesktop installed?");
+    QVERIFY2(first && last,
+             "the sound theme's bell was not heard; is sound-theme-freedesktop installed?");
     alert.assign(recording.begin() + qsizetype(*first), recording.begin() + qsizetype(*last));
     QVERIFY(alert.size() > 20 * kMs);
 
@@ -167,7 +176,8 @@ void TestRealAudio::cueIsHeardWholeWithItsFilesLength()
 
     const auto onset = firstSound(heard);
     QVERIFY2(onset, "nothing was heard");
-    const Match start = locate(heard, expected, 50 * kMs, *onset > 20 * kMs ? *onset - 20 * kMs : 0, *onset + 20 * kMs);
+    const Match start = locate(heard, expected, 50 * kMs, *onset > 20 * kMs ? *onset - 20 * kMs : 0,
+                               *onset + 20 * kMs);
     QVERIFY2(start.score > 0.95, qPrintable(QString::number(start.score)));
     QVERIFY(start.offset + expected.size() <= heard.size());
     const double whole = correlation(heard, start.offset, expected, 0, expected.size());
@@ -183,10 +193,12 @@ void TestRealAudio::newRequestCutsOffTheOneStillPlaying_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<int>("gapMs");
-    QTest::newRow("a cue cuts off a cue") << QStringLiteral("good2.wav") << QStringLiteral("harpup.wav") << 300;
+    QTest::newRow("a cue cuts off a cue")
+        << QStringLiteral("good2.wav") << QStringLiteral("harpup.wav") << 300;
     QTest::newRow("the alert cuts off a cue") << QStringLiteral("bene4.wav") << kMissing << 250;
     QTest::newRow("a cue cuts off the alert") << kMissing << QStringLiteral("sbaglio1.wav") << 50;
-    QTest::newRow("the same cue restarts") << QStringLiteral("good2.wav") << QStringLiteral("good2.wav") << 400;
+    QTest::newRow("the same cue restarts")
+        << QStringLiteral("good2.wav") << QStringLiteral("good2.wav") << 400;
 }
 
 void TestRealAudio::newRequestCutsOffTheOneStillPlaying()
@@ -212,11 +224,14 @@ void TestRealAudio::newRequestCutsOffTheOneStillPlaying()
 
     const auto onset = firstSound(heard);
     QVERIFY2(onset, "nothing was heard");
-    const Match a = locate(heard, one, 40 * kMs, *onset > 20 * kMs ? *onset - 20 * kMs : 0, *onset + 20 * kMs);
+    const Match a =
+        locate(heard, one, 40 * kMs, *onset > 20 * kMs ? *onset - 20 * kMs : 0, *onset + 20 * kMs);
     QVERIFY2(a.score > 0.95, qPrintable(QString::number(a.score)));
     // The second starts about gapMs later; the scheduler may shift it a little.
-    const Match b = locate(heard, two, 40 * kMs, a.offset + size_t(gapMs - 40) * kMs, a.offset + size_t(gapMs + 60) * kMs);
-    QVERIFY2(b.score > 0.95, qPrintable(QStringLiteral("second cue start similarity %1").arg(b.score)));
+    const Match b = locate(heard, two, 40 * kMs, a.offset + size_t(gapMs - 40) * kMs,
+                           a.offset + size_t(gapMs + 60) * kMs);
+    QVERIFY2(b.score > 0.95,
+             qPrintable(QStringLiteral("second cue start similarity %1").arg(b.score)));
     // The first is heard up to the switch, the second alone and whole after it.
     QVERIFY(correlation(heard, a.offset, one, 0, b.offset - a.offset - 5 * kMs) > 0.95);
     const double whole = correlation(heard, b.offset, two, 0, two.size());
@@ -228,7 +243,8 @@ void TestRealAudio::missingFileSoundsTheAlert_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("missing file") << scratch.filePath(QStringLiteral("bene9.wav"));
-    QTest::newRow("missing sound directory") << scratch.filePath(QStringLiteral("no dir/files/sounds/bene1.wav"));
+    QTest::newRow("missing sound directory")
+        << scratch.filePath(QStringLiteral("no dir/files/sounds/bene1.wav"));
 }
 
 void TestRealAudio::missingFileSoundsTheAlert()
@@ -243,7 +259,8 @@ void TestRealAudio::missingFileSoundsTheAlert()
     const Match m = locate(heard, alert, std::min<size_t>(alert.size(), 40 * kMs),
                            *onset > 20 * kMs ? *onset - 20 * kMs : 0, *onset + 20 * kMs);
     QVERIFY2(m.score > 0.95, qPrintable(QString::number(m.score)));
-    QVERIFY(correlation(heard, m.offset, alert, 0, std::min(alert.size(), heard.size() - m.offset)) > 0.95);
+    QVERIFY(correlation(heard, m.offset, alert, 0,
+                        std::min(alert.size(), heard.size() - m.offset)) > 0.95);
 }
 
 void TestRealAudio::cuePlaysOnWhileTheThreadIsHeld()
@@ -261,7 +278,8 @@ void TestRealAudio::cuePlaysOnWhileTheThreadIsHeld()
         int(expected.size() / kMs) - 1000 + 600, heard);
     const auto onset = firstSound(heard);
     QVERIFY2(onset, "nothing was heard");
-    const Match start = locate(heard, expected, 50 * kMs, *onset > 20 * kMs ? *onset - 20 * kMs : 0, *onset + 20 * kMs);
+    const Match start = locate(heard, expected, 50 * kMs, *onset > 20 * kMs ? *onset - 20 * kMs : 0,
+                               *onset + 20 * kMs);
     QVERIFY2(start.score > 0.95, qPrintable(QString::number(start.score)));
     const double fileGap = longestSilenceMs(expected, 0, expected.size());
     const double heardGap = longestSilenceMs(heard, start.offset, start.offset + expected.size());
@@ -279,7 +297,8 @@ void TestRealAudio::unplayableFileLeavesSilenceAndTheNextCuePlays_data()
         const int16_t v = int16_t((i * 7919) % 40000 - 20000);
         noise.append(char(v & 0xff)).append(char(v >> 8));
     }
-    const auto header = [&](uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits, uint32_t dataBytes) {
+    const auto header = [&](uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits,
+                            uint32_t dataBytes) {
         QByteArray h("RIFF");
         const auto put32 = [&h](uint32_t v) { h.append(reinterpret_cast<const char*>(&v), 4); };
         const auto put16 = [&h](uint16_t v) { h.append(reinterpret_cast<const char*>(&v), 2); };
@@ -304,8 +323,10 @@ void TestRealAudio::unplayableFileLeavesSilenceAndTheNextCuePlays_data()
     QTest::newRow("24-bit samples") << header(1, 1, 48000, 24, uint32_t(noise.size())) + noise;
     QTest::newRow("no channels") << header(1, 0, 48000, 16, uint32_t(noise.size())) + noise;
     QTest::newRow("sample rate zero") << header(1, 1, 0, 16, uint32_t(noise.size())) + noise;
-    QTest::newRow("absurd sample rate") << header(1, 1, 4000000, 16, uint32_t(noise.size())) + noise;
-    QTest::newRow("compressed format") << header(0x55, 1, 48000, 16, uint32_t(noise.size())) + noise;
+    QTest::newRow("absurd sample rate")
+        << header(1, 1, 4000000, 16, uint32_t(noise.size())) + noise;
+    QTest::newRow("compressed format")
+        << header(0x55, 1, 48000, 16, uint32_t(noise.size())) + noise;
 }
 
 void TestRealAudio::unplayableFileLeavesSilenceAndTheNextCuePlays()
@@ -331,8 +352,10 @@ void TestRealAudio::unplayableFileLeavesSilenceAndTheNextCuePlays()
 
     const auto onset = firstSound(heard);
     QVERIFY2(onset, "the next cue was not heard");
-    const Match m = locate(heard, next, 50 * kMs, *onset > 20 * kMs ? *onset - 20 * kMs : 0, *onset + 20 * kMs);
-    QVERIFY2(m.score > 0.95, qPrintable(QStringLiteral("the first sound is not the next cue (%1)").arg(m.score)));
+    const Match m =
+        locate(heard, next, 50 * kMs, *onset > 20 * kMs ? *onset - 20 * kMs : 0, *onset + 20 * kMs);
+    QVERIFY2(m.score > 0.95,
+             qPrintable(QStringLiteral("the first sound is not the next cue (%1)").arg(m.score)));
     QVERIFY2(m.offset > 300 * kMs, "a sound started before the next cue was asked for");
     QVERIFY(correlation(heard, m.offset, next, 0, next.size()) > 0.95);
     QVERIFY(loudestDb(heard, m.offset + next.size(), heard.size()) <= kSilenceDb);
@@ -360,8 +383,10 @@ void TestRealAudio::everyRequestOfAFastRunSounds()
     size_t expectedAt = *onset > 20 * kMs ? *onset - 20 * kMs : 0;
     for (int i = 0; i < kRequests; ++i) {
         const size_t slack = i == 0 ? 40 * kMs : 60 * kMs;
-        const Match m = locate(heard, cue, 30 * kMs, expectedAt > slack ? expectedAt - slack / 2 : 0, expectedAt + slack);
-        QVERIFY2(m.score > 0.95, qPrintable(QStringLiteral("request %1 not heard (%2)").arg(i + 1).arg(m.score)));
+        const Match m = locate(heard, cue, 30 * kMs,
+                               expectedAt > slack ? expectedAt - slack / 2 : 0, expectedAt + slack);
+        QVERIFY2(m.score > 0.95,
+                 qPrintable(QStringLiteral("request %1 not heard (%2)").arg(i + 1).arg(m.score)));
         expectedAt = m.offset + kSpacingMs * kMs;
     }
 }
@@ -372,7 +397,8 @@ void TestRealAudio::withoutSoundServerTheGamePlaysOnQuietly()
     // no sound server at all (a machine without sound, a CI runner).
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PULSE_SERVER"), scratch.filePath(QStringLiteral("no-server/native")));
+    env.insert(QStringLiteral("PULSE_SERVER"),
+               scratch.filePath(QStringLiteral("no-server/native")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kNoServerArgument)});

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every picture of the game at its natural size onto one labelled sheet and
 // writes it as a PNG. The pictures come from the resources of the core library, so the
 // sheet shows exactly what the game loads.
@@ -109,8 +112,9 @@ int main(int argc, char* argv[])
                             .arg(c.size.height());
         if (!c.entry->note.isEmpty())
             label += QLatin1Char('\n') + c.entry->note;
-        p.drawText(QRect(c.at.x(), box.bottom() + 4, qMax(c.size.width(), kMinCellWidth), kLabelHeight),
-                   Qt::AlignLeft | Qt::AlignTop, label);
+        p.drawText(
+            QRect(c.at.x(), box.bottom() + 4, qMax(c.size.width(), kMinCellWidth), kLabelHeight),
+            Qt::AlignLeft | Qt::AlignTop, label);
     }
     p.end();
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // plimbora-iconrender SVG OUTDIR SIZE...: renders the program's icon as square PNGs,
 // OUTDIR/<SIZE>.png for each size, for the hicolor icon theme.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "instruments.h"
 
 #include <algorithm>
@@ -36,7 +39,10 @@ double edge(size_t i, size_t count, double attack, double release)
 
 } // namespace
 
-double note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double note(int semitonesFromA4)
+{
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 void pluck(Track& track, double start, double freq, double length, double gain, double brightness)
 {
@@ -75,13 +81,15 @@ void bell(Track& track, double start, double freq, double length, double gain)
     struct Partial {
         double ratio, level, decay;
     };
-    static constexpr Partial partials[] = {{1.0, 1.0, 3.0}, {2.76, 0.45, 6.0}, {5.40, 0.25, 10.0}, {8.93, 0.12, 16.0}};
+    static constexpr Partial partials[] = {
+        {1.0, 1.0, 3.0}, {2.76, 0.45, 6.0}, {5.40, 0.25, 10.0}, {8.93, 0.12, 16.0}};
     for (size_t i = 0; i < count; ++i) {
         const double t = double(i) / kSampleRate;
         double v = 0.0;
         for (const Partial& p : partials) {
             if (freq * p.ratio < kSampleRate / 2.2)
-                v += p.level * std::exp(-p.decay * t / length) * std::sin(kTwoPi * freq * p.ratio * t);
+                v += p.level * std::exp(-p.decay * t / length) *
+                     std::sin(kTwoPi * freq * p.ratio * t);
         }
         out[i] += float(gain * v * edge(i, count, 0.001, 0.03));
     }
@@ -136,7 +144,8 @@ void brass(Track& track, double start, double freq, double length, double gain)
     }
 }
 
-void glide(Track& track, double start, double fromFreq, double toFreq, double length, double gain, double wobbleHz)
+void glide(Track& track, double start, double fromFreq, double toFreq, double length, double gain,
+           double wobbleHz)
 {
     size_t count = 0;
     float* out = span(track, start, length, count);
@@ -149,7 +158,8 @@ void glide(Track& track, double start, double fromFreq, double toFreq, double le
             freq *= 1.0 + 0.03 * std::sin(kTwoPi * wobbleHz * t);
         phase += kTwoPi * freq / kSampleRate;
         // Fundamental with a little third and fifth harmonic: round, never shrill.
-        const double v = std::sin(phase) + 0.12 * std::sin(3.0 * phase) + 0.04 * std::sin(5.0 * phase);
+        const double v =
+            std::sin(phase) + 0.12 * std::sin(3.0 * phase) + 0.04 * std::sin(5.0 * phase);
         out[i] += float(gain * v * edge(i, count, 0.02, 0.12));
     }
 }

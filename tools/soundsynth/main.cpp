@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's twelve sound cues into the directory given as the only argument.
 
 #include "cues.h"
