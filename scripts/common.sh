@@ -21,6 +21,13 @@ TEST_PACKAGES=(
     pulseaudio pulseaudio-utils sox
     appstream desktop-file-utils dpkg-dev file
 )
+# Further, to build the Debian package and check it as a distributor does
+# (scripts/check-package): the package's build dependencies, the packaging
+# tools, lintian, hardening-check (devscripts) and reuse.
+PACKAGE_PACKAGES=(
+    build-essential debhelper dpkg-dev pkgconf devscripts lintian reuse
+    appstream appstream-util desktop-file-utils
+)
 
 log() { printf '%s\n' "$*" >&2; }
 

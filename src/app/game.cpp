@@ -60,7 +60,7 @@ void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("plimbora"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMBORA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.plimbora.Plimbora"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.plimbora.plimbora"));
     installFontSubstitutes();
 }
 

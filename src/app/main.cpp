@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/commandline.h"
 #include "app/game.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ QByteArray missingDisplayReason()
 
 int main(int argc, char* argv[])
 {
+    if (int status = 0; handleCommandLine(argc, argv, status))
+        return status;
     if (const QByteArray reason = missingDisplayReason(); !reason.isEmpty()) {
         std::fprintf(stderr, "plimbora: %s\n", reason.constData());
         return EXIT_FAILURE;

@@ -100,7 +100,7 @@ bool CanberraSoundService::Worker::connect()
         return false;
     if (ca_context_create(&context) == CA_SUCCESS) {
         ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Plimbora?",
-                                CA_PROP_APPLICATION_ID, "io.github.plimbora.Plimbora", nullptr);
+                                CA_PROP_APPLICATION_ID, "io.github.plimbora.plimbora", nullptr);
         if (ca_context_open(context) == CA_SUCCESS)
             return true;
         ca_context_destroy(context);

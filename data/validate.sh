@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Validates the desktop entry and the AppStream metainfo as strictly as the tools
+# allow: desktop-file-validate and appstreamcli validate --strict --pedantic.
+# Any line either prints is a failure, hints and pedantic notes included, with
+# one exception: AppStream before 1.0 (Debian 12 has 0.16) does not know the
+# <developer> element that 1.0 asks for in place of <developer_name>, and says
+# so as an unknown tag. Each summary must also fit in 35 characters, where
+# software centres cut it.
+# usage: validate.sh FILE... (*.desktop and *.metainfo.xml)
+set -uo pipefail
+# Summaries are measured in characters, not bytes.
+export LC_ALL=C.UTF-8
+[ $# -gt 0 ] || { echo "usage: validate.sh FILE..." >&2; exit 2; }
+
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+known_gap='^I: [^:]+:[0-9]+: unknown-tag developer$'
+
+# Prints what is wrong with one file; fails when anything is.
+validate() {
+    local file=$1 report status findings
+    case $file in
+    *.desktop)
+        report=$(desktop-file-validate "$file" 2>&1)
+        status=$?
+        [ -z "$report" ] || status=1
+        ;;
+    *.metainfo.xml)
+        report=$(appstreamcli validate --strict --pedantic --no-net "$file" 2>&1)
+        status=$?
+        findings=$(printf '%s\n' "$report" | grep -E '^[EWIP]: ' || true)
+        if dpkg --compare-versions "${appstream_version:-0}" lt 1.0 && [ -n "$findings" ]; then
+            findings=$(printf '%s\n' "$findings" | grep -Ev "$known_gap" || true)
+            [ -n "$findings" ] || status=0
+        fi
+        [ -z "$findings" ] || status=1
+        # Software centres cut a summary after 35 characters.
+        local summary
+        while IFS= read -r summary; do
+            if [ "${#summary}" -gt 35 ]; then
+                report+=$'\n'"summary longer than 35 characters (${#summary}): $summary"
+                status=1
+            fi
+        done < <(sed -n 's:.*<summary[^>]*>\(.*\)</summary>.*:\1:p' "$file")
+        ;;
+    *)
+        report="not a desktop entry or a metainfo file"
+        status=1
+        ;;
+    esac
+    if [ "$status" -ne 0 ]; then
+        printf '%s:\n%s\n' "$file" "$report"
+        return 1
+    fi
+    echo "$(basename "$file"): nothing to report"
+}
+
+failed=0
+for file in "$@"; do
+    validate "$file" || failed=1
+done
+exit $failed

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# --help and --version answer on standard output and exit 0 before the program
+# looks for a display, so they work with none; any other argument still leaves
+# the program to look for one (and, here, to say it found none); a help text
+# that cannot be written is a failure.
+# usage: e2e_commandline.sh PROGRAM VERSION
+set -uo pipefail
+PROGRAM=${1:?usage: e2e_commandline.sh PROGRAM VERSION}
+VERSION=${2:?usage: e2e_commandline.sh PROGRAM VERSION}
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-commandline.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+
+failed=0
+# check WHAT STATUS STDOUT-FIRST-LINE STDERR-PATTERN ARGUMENT...
+check() {
+    local what=$1 want_status=$2 want_first=$3 want_err=$4 status first
+    shift 4
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PROGRAM" "$@" >"$WORK/out" 2>"$WORK/err"
+    status=$?
+    first=$(head -n 1 "$WORK/out")
+    if [ "$status" -eq "$want_status" ] && [ "$first" = "$want_first" ] && grep -Eq "$want_err" "$WORK/err" \
+        && { [ -n "$want_err" ] || [ ! -s "$WORK/err" ]; }; then
+        echo "$what: exit status $status, first line \"$first\""
+    else
+        echo "FAILED $what: exit status $status ($want_status expected), first line \"$first\"" \
+            "(\"$want_first\" expected), stderr:"
+        cat "$WORK/err"
+        failed=1
+    fi
+}
+check "--help" 0 "Usage: plimbora [OPTION]" "" --help
+check "--version" 0 "plimbora $VERSION" "" --version
+check "--version among ignored arguments" 0 "plimbora $VERSION" "" --fullscreen --version extra
+check "an unknown option is ignored" 1 "" "^plimbora: .*display" --fullscreen
+
+# Standard output closed: nothing can be written, so the status says so.
+timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" --help >&- 2>/dev/null
+status=$?
+if [ "$status" -eq 1 ]; then
+    echo "--help with standard output closed: exit status 1"
+else
+    echo "FAILED --help with standard output closed: exit status $status (1 expected)"
+    failed=1
+fi
+exit $failed
