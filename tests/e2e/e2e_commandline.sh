@@ -20,8 +20,14 @@ check() {
     timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PROGRAM" "$@" >"$WORK/out" 2>"$WORK/err"
     status=$?
     first=$(head -n 1 "$WORK/out")
-    if [ "$status" -eq "$want_status" ] && [ "$first" = "$want_first" ] && grep -Eq "$want_err" "$WORK/err" \
-        && { [ -n "$want_err" ] || [ ! -s "$WORK/err" ]; }; then
+    # An empty STDERR-PATTERN asks for nothing at all on standard error.
+    if [ -n "$want_err" ]; then
+        grep -Eq "$want_err" "$WORK/err"
+    else
+        [ ! -s "$WORK/err" ]
+    fi
+    local err_ok=$?
+    if [ "$status" -eq "$want_status" ] && [ "$first" = "$want_first" ] && [ "$err_ok" -eq 0 ]; then
         echo "$what: exit status $status, first line \"$first\""
     else
         echo "FAILED $what: exit status $status ($want_status expected), first line \"$first\"" \

@@ -107,10 +107,14 @@ done
 log "e2e: step 1: installing into $PREFIX and starting the servers"
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || fail "cmake --install failed: $(tail -3 "$WORK/install.log")"
 [ -L "$PREFIX/bin/plimbora" ] || fail "bin/plimbora is not a symbolic link"
-[ "$(readlink "$PREFIX/bin/plimbora")" = ../lib/plimbora/plimbora ] || fail "bin/plimbora does not point to ../lib/plimbora/plimbora"
-[ -x "$PREFIX/lib/plimbora/plimbora" ] || fail "lib/plimbora/plimbora is not installed"
+[ "$(readlink "$PREFIX/bin/plimbora")" = ../libexec/plimbora/plimbora ] || fail "bin/plimbora does not point to ../libexec/plimbora/plimbora"
+[ -x "$PREFIX/libexec/plimbora/plimbora" ] || fail "libexec/plimbora/plimbora is not installed"
+# The sounds are architecture-independent data, under share/, reached through a
+# files/sounds link beside the program.
+[ "$(readlink "$PREFIX/libexec/plimbora/files/sounds")" = ../../../share/plimbora/sounds ] \
+    || fail "libexec/plimbora/files/sounds is not a link to ../../../share/plimbora/sounds"
 for cue in harpup good2 bene1 bene2 bene3 bene4 bene5 sbaglio1 sbaglio2 sbaglio3 sbaglio4 sbaglio5; do
-    [ -s "$PREFIX/lib/plimbora/files/sounds/$cue.wav" ] || fail "files/sounds/$cue.wav is not installed beside the program"
+    [ -s "$PREFIX/libexec/plimbora/files/sounds/$cue.wav" ] || fail "files/sounds/$cue.wav is not installed beside the program"
 done
 
 mkdir -p "$WORK/home" "$WORK/run"
@@ -172,6 +176,12 @@ is_maximised() {
     [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
 }
 wait_until 5 is_maximised "$WINDOW" || fail "the window is not maximised: $(xprop -id "$WINDOW" _NET_WM_STATE)"
+# A desktop shell on X11 matches the window to its menu entry by the class part
+# of WM_CLASS, which the installed desktop entry names as StartupWMClass.
+wm_class=$(xprop -id "$WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$PREFIX"/share/applications/*.desktop)
+[ -n "$wm_class" ] && [ "$wm_class" = "$startup_wm_class" ] \
+    || fail "the window's WM_CLASS class is \"$wm_class\", the desktop entry's StartupWMClass \"$startup_wm_class\""
 
 # The client area's place on the screen: all positions below are relative to it.
 read -r CX CY CW CH < <(xwininfo -id "$WINDOW" | awk '
@@ -337,7 +347,7 @@ cue_span() {
 shortest_span() {
     local cue span shortest=""
     for cue in "$@"; do
-        sox "$PREFIX/lib/plimbora/files/sounds/$cue.wav" -t raw -e signed -b 16 -c 1 -r $RATE "$WORK/cue.raw" \
+        sox "$PREFIX/libexec/plimbora/files/sounds/$cue.wav" -t raw -e signed -b 16 -c 1 -r $RATE "$WORK/cue.raw" \
             || fail "sox cannot read $cue.wav"
         envelope "$WORK/cue.raw" >"$WORK/cue.envelope"
         span=$(cue_span "$WORK/cue.envelope" 0 999999999 1000)
@@ -388,7 +398,7 @@ status=$?
 GAME_PID=""
 ((status == 0)) || fail "the program ended with status $status"
 leftover=$(for exe in /proc/[0-9]*/exe; do
-    [ "$(readlink "$exe" 2>/dev/null)" = "$PREFIX/lib/plimbora/plimbora" ] && echo "${exe//[^0-9]/}"
+    [ "$(readlink "$exe" 2>/dev/null)" = "$PREFIX/libexec/plimbora/plimbora" ] && echo "${exe//[^0-9]/}"
 done)
 [ -z "$leftover" ] || fail "processes of the program are left behind: $leftover"
 windows_left=$(wmctrl -l | wc -l)
