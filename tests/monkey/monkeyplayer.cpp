@@ -506,7 +506,7 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         ++reached.moves;
     if (!broken.isEmpty())
         return broken.first();
-    const QString rule = checkRules();
+    QString rule = checkRules();
     if (!rule.isEmpty())
         return rule;
     return checkOutcome(action, before);
@@ -527,7 +527,7 @@ QString MonkeyPlayer::checkRules() const
     }
     if (windows != 1)
         return QStringLiteral("no other window: %1 top-level windows shown").arg(windows);
-    const QString rule = checkScreen(*open.first());
+    QString rule = checkScreen(*open.first());
     if (!rule.isEmpty() || !extraRule)
         return rule;
     return extraRule(*open.first());
@@ -569,7 +569,7 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
     for (int k = 0; k < int(segments.size()); ++k) {
         const QPointF from =
             k == 0 ? centreOf(screen.controls().lbl[0]) : segments[std::size_t(k - 1)].to;
-        const QPointF to = centreOf(screen.controls().lbl[std::size_t(k + 1)]);
+        const QPointF to = centreOf(screen.controls().lbl[std::size_t(k) + 1]);
         if (segments[std::size_t(k)].from != from || segments[std::size_t(k)].to != to)
             return fail(QStringLiteral("lines match the dots"),
                         QStringLiteral("segment %1 runs %2-%3, expected %4-%5")
