@@ -113,7 +113,7 @@ PuzzleScreen* moveOn(PuzzleScreen* screen)
 }
 
 // Runs on another thread during the peek's wait, when the game's thread handles no events.
-void closeLater(QPointer<PuzzleScreen> screen, int milliseconds)
+void closeLater(const QPointer<PuzzleScreen>& screen, int milliseconds)
 {
     std::thread([screen, milliseconds] {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
