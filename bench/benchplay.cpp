@@ -11,6 +11,7 @@
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
+#include "support/playing.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -28,28 +30,12 @@ constexpr int kForm6 = 5;
 double percentile(std::vector<double> v, double p)
 {
     std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
+    return v[std::min(v.size() - 1, std::size_t(std::lround(p * double(v.size() - 1))))];
 }
-
-// Counts the paints of the drawing surface, to know when the new line is on the screen.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 void closeAll()
 {
-    for (PuzzleScreen* screen : Screens::openScreens())
-        screen->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeAllScreens();
     QCoreApplication::processEvents();
 }
 
@@ -72,10 +58,10 @@ int main(int argc, char* argv[])
                 return 1;
             QTest::qWait(50);
             PaintCounter counter;
-            screen->surface->installEventFilter(&counter);
+            screen->controls().surface->installEventFilter(&counter);
             QWindow* window = screen->windowHandle();
-            for (int i = 2; i <= screen->board().lastIndex; ++i) {
-                TwipsLabel* label = screen->lbl[std::size_t(i)];
+            for (int i = 2; i <= screen->dotGame().lastIndex(); ++i) {
+                TwipsLabel* label = screen->controls().lbl[std::size_t(i)];
                 const QPoint pos = label->mapTo(screen, label->rect().center());
                 const int before = counter.paints;
                 QElapsedTimer clock;
@@ -91,7 +77,7 @@ int main(int argc, char* argv[])
                     clicks.push_back(ms);
                 QTest::qWait(5); // a child's pace; lets the sound worker take the cue
             }
-            screen->surface->removeEventFilter(&counter);
+            screen->controls().surface->removeEventFilter(&counter);
             closeAll();
         }
     }

@@ -8,6 +8,7 @@
 //   startbench <runs> <firstframe.so> <bare window> <game>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,7 @@ bool runOnce(const std::string& program, const std::string& library, const char*
     env.push_back("LD_PRELOAD=" + library);
     env.push_back(std::string("PLIMBORA_BENCH_MODE=") + mode);
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (std::string& s : env)
         envp.push_back(s.data());
     envp.push_back(nullptr);
@@ -89,7 +91,8 @@ bool runOnce(const std::string& program, const std::string& library, const char*
 double percentile(std::vector<double> v, double p)
 {
     std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5));
+    const std::size_t i =
+        std::min(v.size() - 1, std::size_t(std::lround(p * double(v.size() - 1))));
     return v[i];
 }
 

@@ -21,8 +21,8 @@ namespace {
 // A tick as the answer timer delivers it: only while it is running.
 void tickIfRunning(PuzzleScreen* screen)
 {
-    if (screen->Timer1->isTicking())
-        emit screen->Timer1->tick();
+    if (screen->controls().Timer1->isTicking())
+        emit screen->controls().Timer1->tick();
 }
 
 } // namespace
@@ -65,15 +65,15 @@ void TestAnswer::onlyTheExactWordOrCapitalsAreRight()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     PuzzleScreen* screen = openGameScreen(0);
-    click(screen->Command3);
-    QTest::keyClicks(screen->Text1, typed);
-    QCOMPARE(screen->Text1->text(), typed);
-    emit screen->Timer1->tick();
+    click(screen->controls().Command3);
+    QTest::keyClicks(screen->controls().Text1, typed);
+    QCOMPARE(screen->controls().Text1->text(), typed);
+    emit screen->controls().Timer1->tick();
 
-    QCOMPARE(screen->Image1->isVisible(), right);
-    QCOMPARE(screen->Command2->isVisible(), right);
+    QCOMPARE(screen->controls().Image1->isVisible(), right);
+    QCOMPARE(screen->controls().Command2->isVisible(), right);
     QCOMPARE(doubles->sound.fileNames(), right ? QStringList{"good2.wav"} : QStringList{});
-    QCOMPARE(answerTimerState(*screen->Timer1),
+    QCOMPARE(answerTimerState(*screen->controls().Timer1),
              right ? AnswerTimerState::Stopped : AnswerTimerState::Polling);
 }
 
@@ -82,38 +82,38 @@ void TestAnswer::onlyTheExactWordOrCapitalsAreRight()
 void TestAnswer::rightAnswerRevealsOnceAndStopsTheCheck()
 {
     PuzzleScreen* screen = openGameScreen(1);
-    click(screen->Label3[1]);
-    QTest::keyClicks(screen->Text1, QStringLiteral("NAVE"));
-    emit screen->Timer1->tick();
-    QVERIFY(!screen->Timer1->isTicking());
-    QTest::keyClicks(screen->Text1, QStringLiteral("x"));
-    QTest::keyClick(screen->Text1, Qt::Key_Backspace);
-    click(screen->Command3);
-    click(screen->Label3[0]);
-    QCOMPARE(screen->focusWidget(), screen->Text1);
+    click(screen->controls().Label3[1]);
+    QTest::keyClicks(screen->controls().Text1, QStringLiteral("NAVE"));
+    emit screen->controls().Timer1->tick();
+    QVERIFY(!screen->controls().Timer1->isTicking());
+    QTest::keyClicks(screen->controls().Text1, QStringLiteral("x"));
+    QTest::keyClick(screen->controls().Text1, Qt::Key_Backspace);
+    click(screen->controls().Command3);
+    click(screen->controls().Label3[0]);
+    QCOMPARE(screen->focusWidget(), screen->controls().Text1);
     QCOMPARE(doubles->sound.fileNames(), QStringList{"good2.wav"});
-    QCOMPARE(answerTimerState(*screen->Timer1), AnswerTimerState::Stopped);
-    QVERIFY(screen->Image1->isVisible() && screen->Command2->isVisible());
+    QCOMPARE(answerTimerState(*screen->controls().Timer1), AnswerTimerState::Stopped);
+    QVERIFY(screen->controls().Image1->isVisible() && screen->controls().Command2->isVisible());
 }
 
 void TestAnswer::run(PuzzleScreen* screen, const QString& action)
 {
     if (action == QLatin1String("Command3"))
-        click(screen->Command3);
+        click(screen->controls().Command3);
     else if (action == QLatin1String("Label3(0)"))
-        click(screen->Label3[0]);
+        click(screen->controls().Label3[0]);
     else if (action == QLatin1String("Label3(1)"))
-        click(screen->Label3[1]);
+        click(screen->controls().Label3[1]);
     else if (action == QLatin1String("complete"))
         playWholeFigure(screen);
     else if (action == QLatin1String("restart"))
-        click(screen->Command1);
+        click(screen->controls().Command1);
     else if (action == QLatin1String("wrong dot"))
-        click(screen->lbl[5]);
+        click(screen->controls().lbl[5]);
     else if (action == QLatin1String("tick"))
         tickIfRunning(screen);
     else if (action.startsWith(QLatin1String("type ")))
-        screen->Text1->setText(action.mid(5));
+        screen->controls().Text1->setText(action.mid(5));
     else
         QFAIL(qPrintable("unknown action " + action));
 }
@@ -174,16 +174,16 @@ void TestAnswer::timerStatesFollowTheirTable()
     for (const QString& action : actions)
         run(screen, action);
 
-    QCOMPARE(answerTimerState(*screen->Timer1), state);
-    QCOMPARE(screen->Timer1->isTicking(), state == AnswerTimerState::Polling);
-    QCOMPARE(screen->Frame2->isVisible(), panelShown);
-    QCOMPARE(screen->Text1->text(), boxText);
+    QCOMPARE(answerTimerState(*screen->controls().Timer1), state);
+    QCOMPARE(screen->controls().Timer1->isTicking(), state == AnswerTimerState::Polling);
+    QCOMPARE(screen->controls().Frame2->isVisible(), panelShown);
+    QCOMPARE(screen->controls().Text1->text(), boxText);
     QCOMPARE(int(doubles->sound.fileNames().count("good2.wav")), rightCues);
     const bool revealed = state == AnswerTimerState::Stopped;
-    QCOMPARE(screen->Image1->isVisible(), revealed);
-    QCOMPARE(screen->Command2->isVisible(), revealed);
+    QCOMPARE(screen->controls().Image1->isVisible(), revealed);
+    QCOMPARE(screen->controls().Command2->isVisible(), revealed);
     if (panelShown)
-        QCOMPARE(screen->focusWidget(), screen->Text1);
+        QCOMPARE(screen->focusWidget(), screen->controls().Text1);
 }
 
 // Catches a second right-answer cue when a figure is completed after the
@@ -191,24 +191,24 @@ void TestAnswer::timerStatesFollowTheirTable()
 void TestAnswer::answeringBeforeTheFigureMeansNoSecondCue()
 {
     PuzzleScreen* screen = openGameScreen(7);
-    click(screen->Label3[0]);
-    screen->Text1->setText(QStringLiteral("fungo"));
-    emit screen->Timer1->tick();
+    click(screen->controls().Label3[0]);
+    screen->controls().Text1->setText(QStringLiteral("fungo"));
+    emit screen->controls().Timer1->tick();
     playWholeFigure(screen);
     tickIfRunning(screen);
     QCOMPARE(doubles->sound.fileNames().count("good2.wav"), 1);
     QVERIFY(doubles->sound.fileNames().last().startsWith("bene"));
-    QCOMPARE(answerTimerState(*screen->Timer1), AnswerTimerState::Stopped);
-    QVERIFY(screen->Command2->isVisible());
+    QCOMPARE(answerTimerState(*screen->controls().Timer1), AnswerTimerState::Stopped);
+    QVERIFY(screen->controls().Command2->isVisible());
 }
 
 // Catches an answer timer that never really ticks, or one that needs Enter.
 void TestAnswer::theWordIsTakenWithoutEnterWithinATick()
 {
     PuzzleScreen* screen = openGameScreen(4);
-    click(screen->Command3);
-    QTest::keyClicks(screen->Text1, QStringLiteral("bottiglia"));
-    QTRY_VERIFY_WITH_TIMEOUT(screen->Command2->isVisible(), 3000);
+    click(screen->controls().Command3);
+    QTest::keyClicks(screen->controls().Text1, QStringLiteral("bottiglia"));
+    QTRY_VERIFY_WITH_TIMEOUT(screen->controls().Command2->isVisible(), 3000);
     QCOMPARE(doubles->sound.fileNames(), QStringList{"good2.wav"});
 }
 

@@ -11,8 +11,10 @@
 #include "platform/shapemarker.h"
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
+#include "screen/screenlayout.h"
 #include "screen/screens.h"
-#include "support/testdoubles.h"
+#include "support/gametestcase.h"
+#include "support/playing.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -59,12 +61,9 @@ bool inFront(const QWidget* front, const QWidget* back)
 
 // Builds real screens offscreen and checks the board the player sees when a
 // puzzle starts and after the restart button.
-class TestBoard : public QObject {
+class TestBoard : public GameTestCase {
     Q_OBJECT
 private slots:
-    void init() { doubles = std::make_unique<GameDoubles>(); }
-    void cleanup();
-
     void setUpNumbersPlacesAndJoinsTheFirstDots_data();
     void setUpNumbersPlacesAndJoinsTheFirstDots();
     void controlsStandWhereTheRowSays_data();
@@ -78,17 +77,9 @@ private slots:
     void aScreenOpenedAgainStartsAfresh();
 
 private:
+    // A bare screen, without the answer, peek and next-puzzle rooms.
     PuzzleScreen* open(int index);
-    std::unique_ptr<GameDoubles> doubles;
 };
-
-void TestBoard::cleanup()
-{
-    for (PuzzleScreen* screen : Screens::openScreens())
-        screen->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    doubles.reset();
-}
 
 PuzzleScreen* TestBoard::open(int index)
 {
@@ -120,57 +111,58 @@ void TestBoard::setUpNumbersPlacesAndJoinsTheFirstDots()
     const PuzzleDefinition& row = screen->definition();
     const PuzzleScreen::BoardState& board = screen->board();
 
-    QCOMPARE(board.lastIndex, row.lastIndex());
-    QCOMPARE(board.nextIndex, 2);
+    QCOMPARE(screen->dotGame().lastIndex(), row.lastIndex());
+    QCOMPARE(screen->dotGame().nextIndex(), 2);
     QCOMPARE(board.loadIndex, row.lastIndex() + 1);
-    QCOMPARE(screen->lbl.size(), row.dots.size());
+    QCOMPARE(screen->controls().lbl.size(), row.dots.size());
     QStringList shown;
-    for (std::size_t i = 0; i < screen->lbl.size(); ++i) {
-        const TwipsLabel* label = screen->lbl[i];
+    for (std::size_t i = 0; i < screen->controls().lbl.size(); ++i) {
+        const TwipsLabel* label = screen->controls().lbl[i];
         shown << label->text();
-        QCOMPARE(QPoint(label->left(), label->top()), row.dots[i]);
+        QCOMPARE(QPoint(label->leftTwips(), label->topTwips()), row.dots[i]);
         QVERIFY(label->isVisible());
         QCOMPARE(label->isEnabled(), i >= 2);
         QCOMPARE(label->font().pointSizeF(), 16.0);
-        QVERIFY(!screen->Shape1[i]->isVisible());
+        QVERIFY(!screen->controls().Shape1[i]->isVisible());
         QCOMPARE(label->widthTwips() % 15, 0);
         if (i >= 2)
-            QVERIFY(!board.visited[i]);
+            QVERIFY(!screen->dotGame().visited(int(i)));
     }
     QCOMPARE(shown, numbers);
     // Form10: "10" is wider than "9", and each centre comes from its own label.
-    QVERIFY(screen->lbl[0]->widthTwips() != screen->lbl[1]->widthTwips() || index != 9);
+    QVERIFY(screen->controls().lbl[0]->widthTwips() != screen->controls().lbl[1]->widthTwips() ||
+            index != 9);
 
-    const TwipsLabel* first = screen->lbl[0];
-    const TwipsLabel* second = screen->lbl[1];
-    QCOMPARE(board.lineStartX, float(first->left()) + float(first->widthTwips()) / 2.0f);
-    QCOMPARE(board.lineEndX, float(second->left()) + float(second->widthTwips()) / 2.0f);
-    const double rawY = second->top() + second->heightTwips() / 2.0;
+    const TwipsLabel* first = screen->controls().lbl[0];
+    const TwipsLabel* second = screen->controls().lbl[1];
+    QCOMPARE(board.lineStartX, float(first->leftTwips()) + float(first->widthTwips()) / 2.0f);
+    QCOMPARE(board.lineEndX, float(second->leftTwips()) + float(second->widthTwips()) / 2.0f);
+    const double rawY = second->topTwips() + second->heightTwips() / 2.0;
     QCOMPARE(double(board.lineEndY), std::nearbyint(rawY)); // halves go to the even neighbour
 
-    const std::vector<DrawingSurface::Segment>& segments = screen->surface->segments();
+    const std::vector<DrawingSurface::Segment>& segments = screen->controls().surface->segments();
     QCOMPARE(segments.size(), std::size_t(1));
     QCOMPARE(segments[0].from, QPointF(board.lineStartX, board.lineStartY));
     QCOMPARE(segments[0].to, QPointF(board.lineEndX, board.lineEndY));
-    QCOMPARE(screen->surface->currentPoint(), segments[0].to);
+    QCOMPARE(screen->controls().surface->currentPoint(), segments[0].to);
 
     // The segment is really on the window: dark pixels at its middle.
     const QImage image = screen->grab().toImage();
     QVERIFY(darkNear(image, pixelAt((segments[0].from + segments[0].to) / 2)));
 
-    QVERIFY(!screen->Picture1->isVisible());
-    QVERIFY(!screen->Frame2->isVisible());
-    QVERIFY(!screen->Command2->isVisible());
-    QVERIFY(!screen->Image1->isVisible());
-    QVERIFY(screen->Frame1->isVisible());
-    QVERIFY(screen->Command3->isVisible());
-    QVERIFY(screen->Command1->isVisible());
-    QVERIFY(screen->Text1->text().isEmpty());
-    QCOMPARE(screen->Timer1->interval(), 0);
-    QVERIFY(screen->Timer1->isEnabled());
+    QVERIFY(!screen->controls().Picture1->isVisible());
+    QVERIFY(!screen->controls().Frame2->isVisible());
+    QVERIFY(!screen->controls().Command2->isVisible());
+    QVERIFY(!screen->controls().Image1->isVisible());
+    QVERIFY(screen->controls().Frame1->isVisible());
+    QVERIFY(screen->controls().Command3->isVisible());
+    QVERIFY(screen->controls().Command1->isVisible());
+    QVERIFY(screen->controls().Text1->text().isEmpty());
+    QCOMPARE(screen->controls().Timer1->interval(), 0);
+    QVERIFY(screen->controls().Timer1->isEnabled());
     QCOMPARE(screen->focusWidget(), index == 0 || index == 10
-                                        ? static_cast<QWidget*>(screen->Command3)
-                                        : static_cast<QWidget*>(screen->Command1));
+                                        ? static_cast<QWidget*>(screen->controls().Command3)
+                                        : static_cast<QWidget*>(screen->controls().Command1));
     QVERIFY(screen->isMaximized());
     QCOMPARE(screen->windowTitle(), row.caption);
     QCOMPARE(screen->windowIcon().isNull(), index != 0);
@@ -178,9 +170,7 @@ void TestBoard::setUpNumbersPlacesAndJoinsTheFirstDots()
 
 void TestBoard::controlsStandWhereTheRowSays_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < PuzzleCatalogue::count(); ++i)
-        QTest::newRow(qPrintable(PuzzleCatalogue::row(i).screenName)) << i;
+    addRowPerPuzzle();
 }
 
 // Catches a control in the wrong place or container, or a row value not used.
@@ -191,41 +181,48 @@ void TestBoard::controlsStandWhereTheRowSays()
     QCOMPARE(screen.size(), QSize(792, 573)); // the restored client area
     screen.SetUpBoard();
     const PuzzleDefinition& row = screen.definition();
-    auto px = [](int x, int y, int w, int h) { return QRect(x / 15, y / 15, w / 15, h / 15); };
+    const PuzzleControls& ui = screen.controls();
+    auto px = [](const QRect& twips) {
+        return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    };
+    using namespace ScreenLayout;
 
-    QCOMPARE(screen.Picture1->geometry(),
-             px(row.peekButtonPosition.x(), row.peekButtonPosition.y(), 855, 855));
-    QCOMPARE(screen.Frame1->geometry(),
-             px(row.sidePanelPosition.x(), row.sidePanelPosition.y(), 3375, 5895));
-    QCOMPARE(screen.Image1->geometry(), px(row.revealRect.x(), row.revealRect.y(),
-                                           row.revealRect.width(), row.revealRect.height()));
-    QCOMPARE(screen.Command3->parentWidget(), screen.Frame1);
-    QCOMPARE(screen.Command3->geometry(), px(1080, 600, 1215, 615));
-    QCOMPARE(screen.Frame2->geometry(), px(240, 2280, 3015, 1455));
-    QCOMPARE(screen.Text1->parentWidget(), screen.Frame2);
-    QCOMPARE(screen.Text1->geometry(), px(120, 720, 2775, 495));
-    QCOMPARE(screen.Command1->geometry(), px(480, 4680, 975, 735));
-    QCOMPARE(screen.Command2->geometry(), px(2040, 4800, 975, 615));
-    QCOMPARE(screen.Command1->toolTip(), QStringLiteral("CANCELLA"));
-    QVERIFY(screen.Command2->toolTip().isEmpty() && screen.Command3->toolTip().isEmpty());
-    QCOMPARE(screen.Label2->text(), QStringLiteral("Il nome dell'oggetto è ..."));
-    QCOMPARE(QPoint(screen.Label1[0]->left(), screen.Label1[0]->top()), row.titlePosition);
-    QCOMPARE(screen.Label1[1]->left(), row.titlePosition.x() + 25);
-    QCOMPARE(screen.Label1[1]->top(), row.titlePosition.y() + 25);
-    QCOMPARE(screen.Label3[1]->left(), screen.Label3[0]->left() + 15);
-    QCOMPARE(screen.Label3[1]->top(), screen.Label3[0]->top() + 15);
-    for (TwipsLabel* caption : screen.Label3)
+    QCOMPARE(ui.Picture1->geometry(), px(QRect(row.peekButtonPosition, kPeekButton)));
+    QCOMPARE(ui.Frame1->geometry(), px(QRect(row.sidePanelPosition, kSidePanel)));
+    QCOMPARE(ui.Image1->geometry(), px(row.revealRect));
+    QCOMPARE(ui.Command3->parentWidget(), ui.Frame1);
+    QCOMPARE(ui.Command3->geometry(), px(kAnswerButton));
+    QCOMPARE(ui.Frame2->geometry(), px(kAnswerPanel));
+    QCOMPARE(ui.Text1->parentWidget(), ui.Frame2);
+    QCOMPARE(ui.Text1->geometry(), px(kAnswerBox));
+    QCOMPARE(ui.Command1->geometry(), px(kRestartButton));
+    QCOMPARE(ui.Command2->geometry(), px(kNextButton));
+    QCOMPARE(QPoint(ui.Label2->leftTwips(), ui.Label2->topTwips()), kAnswerPrompt);
+    QCOMPARE(QPoint(ui.Label3[0]->leftTwips(), ui.Label3[0]->topTwips()), kCaption.topLeft());
+    for (std::size_t i = 0; i < 2; ++i) {
+        QCOMPARE(ui.Label1[i]->widthTwips(), kTitle[i].width());
+        QCOMPARE(ui.Label1[i]->heightTwips(), kTitle[i].height());
+    }
+    QCOMPARE(ui.Command1->toolTip(), QStringLiteral("CANCELLA"));
+    QVERIFY(ui.Command2->toolTip().isEmpty() && ui.Command3->toolTip().isEmpty());
+    QCOMPARE(ui.Label2->text(), QStringLiteral("Il nome dell'oggetto è ..."));
+    QCOMPARE(QPoint(ui.Label1[0]->leftTwips(), ui.Label1[0]->topTwips()), row.titlePosition);
+    QCOMPARE(ui.Label1[1]->leftTwips(), row.titlePosition.x() + kTitleShadowOffset);
+    QCOMPARE(ui.Label1[1]->topTwips(), row.titlePosition.y() + kTitleShadowOffset);
+    QCOMPARE(ui.Label3[1]->leftTwips(), ui.Label3[0]->leftTwips() + kCaptionShadowOffset);
+    QCOMPARE(ui.Label3[1]->topTwips(), ui.Label3[0]->topTwips() + kCaptionShadowOffset);
+    for (TwipsLabel* caption : ui.Label3)
         QCOMPARE(caption->text(), QStringLiteral("Do la soluzione"));
-    QCOMPARE(screen.Line1 != nullptr, index == 3);
-    QCOMPARE(screen.Line2 != nullptr, index == 3);
+    QCOMPARE(ui.Line1 != nullptr, index == 3);
+    QCOMPARE(ui.Line2 != nullptr, index == 3);
     for (std::size_t i = 0; i < row.dots.size(); ++i)
-        QCOMPARE(QPoint(screen.Shape1[i]->left(), screen.Shape1[i]->top()), row.dots[i]);
+        QCOMPARE(QPoint(ui.Shape1[i]->leftTwips(), ui.Shape1[i]->topTwips()), row.dots[i]);
     // The windowed controls lie above everything windowless.
-    QVERIFY(inFront(screen.Frame1, screen.Image1));
-    QVERIFY(inFront(screen.Picture1, screen.lbl.back()));
-    QVERIFY(inFront(screen.Image1, screen.surface));
-    if (screen.Line1)
-        QVERIFY(inFront(screen.Line1, screen.Image1) && inFront(screen.Line2, screen.Image1));
+    QVERIFY(inFront(ui.Frame1, ui.Image1));
+    QVERIFY(inFront(ui.Picture1, ui.lbl.back()));
+    QVERIFY(inFront(ui.Image1, ui.surface));
+    if (ui.Line1)
+        QVERIFY(inFront(ui.Line1, ui.Image1) && inFront(ui.Line2, ui.Image1));
 }
 
 void TestBoard::stackingAndFocusOrderFollowTheScreen_data()
@@ -253,15 +250,15 @@ void TestBoard::stackingAndFocusOrderFollowTheScreen()
     QFETCH(QStringList, tabOrder);
     PuzzleScreen* screen = open(index);
 
-    QCOMPARE(inFront(screen->Label1[0], screen->Label1[1]), firstTitleOnTop);
-    QCOMPARE(inFront(screen->Label3[1], screen->Label3[0]), greyCaptionOnTop);
-    QCOMPARE(inFront(screen->lbl[0], screen->Image1), labelsOverPicture);
-    QCOMPARE(inFront(screen->lbl[1], screen->Image1), labelsOverPicture);
+    QCOMPARE(inFront(screen->controls().Label1[0], screen->controls().Label1[1]), firstTitleOnTop);
+    QCOMPARE(inFront(screen->controls().Label3[1], screen->controls().Label3[0]), greyCaptionOnTop);
+    QCOMPARE(inFront(screen->controls().lbl[0], screen->controls().Image1), labelsOverPicture);
+    QCOMPARE(inFront(screen->controls().lbl[1], screen->controls().Image1), labelsOverPicture);
 
     // Tab walks the visible focusable controls in the screen's order.
-    screen->Frame2->show();
-    screen->Command2->show();
-    screen->Picture1->show();
+    screen->controls().Frame2->show();
+    screen->controls().Command2->show();
+    screen->controls().Picture1->show();
     QStringList walked;
     QWidget* widget = screen->findChild<QWidget*>(tabOrder.first());
     for (int i = 0; i < tabOrder.size(); ++i) {
@@ -289,8 +286,8 @@ void TestBoard::titleColoursComeFromTheirHalvesOfThePalette()
     QSet<QRgb> seenBright;
     for (int i = 0; i < 200; ++i) {
         screen->RestartBoard();
-        const QColor c0 = screen->Label1[0]->palette().color(QPalette::WindowText);
-        const QColor c1 = screen->Label1[1]->palette().color(QPalette::WindowText);
+        const QColor c0 = screen->controls().Label1[0]->palette().color(QPalette::WindowText);
+        const QColor c1 = screen->controls().Label1[1]->palette().color(QPalette::WindowText);
         QVERIFY2(dark.contains(c0), qPrintable(c0.name()));
         QVERIFY2(bright.contains(c1), qPrintable(c1.name()));
         seenDark.insert(c0.rgb());
@@ -305,34 +302,34 @@ void TestBoard::titleColoursComeFromTheirHalvesOfThePalette()
 void TestBoard::restartErasesTheFigureAndKeepsWhatItMust()
 {
     PuzzleScreen* screen = open(0);
-    const std::size_t labels = screen->lbl.size();
-    screen->surface->lineTo({5000, 5000});
-    screen->surface->lineTo({6000, 2000});
-    screen->Picture1->show();
-    screen->Frame2->show();
-    screen->Command2->show();
-    screen->Image1->show();
-    screen->Timer1->setInterval(400);
-    screen->Timer1->setEnabled(false);
-    screen->Text1->setText(QStringLiteral("casa"));
+    const std::size_t labels = screen->controls().lbl.size();
+    screen->controls().surface->lineTo({5000, 5000});
+    screen->controls().surface->lineTo({6000, 2000});
+    screen->controls().Picture1->show();
+    screen->controls().Frame2->show();
+    screen->controls().Command2->show();
+    screen->controls().Image1->show();
+    screen->controls().Timer1->setInterval(400);
+    screen->controls().Timer1->setEnabled(false);
+    screen->controls().Text1->setText(QStringLiteral("casa"));
 
     screen->RestartBoard();
 
-    QCOMPARE(screen->surface->segments().size(), std::size_t(1));
-    QCOMPARE(screen->surface->segments()[0].to,
+    QCOMPARE(screen->controls().surface->segments().size(), std::size_t(1));
+    QCOMPARE(screen->controls().surface->segments()[0].to,
              QPointF(screen->board().lineEndX, screen->board().lineEndY));
-    QCOMPARE(screen->lbl.size(), labels);
-    QVERIFY(screen->Picture1->isVisible());
-    QVERIFY(!screen->Frame2->isVisible());
-    QVERIFY(!screen->Command2->isVisible());
-    QVERIFY(!screen->Image1->isVisible());
-    QVERIFY(screen->Timer1->isEnabled());
-    QCOMPARE(screen->Timer1->interval(), 400);
-    QVERIFY(screen->Text1->text().isEmpty());
-    QCOMPARE(screen->board().nextIndex, 2);
-    QVERIFY(!screen->lbl[0]->isEnabled() && !screen->lbl[1]->isEnabled() &&
-            screen->lbl[2]->isEnabled());
-    QCOMPARE(screen->lbl[2]->text(), QStringLiteral("2"));
+    QCOMPARE(screen->controls().lbl.size(), labels);
+    QVERIFY(screen->controls().Picture1->isVisible());
+    QVERIFY(!screen->controls().Frame2->isVisible());
+    QVERIFY(!screen->controls().Command2->isVisible());
+    QVERIFY(!screen->controls().Image1->isVisible());
+    QVERIFY(screen->controls().Timer1->isEnabled());
+    QCOMPARE(screen->controls().Timer1->interval(), 400);
+    QVERIFY(screen->controls().Text1->text().isEmpty());
+    QCOMPARE(screen->dotGame().nextIndex(), 2);
+    QVERIFY(!screen->controls().lbl[0]->isEnabled() && !screen->controls().lbl[1]->isEnabled() &&
+            screen->controls().lbl[2]->isEnabled());
+    QCOMPARE(screen->controls().lbl[2]->text(), QStringLiteral("2"));
 
     const QImage image = screen->grab().toImage();
     QVERIFY(!darkNear(image, pixelAt({5500, 3500})));
@@ -344,9 +341,10 @@ void TestBoard::restartErasesTheFigureAndKeepsWhatItMust()
 void TestBoard::drawingSurvivesHidingAndResizing()
 {
     PuzzleScreen* screen = open(0);
-    screen->surface->lineTo({6000, 6000});
-    const QPointF middle =
-        (screen->surface->segments()[1].from + screen->surface->segments()[1].to) / 2;
+    screen->controls().surface->lineTo({6000, 6000});
+    const QPointF middle = (screen->controls().surface->segments()[1].from +
+                            screen->controls().surface->segments()[1].to) /
+                           2;
     QVERIFY(darkNear(screen->grab().toImage(), pixelAt(middle)));
 
     screen->showMinimized();
@@ -354,11 +352,11 @@ void TestBoard::drawingSurvivesHidingAndResizing()
     QVERIFY(QTest::qWaitForWindowExposed(screen));
     QVERIFY(darkNear(screen->grab().toImage(), pixelAt(middle)));
 
-    const QRect frameBefore = screen->Frame1->geometry();
+    const QRect frameBefore = screen->controls().Frame1->geometry();
     screen->resize(400, 300);
     screen->resize(1200, 900);
-    QCOMPARE(screen->Frame1->geometry(), frameBefore);
-    QCOMPARE(screen->surface->size(), QSize(1200, 900));
+    QCOMPARE(screen->controls().Frame1->geometry(), frameBefore);
+    QCOMPARE(screen->controls().surface->size(), QSize(1200, 900));
     QVERIFY(darkNear(screen->grab().toImage(), pixelAt(middle)));
 }
 
@@ -389,18 +387,18 @@ void TestBoard::closingTheOnlyScreenEndsTheProgram()
 void TestBoard::aScreenOpenedAgainStartsAfresh()
 {
     QPointer<PuzzleScreen> first = open(4);
-    first->surface->lineTo({1000, 1000});
-    first->Picture1->show();
-    first->Text1->setText(QStringLiteral("x"));
+    first->controls().surface->lineTo({1000, 1000});
+    first->controls().Picture1->show();
+    first->controls().Text1->setText(QStringLiteral("x"));
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
 
     PuzzleScreen* again = open(4);
-    QCOMPARE(again->surface->segments().size(), std::size_t(1));
-    QVERIFY(!again->Picture1->isVisible());
-    QVERIFY(again->Text1->text().isEmpty());
-    QCOMPARE(again->Timer1->interval(), 0);
+    QCOMPARE(again->controls().surface->segments().size(), std::size_t(1));
+    QVERIFY(!again->controls().Picture1->isVisible());
+    QVERIFY(again->controls().Text1->text().isEmpty());
+    QCOMPARE(again->controls().Timer1->interval(), 0);
 }
 
 QTEST_MAIN(TestBoard)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/puzzlecatalogue.h"
+#include "support/playing.h"
 
 #include <QTest>
 
@@ -18,9 +19,7 @@ private slots:
 
 void TestCatalogue::everyRowKeepsTheInvariants_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < PuzzleCatalogue::count(); ++i)
-        QTest::newRow(qPrintable(PuzzleCatalogue::row(i).screenName)) << i;
+    addRowPerPuzzle();
 }
 
 // Catches rows whose data could put something off the window, overflow the

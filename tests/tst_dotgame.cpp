@@ -49,9 +49,7 @@ private slots:
 
 void TestDotGame::wholeFigureGrowsAsOnePathAndOpensThePanel_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < PuzzleCatalogue::count(); ++i)
-        QTest::newRow(qPrintable(PuzzleCatalogue::row(i).screenName)) << i;
+    addRowPerPuzzle();
 }
 
 // Catches a figure drawn from the wrong point, closed back to dot 0, completed a
@@ -61,36 +59,36 @@ void TestDotGame::wholeFigureGrowsAsOnePathAndOpensThePanel()
 {
     QFETCH(int, index);
     PuzzleScreen* screen = openGameScreen(index);
-    const int last = screen->board().lastIndex;
+    const int last = screen->dotGame().lastIndex();
 
     for (int i = 2; i < last; ++i) {
-        click(screen->lbl[std::size_t(i)]);
-        QCOMPARE(screen->board().nextIndex, i + 1);
-        QVERIFY(!screen->Picture1->isVisible());
-        QVERIFY(!screen->Frame2->isVisible());
+        click(screen->controls().lbl[std::size_t(i)]);
+        QCOMPARE(screen->dotGame().nextIndex(), i + 1);
+        QVERIFY(!screen->controls().Picture1->isVisible());
+        QVERIFY(!screen->controls().Frame2->isVisible());
     }
     doubles->random.script = {0.45}; // the praise cue: floor(5 * 0.45) + 1 = 3
-    click(screen->lbl[std::size_t(last)]);
+    click(screen->controls().lbl[std::size_t(last)]);
 
-    const std::vector<DrawingSurface::Segment>& path = screen->surface->segments();
+    const std::vector<DrawingSurface::Segment>& path = screen->controls().surface->segments();
     QCOMPARE(int(path.size()), last); // the first segment and one per step
-    QCOMPARE(path.front().from, centreOf(screen->lbl[0]));
+    QCOMPARE(path.front().from, centreOf(screen->controls().lbl[0]));
     for (int i = 1; i <= last; ++i) {
-        QCOMPARE(path[std::size_t(i - 1)].to, centreOf(screen->lbl[std::size_t(i)]));
+        QCOMPARE(path[std::size_t(i - 1)].to, centreOf(screen->controls().lbl[std::size_t(i)]));
         if (i > 1)
             QCOMPARE(path[std::size_t(i - 1)].from, path[std::size_t(i - 2)].to);
     }
     QCOMPARE(path.back().to,
-             centreOf(screen->lbl[std::size_t(last)])); // never closed back to dot 0
+             centreOf(screen->controls().lbl[std::size_t(last)])); // never closed back to dot 0
 
     QCOMPARE(doubles->sound.fileNames(), repeated("harpup.wav", last - 1) << "bene3.wav");
-    QCOMPARE(screen->board().nextIndex, last + 1);
-    QVERIFY(screen->Picture1->isVisible());
-    QVERIFY(screen->Frame2->isVisible());
-    QCOMPARE(screen->focusWidget(), screen->Text1);
-    QCOMPARE(answerTimerState(*screen->Timer1), AnswerTimerState::Polling);
-    QVERIFY(!screen->Image1->isVisible());
-    QVERIFY(!screen->Command2->isVisible());
+    QCOMPARE(screen->dotGame().nextIndex(), last + 1);
+    QVERIFY(screen->controls().Picture1->isVisible());
+    QVERIFY(screen->controls().Frame2->isVisible());
+    QCOMPARE(screen->focusWidget(), screen->controls().Text1);
+    QCOMPARE(answerTimerState(*screen->controls().Timer1), AnswerTimerState::Polling);
+    QVERIFY(!screen->controls().Image1->isVisible());
+    QVERIFY(!screen->controls().Command2->isVisible());
 }
 
 void TestDotGame::wrongClickSoundsAnErrorAndStartsAgain_data()
@@ -113,41 +111,42 @@ void TestDotGame::wrongClickSoundsAnErrorAndStartsAgain()
     QFETCH(int, wrongLabel);
     PuzzleScreen* screen = openGameScreen(index);
     for (int i : rightClicks)
-        click(screen->lbl[std::size_t(i)]);
-    screen->Text1->setText(QStringLiteral("qualcosa"));
+        click(screen->controls().lbl[std::size_t(i)]);
+    screen->controls().Text1->setText(QStringLiteral("qualcosa"));
     doubles->sound.requests.clear();
 
     doubles->random.script = {0.99}; // floor(5 * 0.99) + 1 = 5
-    click(screen->lbl[std::size_t(wrongLabel)]);
+    click(screen->controls().lbl[std::size_t(wrongLabel)]);
 
     QCOMPARE(doubles->sound.fileNames(), QStringList{"sbaglio5.wav"});
-    QCOMPARE(screen->surface->segments().size(), std::size_t(1));
-    QCOMPARE(screen->surface->currentPoint(), centreOf(screen->lbl[1]));
-    QCOMPARE(screen->board().nextIndex, 2);
-    for (int i = 2; i <= screen->board().lastIndex; ++i)
-        QVERIFY(!screen->board().visited[std::size_t(i)]);
-    QVERIFY(!screen->Frame2->isVisible());
-    QVERIFY(screen->Text1->text().isEmpty());
-    QCOMPARE(screen->Picture1->isVisible(), rightClicks.size() == screen->board().lastIndex - 1);
+    QCOMPARE(screen->controls().surface->segments().size(), std::size_t(1));
+    QCOMPARE(screen->controls().surface->currentPoint(), centreOf(screen->controls().lbl[1]));
+    QCOMPARE(screen->dotGame().nextIndex(), 2);
+    for (int i = 2; i <= screen->dotGame().lastIndex(); ++i)
+        QVERIFY(!screen->dotGame().visited(i));
+    QVERIFY(!screen->controls().Frame2->isVisible());
+    QVERIFY(screen->controls().Text1->text().isEmpty());
+    QCOMPARE(screen->controls().Picture1->isVisible(),
+             rightClicks.size() == screen->dotGame().lastIndex() - 1);
 
     // The puzzle plays on from dot 2.
-    click(screen->lbl[2]);
-    QCOMPARE(screen->board().nextIndex, 3);
+    click(screen->controls().lbl[2]);
+    QCOMPARE(screen->dotGame().nextIndex(), 3);
 }
 
 // Catches the first two labels reacting to clicks: they must be inert, not wrong clicks.
 void TestDotGame::firstTwoLabelsTakeNoClicks()
 {
     PuzzleScreen* screen = openGameScreen(0);
-    click(screen->lbl[2]);
+    click(screen->controls().lbl[2]);
     doubles->sound.requests.clear();
     for (int i : {0, 1}) {
-        click(screen->lbl[std::size_t(i)]);
-        QTest::mouseDClick(screen->lbl[std::size_t(i)], Qt::LeftButton);
+        click(screen->controls().lbl[std::size_t(i)]);
+        QTest::mouseDClick(screen->controls().lbl[std::size_t(i)], Qt::LeftButton);
     }
     QVERIFY(doubles->sound.requests.isEmpty());
-    QCOMPARE(screen->board().nextIndex, 3);
-    QCOMPARE(screen->surface->segments().size(), std::size_t(2));
+    QCOMPARE(screen->dotGame().nextIndex(), 3);
+    QCOMPARE(screen->controls().surface->segments().size(), std::size_t(2));
 }
 
 // Catches the second press of a double-click being taken as a click on an
@@ -155,7 +154,7 @@ void TestDotGame::firstTwoLabelsTakeNoClicks()
 void TestDotGame::doubleClickOnTheDueLabelJoinsItOnce()
 {
     PuzzleScreen* screen = openGameScreen(0);
-    TwipsLabel* due = screen->lbl[2];
+    TwipsLabel* due = screen->controls().lbl[2];
     // What a real double-click delivers: press, release, double-click, release.
     QTest::mousePress(due, Qt::LeftButton);
     QTest::mouseRelease(due, Qt::LeftButton);
@@ -163,8 +162,8 @@ void TestDotGame::doubleClickOnTheDueLabelJoinsItOnce()
     QTest::mouseRelease(due, Qt::LeftButton);
 
     QCOMPARE(doubles->sound.fileNames(), QStringList{"harpup.wav"});
-    QCOMPARE(screen->board().nextIndex, 3);
-    QCOMPARE(screen->surface->segments().size(), std::size_t(2));
+    QCOMPARE(screen->dotGame().nextIndex(), 3);
+    QCOMPARE(screen->controls().surface->segments().size(), std::size_t(2));
 }
 
 // Catches a completion that empties or reopens an answer panel the player had
@@ -172,14 +171,14 @@ void TestDotGame::doubleClickOnTheDueLabelJoinsItOnce()
 void TestDotGame::completingWithThePanelOpenKeepsTheAnswerText()
 {
     PuzzleScreen* screen = openGameScreen(10);
-    click(screen->Command3);
-    QTest::keyClicks(screen->Text1, QStringLiteral("lib"));
-    screen->Command1->setFocus();
+    click(screen->controls().Command3);
+    QTest::keyClicks(screen->controls().Text1, QStringLiteral("lib"));
+    screen->controls().Command1->setFocus();
     playWholeFigure(screen);
-    QVERIFY(screen->Frame2->isVisible());
-    QCOMPARE(screen->Text1->text(), QStringLiteral("lib"));
-    QCOMPARE(screen->focusWidget(), screen->Text1);
-    QCOMPARE(screen->Timer1->interval(), 400);
+    QVERIFY(screen->controls().Frame2->isVisible());
+    QCOMPARE(screen->controls().Text1->text(), QStringLiteral("lib"));
+    QCOMPARE(screen->focusWidget(), screen->controls().Text1);
+    QCOMPARE(screen->controls().Timer1->interval(), 400);
 }
 
 QTEST_MAIN(TestDotGame)

@@ -73,8 +73,8 @@ PuzzleScreen* TestNavigation::answered(int index)
 {
     PuzzleScreen* screen = openGameScreen(index);
     playWholeFigure(screen);
-    screen->Text1->setText(screen->definition().answerWord);
-    emit screen->Timer1->tick();
+    screen->controls().Text1->setText(screen->definition().answerWord);
+    emit screen->controls().Timer1->tick();
     return screen;
 }
 
@@ -82,19 +82,19 @@ PuzzleScreen* TestNavigation::answered(int index)
 void TestNavigation::drawOfTheExtraValueChangesNothing()
 {
     PuzzleScreen* screen = answered(6);
-    const std::size_t lines = screen->surface->segments().size();
+    const std::size_t lines = screen->controls().surface->segments().size();
     doubles->sound.requests.clear();
     doubles->random.script = {11.5 / 12}; // k = 11
-    click(screen->Command2);
+    click(screen->controls().Command2);
     QCOMPARE(Screens::openScreens(), QList<PuzzleScreen*>{screen});
-    QVERIFY(screen->Command2->isVisible() && screen->Image1->isVisible() &&
-            screen->Frame2->isVisible());
-    QCOMPARE(screen->Text1->text(), QStringLiteral("lampada"));
-    QCOMPARE(screen->surface->segments().size(), lines);
+    QVERIFY(screen->controls().Command2->isVisible() && screen->controls().Image1->isVisible() &&
+            screen->controls().Frame2->isVisible());
+    QCOMPARE(screen->controls().Text1->text(), QStringLiteral("lampada"));
+    QCOMPARE(screen->controls().surface->segments().size(), lines);
     QVERIFY(doubles->sound.requests.isEmpty());
 
     doubles->random.script = {6.5 / 12, 6.5 / 12, 2.5 / 12}; // own twice, then Form3
-    click(screen->Command2);
+    click(screen->controls().Command2);
     const QList<PuzzleScreen*> open = Screens::openScreens();
     QCOMPARE(open.size(), 1);
     QCOMPARE(open.first()->catalogueIndex(), 2);
@@ -112,23 +112,23 @@ void TestNavigation::moveOpensAFreshMaximisedScreenAndClosesThisOne()
         PuzzleScreen* current = Screens::openScreens().first();
         current->showNormal();
         doubles->random.script = {(target + 0.5) / 12};
-        click(current->Command2);
+        click(current->controls().Command2);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QList<PuzzleScreen*> open = Screens::openScreens();
         QCOMPARE(open.size(), 1);
         PuzzleScreen* next = open.first();
         QCOMPARE(next->catalogueIndex(), target);
         QVERIFY(next->isMaximized());
-        QVERIFY(!next->Picture1->isVisible());
-        QCOMPARE(next->surface->segments().size(), std::size_t(1));
-        QCOMPARE(next->board().nextIndex, 2);
-        QVERIFY(next->Text1->text().isEmpty());
-        QCOMPARE(next->Timer1->interval(), 0);
+        QVERIFY(!next->controls().Picture1->isVisible());
+        QCOMPARE(next->controls().surface->segments().size(), std::size_t(1));
+        QCOMPARE(next->dotGame().nextIndex(), 2);
+        QVERIFY(next->controls().Text1->text().isEmpty());
+        QCOMPARE(next->controls().Timer1->interval(), 0);
         if (target == 4) {
             second = next;
             playWholeFigure(next);
-            next->Text1->setText(QStringLiteral("bottiglia"));
-            emit next->Timer1->tick();
+            next->controls().Text1->setText(QStringLiteral("bottiglia"));
+            emit next->controls().Timer1->tick();
         }
     }
     QVERIFY(first.isNull());

@@ -22,20 +22,6 @@
 
 namespace {
 
-// Queues a click as the window system would deliver it: it waits in the event
-// queue until someone handles events.
-void postClick(QWidget* widget)
-{
-    const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
-    const QPointF global = widget->mapToGlobal(local);
-    QCoreApplication::postEvent(widget,
-                                new QMouseEvent(QEvent::MouseButtonPress, local, global,
-                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(widget,
-                                new QMouseEvent(QEvent::MouseButtonRelease, local, global,
-                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-}
-
 // How many pixels of the window's rectangle differ from white on the screen.
 int colouredPixels(const QImage& shot, const QRect& area)
 {
@@ -68,7 +54,7 @@ void TestPeek::pictureIsOnTheScreenForTheWholeWait()
 {
     PuzzleScreen* screen = openGameScreen(0);
     playWholeFigure(screen);
-    const QRect pictureArea = screen->Image1->geometry();
+    const QRect pictureArea = screen->controls().Image1->geometry();
     const int before =
         colouredPixels(screen->screen()->grabWindow(screen->winId()).toImage(), pictureArea);
     int during = -1;
@@ -77,15 +63,15 @@ void TestPeek::pictureIsOnTheScreenForTheWholeWait()
         // What the window system shows now, not a fresh rendering.
         during =
             colouredPixels(screen->screen()->grabWindow(screen->winId()).toImage(), pictureArea);
-        visibleDuring = screen->Image1->isVisible();
+        visibleDuring = screen->controls().Image1->isVisible();
     };
-    click(screen->Picture1);
+    click(screen->controls().Picture1);
 
     QCOMPARE(doubles->pauses, QList<double>{100});
     QVERIFY(visibleDuring);
     QVERIFY2(during > before + 500,
              qPrintable(QStringLiteral("before %1, during %2").arg(before).arg(during)));
-    QVERIFY(!screen->Image1->isVisible());
+    QVERIFY(!screen->controls().Image1->isVisible());
 }
 
 // Catches events of the wait being lost, handled inside it, or out of order.
@@ -93,26 +79,26 @@ void TestPeek::clicksOfTheWaitAreHandledAfterItInOrder()
 {
     PuzzleScreen* screen = openGameScreen(10);
     playWholeFigure(screen);
-    click(screen->Command1); // the peek button stays; dot 2 is due again
+    click(screen->controls().Command1); // the peek button stays; dot 2 is due again
     doubles->sound.requests.clear();
     int nextIndexDuringWait = -1;
     doubles->onPause = [&] {
         if (doubles->pauses.size() != 1)
             return;
-        nextIndexDuringWait = screen->board().nextIndex;
-        postClick(screen->lbl[2]);
-        postClick(screen->Picture1);
+        nextIndexDuringWait = screen->dotGame().nextIndex();
+        postClick(screen->controls().lbl[2]);
+        postClick(screen->controls().Picture1);
     };
-    click(screen->Picture1);
+    click(screen->controls().Picture1);
     QCOMPARE(doubles->pauses.size(), 1);
     QCOMPARE(nextIndexDuringWait, 2);
-    QCOMPARE(screen->board().nextIndex, 2); // nothing handled during the wait
+    QCOMPARE(screen->dotGame().nextIndex(), 2); // nothing handled during the wait
 
     QCoreApplication::processEvents();
-    QCOMPARE(screen->board().nextIndex, 3); // an ordinary dot click, made after the peek
+    QCOMPARE(screen->dotGame().nextIndex(), 3); // an ordinary dot click, made after the peek
     QCOMPARE(doubles->sound.fileNames(), QStringList{"harpup.wav"});
     QCOMPARE(doubles->pauses.size(), 2); // and a second peek
-    QVERIFY(!screen->Image1->isVisible());
+    QVERIFY(!screen->controls().Image1->isVisible());
 }
 
 // Catches a peek that leaves the revealed picture up or hides the next-puzzle button.
@@ -120,29 +106,29 @@ void TestPeek::peekAfterTheAnswerHidesThePictureButKeepsTheButton()
 {
     PuzzleScreen* screen = openGameScreen(2);
     playWholeFigure(screen);
-    screen->Text1->setText(QStringLiteral("scarpa"));
-    emit screen->Timer1->tick();
-    QVERIFY(screen->Image1->isVisible());
-    click(screen->Picture1);
-    QVERIFY(!screen->Image1->isVisible());
-    QVERIFY(screen->Command2->isVisible());
-    QCOMPARE(screen->Text1->text(), QStringLiteral("scarpa"));
+    screen->controls().Text1->setText(QStringLiteral("scarpa"));
+    emit screen->controls().Timer1->tick();
+    QVERIFY(screen->controls().Image1->isVisible());
+    click(screen->controls().Picture1);
+    QVERIFY(!screen->controls().Image1->isVisible());
+    QVERIFY(screen->controls().Command2->isVisible());
+    QCOMPARE(screen->controls().Text1->text(), QStringLiteral("scarpa"));
 }
 
 // Catches a restart that takes the peek away once it has been earned.
 void TestPeek::peekButtonOutlivesARestart()
 {
     PuzzleScreen* screen = openGameScreen(9);
-    QVERIFY(!screen->Picture1->isVisible());
+    QVERIFY(!screen->controls().Picture1->isVisible());
     playWholeFigure(screen);
-    click(screen->lbl[3]); // wrong click: restart
-    QVERIFY(screen->Picture1->isVisible());
+    click(screen->controls().lbl[3]); // wrong click: restart
+    QVERIFY(screen->controls().Picture1->isVisible());
     bool shown = false;
-    doubles->onPause = [&] { shown = screen->Image1->isVisible(); };
-    click(screen->Picture1);
+    doubles->onPause = [&] { shown = screen->controls().Image1->isVisible(); };
+    click(screen->controls().Picture1);
     QVERIFY(shown);
     QCOMPARE(doubles->pauses.size(), 1);
-    QCOMPARE(screen->surface->segments().size(), std::size_t(1)); // nothing else changed
+    QCOMPARE(screen->controls().surface->segments().size(), std::size_t(1)); // nothing else changed
 }
 
 void TestPeek::closingTheScreenFromThePumpEndsThePeekSafely_data()
@@ -159,18 +145,18 @@ void TestPeek::closingTheScreenFromThePumpEndsThePeekSafely()
     QFETCH(bool, byNextPuzzle);
     QPointer<PuzzleScreen> screen = openGameScreen(3);
     playWholeFigure(screen);
-    screen->Text1->setText(QStringLiteral("chiesa"));
-    emit screen->Timer1->tick();
-    QVERIFY(screen->Command2->isVisible());
+    screen->controls().Text1->setText(QStringLiteral("chiesa"));
+    emit screen->controls().Timer1->tick();
+    QVERIFY(screen->controls().Command2->isVisible());
 
     if (byNextPuzzle) {
         doubles->random.script = {0.0}; // k = 0: Form1
-        postClick(screen->Command2);
+        postClick(screen->controls().Command2);
     } else {
         QMetaObject::invokeMethod(screen, &QWidget::close, Qt::QueuedConnection);
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    click(screen->Picture1);
+    click(screen->controls().Picture1);
     QApplication::setQuitOnLastWindowClosed(true);
 
     QVERIFY(doubles->pauses.isEmpty());

@@ -4,7 +4,9 @@
 #include "app/game.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
+#include "sound/modulo1.h"
 #include "support/gametestcase.h"
+#include "support/playing.h"
 
 #include <QTest>
 
@@ -16,24 +18,6 @@ private slots:
     void firstPuzzleOpensAndCuesAreReadiedAfterItsFirstPaint();
     void windowClosedBeforeItsFirstPaintLeavesNothingBehind();
 };
-
-namespace {
-
-// Counts the paint events a window receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
 
 // Catches warm-up that runs before the first frame (and so delays it), warm-up
 // that never runs, and a start that opens anything but Form1 alone.
@@ -59,9 +43,8 @@ void TestStart::firstPuzzleOpensAndCuesAreReadiedAfterItsFirstPaint()
 
     QStringList names = RecordingSoundService::fileNamesOf(doubles->sound.prepared);
     names.sort();
-    const QStringList expected = {"bene1.wav",    "bene2.wav",    "bene3.wav",    "bene4.wav",
-                                  "bene5.wav",    "good2.wav",    "harpup.wav",   "sbaglio1.wav",
-                                  "sbaglio2.wav", "sbaglio3.wav", "sbaglio4.wav", "sbaglio5.wav"};
+    QStringList expected = Modulo1::cueFileNames();
+    expected.sort();
     QCOMPARE(names, expected);
 
     // Once only: later paints ready nothing more.

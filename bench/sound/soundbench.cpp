@@ -8,6 +8,7 @@
 // (run.sh sets this up).
 
 #include "sound/canberrasoundservice.h"
+#include "sound/cuefiles.h"
 #include "sound/modulo1.h"
 
 #include <QCoreApplication>
@@ -136,7 +137,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const char* sink = argc > 1 ? argv[1] : "plimbora_null";
-    const QString cue = QDir(Modulo1::SoundDirectory()).filePath(QStringLiteral("harpup.wav"));
+    // The step cue, the one heard most.
+    const QString cue = QDir(Modulo1::SoundDirectory())
+                            .filePath(QString::fromLatin1(CueFiles::kStep.data(),
+                                                          qsizetype(CueFiles::kStep.size())));
     constexpr int kRequests = 50;
 
     MonitorListener monitor(sink);

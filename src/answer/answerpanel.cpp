@@ -3,15 +3,9 @@
 
 #include "answerpanel.h"
 
-#include "platform/graphicalbutton.h"
-#include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
-#include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
 #include "sound/modulo1.h"
-
-#include <QFrame>
-#include <QLineEdit>
 
 AnswerTimerState answerTimerState(const IntervalTimer& timer)
 {
@@ -23,18 +17,15 @@ AnswerTimerState answerTimerState(const IntervalTimer& timer)
 AnswerPanel::AnswerPanel(PuzzleScreen& owner) : QObject(&owner), screen(owner)
 {
     setObjectName(QStringLiteral("AnswerPanel"));
-    connect(screen.Command3, &QAbstractButton::clicked, this, &AnswerPanel::OpenAnswerPanel);
-    for (TwipsLabel* caption : screen.Label3)
-        connect(caption, &TwipsLabel::clicked, this, &AnswerPanel::OpenAnswerPanel);
-    connect(screen.Timer1, &IntervalTimer::tick, this, &AnswerPanel::CheckAnswer);
+    connect(&screen, &PuzzleScreen::answerButtonClicked, this, &AnswerPanel::OpenAnswerPanel);
+    connect(&screen.answerTimer(), &IntervalTimer::tick, this, &AnswerPanel::checkAnswer);
     screen.setOpenAnswerPanel([this] { OpenAnswerPanel(); });
 }
 
 void AnswerPanel::OpenAnswerPanel()
 {
-    screen.Frame2->show();
-    screen.Text1->setFocus(Qt::OtherFocusReason);
-    screen.Timer1->setInterval(kPollMilliseconds);
+    screen.showAnswerPanel();
+    screen.answerTimer().setInterval(kPollMilliseconds);
 }
 
 bool AnswerPanel::isRightAnswer(const QString& text, const QString& answerWord)
@@ -42,12 +33,12 @@ bool AnswerPanel::isRightAnswer(const QString& text, const QString& answerWord)
     return text == answerWord || text == answerWord.toUpper();
 }
 
-void AnswerPanel::CheckAnswer()
+void AnswerPanel::checkAnswer()
 {
-    if (!isRightAnswer(screen.Text1->text(), screen.definition().answerWord))
+    if (!isRightAnswer(screen.answerText(), screen.definition().answerWord))
         return;
     Modulo1::PlayRightAnswerSound();
-    screen.Image1->show();
-    screen.Command2->show();
-    screen.Timer1->setEnabled(false);
+    screen.setRevealVisible(true);
+    screen.showNextButton();
+    screen.answerTimer().setEnabled(false);
 }

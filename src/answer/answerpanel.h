@@ -27,12 +27,12 @@ public:
 
     // Attaches to the screen's answer button, caption pair and answer timer, and
     // lets the screen open the panel when a figure is completed.
-    explicit AnswerPanel(PuzzleScreen& screen);
+    explicit AnswerPanel(PuzzleScreen& owner);
 
     // Shows the panel, puts the focus in the answer box and starts polling.
     void OpenAnswerPanel();
     // The Timer event: accepts the answer word exactly or in capitals.
-    void CheckAnswer();
+    void checkAnswer();
 
     // Exactly the word or exactly its upper-case form; nothing trimmed or ignored.
     static bool isRightAnswer(const QString& text, const QString& answerWord);

@@ -4,8 +4,6 @@
 #include "peek.h"
 
 #include "platform/eventpump.h"
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
 #include "screen/puzzlescreen.h"
 #include "sound/modulo1.h"
 
@@ -14,22 +12,22 @@
 Peek::Peek(PuzzleScreen& owner) : QObject(&owner), screen(owner)
 {
     setObjectName(QStringLiteral("Peek"));
-    connect(screen.Picture1, &PictureBox::clicked, this, &Peek::PeekClicked);
+    connect(&screen, &PuzzleScreen::peekButtonClicked, this, &Peek::peekClicked);
 }
 
-void Peek::PeekClicked()
+void Peek::peekClicked()
 {
     // The pump below may run any handler of this screen, one that closes it
     // included, so from here on only the guarded pointer is used.
     const QPointer<PuzzleScreen> target(&screen);
-    target->Image1->show();
+    target->setRevealVisible(true);
     pumpEvents();
     if (!target || target->isClosed())
         return;
     // Make sure the picture is on the screen for the whole wait.
-    target->Image1->repaint();
+    target->repaintReveal();
     Modulo1::Pause(100);
     if (!target || target->isClosed())
         return;
-    target->Image1->hide();
+    target->setRevealVisible(false);
 }

@@ -11,10 +11,10 @@ class PuzzleScreen;
 class Peek : public QObject {
     Q_OBJECT
 public:
-    explicit Peek(PuzzleScreen& screen);
+    explicit Peek(PuzzleScreen& owner);
 
     // The Click handler of the peek button.
-    void PeekClicked();
+    void peekClicked();
 
 private:
     PuzzleScreen& screen;

@@ -4,7 +4,6 @@
 #include "nextpuzzle.h"
 
 #include "catalogue/puzzlecatalogue.h"
-#include "platform/graphicalbutton.h"
 #include "platform/randomsource.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
@@ -12,7 +11,7 @@
 NextPuzzle::NextPuzzle(PuzzleScreen& owner) : QObject(&owner), screen(owner)
 {
     setObjectName(QStringLiteral("NextPuzzle"));
-    connect(screen.Command2, &QAbstractButton::clicked, this, &NextPuzzle::NextClicked);
+    connect(&screen, &PuzzleScreen::nextButtonClicked, this, &NextPuzzle::nextClicked);
 }
 
 int NextPuzzle::drawTarget(int own)
@@ -24,7 +23,7 @@ int NextPuzzle::drawTarget(int own)
     return k;
 }
 
-void NextPuzzle::NextClicked()
+void NextPuzzle::nextClicked()
 {
     const int k = drawTarget(screen.catalogueIndex());
     if (k >= PuzzleCatalogue::count())

@@ -14,10 +14,10 @@ public:
     // One more than the catalogue has rows: a draw of 11 is a click without effect.
     static constexpr int kDrawRange = 12;
 
-    explicit NextPuzzle(PuzzleScreen& screen);
+    explicit NextPuzzle(PuzzleScreen& owner);
 
     // The Click handler of the next-puzzle button.
-    void NextClicked();
+    void nextClicked();
 
     // A fresh draw from the shared generator, repeated while it names the current
     // puzzle: a catalogue index other than own, or kDrawRange - 1 for no move.

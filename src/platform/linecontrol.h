@@ -13,8 +13,6 @@ class LineControl : public QWidget {
 public:
     LineControl(const QLine& twips, int widthPixels, QWidget* parent = nullptr);
 
-    QLine twipsLine() const { return line; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

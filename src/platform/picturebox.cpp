@@ -3,6 +3,8 @@
 
 #include "picturebox.h"
 
+#include "singleclick.h"
+
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -11,6 +13,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     setAutoFillBackground(true);
+    connect(new SingleClick(this), &SingleClick::clicked, this, &PictureBox::clicked);
 }
 
 void PictureBox::setPicture(const QString& resource, const QSize& size)
@@ -24,20 +27,4 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(pictureSize)));
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
-    click.press(event);
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
-{
-    click.doubleClick();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (click.release(event, this))
-        emit clicked();
 }

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "singleclick.h"
 #include "svgpicture.h"
 
 #include <QWidget>
@@ -23,12 +22,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    SingleClick click;
     SvgPicture picture;
     QSize pictureSize;
 };

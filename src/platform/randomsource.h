@@ -23,7 +23,6 @@ public:
     explicit ClockSeededRandom(std::uint64_t seed = 0) : engine(seed) {}
     void reseedFromClock() override;
     double next() override;
-    void seed(std::uint64_t value) { engine.seed(value); }
 
 private:
     std::mt19937_64 engine;

@@ -12,8 +12,8 @@ class ShapeMarker : public QWidget {
 public:
     ShapeMarker(const QRect& twips, QWidget* parent = nullptr);
 
-    int left() const { return twipsRect.left(); }
-    int top() const { return twipsRect.top(); }
+    int leftTwips() const { return twipsRect.left(); }
+    int topTwips() const { return twipsRect.top(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

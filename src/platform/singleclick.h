@@ -3,27 +3,29 @@
 
 #pragma once
 
-#include <QMouseEvent>
-#include <QWidget>
+#include <QObject>
 
-// Turns a widget's mouse events into Click events: a left press followed by a
-// release over the widget. A real double-click arrives as press, release,
-// double-click, release; its second press is not a click, so a double-click
-// gives exactly one Click.
-class SingleClick {
+class QMouseEvent;
+class QWidget;
+
+// Gives a widget a Click event: a left press followed by a release over the
+// widget. A real double-click arrives as press, release, double-click, release;
+// its second press is not a click, so a double-click gives exactly one Click. A
+// disabled widget takes none. The widget's own mouse handlers no longer see the
+// buttons; everything else reaches it as before.
+class SingleClick : public QObject {
+    Q_OBJECT
 public:
-    void press(const QMouseEvent* event) { armed = event->button() == Qt::LeftButton; }
-    void doubleClick() { armed = false; }
-    // True when this release completes a Click.
-    bool release(const QMouseEvent* event, const QWidget* widget)
-    {
-        const bool click = armed && event->button() == Qt::LeftButton &&
-                           widget->rect().contains(event->position().toPoint());
-        if (event->button() == Qt::LeftButton)
-            armed = false;
-        return click;
-    }
+    // Watches the widget from now on; owned by it.
+    explicit SingleClick(QWidget* watched);
+
+signals:
+    void clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* const widget;
     bool armed = false;
 };

@@ -3,6 +3,8 @@
 
 #include "svgpicture.h"
 
+#include "diagnostics.h"
+
 #include <QPainter>
 
 SvgPicture::SvgPicture(const QString& name)
@@ -18,8 +20,11 @@ void SvgPicture::load(const QString& name)
 
 QSvgRenderer* SvgPicture::renderer()
 {
-    if (!parsed && !resource.isEmpty())
+    if (!parsed && !resource.isEmpty()) {
         parsed = std::make_unique<QSvgRenderer>(resource);
+        if (!parsed->isValid())
+            qCWarning(lcPictures) << "cannot parse picture" << resource;
+    }
     return parsed.get();
 }
 

@@ -18,9 +18,9 @@ class QRectF;
 class SvgPicture {
 public:
     SvgPicture() = default;
-    explicit SvgPicture(const QString& resource);
+    explicit SvgPicture(const QString& name);
 
-    void load(const QString& resource);
+    void load(const QString& name);
     bool isSet() const { return !resource.isEmpty(); }
     void paint(QPainter& painter, const QRectF& target);
 

@@ -3,6 +3,7 @@
 
 #include "twipslabel.h"
 
+#include "singleclick.h"
 #include "twips.h"
 
 #include <QFontMetricsF>
@@ -16,17 +17,18 @@ TwipsLabel::TwipsLabel(QWidget* parent) : QLabel(parent)
     setMargin(0);
     setIndent(0);
     setTextFormat(Qt::PlainText);
+    connect(new SingleClick(this), &SingleClick::clicked, this, &TwipsLabel::clicked);
 }
 
-void TwipsLabel::setLeft(int twips)
+void TwipsLabel::setLeftTwips(int twips)
 {
-    leftTwips = twips;
+    leftTw = twips;
     place();
 }
 
-void TwipsLabel::setTop(int twips)
+void TwipsLabel::setTopTwips(int twips)
 {
-    topTwips = twips;
+    topTw = twips;
     place();
 }
 
@@ -60,12 +62,12 @@ void TwipsLabel::setFontPointSize(double points)
 
 float TwipsLabel::centreX() const
 {
-    return float(leftTwips) + float(widthTw) / 2.0f;
+    return float(leftTw) + float(widthTw) / 2.0f;
 }
 
 qint16 TwipsLabel::centreY() const
 {
-    return static_cast<qint16>(roundHalfEven(topTwips + heightTw / 2.0));
+    return static_cast<qint16>(roundHalfEven(topTw + heightTw / 2.0));
 }
 
 void TwipsLabel::fitToText()
@@ -80,22 +82,6 @@ void TwipsLabel::fitToText()
 
 void TwipsLabel::place()
 {
-    setGeometry(twipsToPixels(leftTwips), twipsToPixels(topTwips), twipsToPixels(widthTw),
+    setGeometry(twipsToPixels(leftTw), twipsToPixels(topTw), twipsToPixels(widthTw),
                 twipsToPixels(heightTw));
-}
-
-void TwipsLabel::mousePressEvent(QMouseEvent* event)
-{
-    click.press(event);
-}
-
-void TwipsLabel::mouseDoubleClickEvent(QMouseEvent*)
-{
-    click.doubleClick();
-}
-
-void TwipsLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (click.release(event, this))
-        emit clicked();
 }

@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "singleclick.h"
-
 #include <QLabel>
 
 // A label placed in twips, transparent, that can size itself to its text and
@@ -15,14 +13,15 @@ class TwipsLabel : public QLabel {
 public:
     explicit TwipsLabel(QWidget* parent = nullptr);
 
-    int left() const { return leftTwips; }
-    int top() const { return topTwips; }
+    // Position in twips inside the parent (x() and y() give it in pixels).
+    int leftTwips() const { return leftTw; }
+    int topTwips() const { return topTw; }
     // Size in twips: that of the text when sizing to it, else the fixed size.
     int widthTwips() const { return widthTw; }
     int heightTwips() const { return heightTw; }
 
-    void setLeft(int twips);
-    void setTop(int twips);
+    void setLeftTwips(int twips);
+    void setTopTwips(int twips);
     void setFixedTwipsSize(int width, int height);
     // Sizes the label to its text from now on, at once on every change.
     void setAutoSize(bool on);
@@ -37,18 +36,12 @@ public:
 signals:
     void clicked();
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     void fitToText();
     void place();
 
-    SingleClick click;
-    int leftTwips = 0;
-    int topTwips = 0;
+    int leftTw = 0;
+    int topTw = 0;
     int widthTw = 0;
     int heightTw = 0;
     bool autoSize = false;

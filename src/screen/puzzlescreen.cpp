@@ -15,6 +15,7 @@
 #include "platform/shapemarker.h"
 #include "platform/twips.h"
 #include "platform/twipslabel.h"
+#include "screenlayout.h"
 #include "sound/modulo1.h"
 
 #include <QCloseEvent>
@@ -34,14 +35,26 @@ constexpr std::array<QRgb, 16> kTitlePalette{
     qRgb(255, 0, 0),     qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255),
 };
 
-constexpr int kMarkerSizeTwips = 255;
 constexpr int kExtraLineWidthPixels = 3;
 constexpr double kDotFontInitialPoints = 9.75;
 constexpr double kDotFontPoints = 16;
 
-void placeInTwips(QWidget* widget, int left, int top, int width, int height)
+void placeInTwips(QWidget* widget, const QRect& twips)
 {
-    widget->setGeometry(twipsToPixels(QRect(left, top, width, height)));
+    widget->setGeometry(twipsToPixels(twips));
+}
+
+// A graphical button of the side panel: its face colour (as 0x00BBGGRR), its
+// picture and its place in twips.
+GraphicalButton* makeButton(QWidget* parent, const QString& name, unsigned int face,
+                            const QString& picture, const QRect& twips)
+{
+    auto* button = new GraphicalButton(parent);
+    button->setObjectName(name);
+    button->setFaceColour(bgrColor(face));
+    button->setPicture(picture);
+    placeInTwips(button, twips);
+    return button;
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -71,7 +84,8 @@ PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
         setWindowIcon(QIcon(row.windowIcon));
     setBackground(this, bgrColor(0x00FFFFFF));
     // The restored size is the design client area; nothing moves on resize.
-    resize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
+    resize(twipsToPixels(ScreenLayout::kClient.width()),
+           twipsToPixels(ScreenLayout::kClient.height()));
     createControls();
 }
 
@@ -79,28 +93,28 @@ PuzzleScreen::~PuzzleScreen() = default;
 
 void PuzzleScreen::createControls()
 {
-    surface = new DrawingSurface(this);
-    surface->setObjectName(QStringLiteral("surface"));
-    surface->setGeometry(rect());
+    ui.surface = new DrawingSurface(this);
+    ui.surface->setObjectName(QStringLiteral("surface"));
+    ui.surface->setGeometry(rect());
 
-    Timer1 = new IntervalTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    ui.Timer1 = new IntervalTimer(this);
+    ui.Timer1->setObjectName(QStringLiteral("Timer1"));
 
     // Windowless controls: markers, reveal picture, dot labels, titles, lines.
     for (std::size_t i = 0; i < row.dots.size(); ++i) {
         const QPoint dot = row.dots[i];
-        auto* marker =
-            new ShapeMarker(QRect(dot.x(), dot.y(), kMarkerSizeTwips, kMarkerSizeTwips), this);
+        auto* marker = new ShapeMarker(
+            QRect(dot, QSize(ScreenLayout::kMarkerSize, ScreenLayout::kMarkerSize)), this);
         marker->setObjectName(QStringLiteral("Shape1_%1").arg(i));
-        Shape1.push_back(marker);
+        ui.Shape1.push_back(marker);
     }
 
-    Image1 = new ImageControl(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(twipsToPixels(row.revealRect));
-    Image1->setPicture(row.revealPicture, row.revealPictureSize, row.revealStretch);
+    ui.Image1 = new ImageControl(this);
+    ui.Image1->setObjectName(QStringLiteral("Image1"));
+    ui.Image1->setGeometry(twipsToPixels(row.revealRect));
+    ui.Image1->setPicture(row.revealPicture, row.revealPictureSize, row.revealStretch);
 
-    lbl.reserve(row.dots.size());
+    ui.lbl.reserve(row.dots.size());
     createDotLabel(0);
     createDotLabel(1);
 
@@ -109,147 +123,149 @@ void PuzzleScreen::createControls()
         title->setObjectName(QStringLiteral("Label1_%1").arg(i));
         title->setFont(gameFont(QStringLiteral("Arial"), 24, QFont::Bold));
         title->setText(QStringLiteral("Plimbora?"));
-        title->setFixedTwipsSize(i == 0 ? 4815 : 4455, 615);
-        title->setLeft(row.titlePosition.x());
-        title->setTop(row.titlePosition.y());
-        Label1[std::size_t(i)] = title;
+        const QSize size = ScreenLayout::kTitle[std::size_t(i)];
+        title->setFixedTwipsSize(size.width(), size.height());
+        title->setLeftTwips(row.titlePosition.x());
+        title->setTopTwips(row.titlePosition.y());
+        ui.Label1[std::size_t(i)] = title;
     }
 
     if (row.extraLines.size() >= 2) {
-        Line1 = new LineControl(row.extraLines[0], kExtraLineWidthPixels, this);
-        Line1->setObjectName(QStringLiteral("Line1"));
-        Line2 = new LineControl(row.extraLines[1], kExtraLineWidthPixels, this);
-        Line2->setObjectName(QStringLiteral("Line2"));
+        ui.Line1 = new LineControl(row.extraLines[0], kExtraLineWidthPixels, this);
+        ui.Line1->setObjectName(QStringLiteral("Line1"));
+        ui.Line2 = new LineControl(row.extraLines[1], kExtraLineWidthPixels, this);
+        ui.Line2->setObjectName(QStringLiteral("Line2"));
     }
 
     // Windowed controls: the peek button and the side panel with its contents.
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    placeInTwips(Picture1, row.peekButtonPosition.x(), row.peekButtonPosition.y(), 855, 855);
-    Picture1->setPicture(QStringLiteral(":/buttons/peek.svg"), QSize(55, 55));
+    ui.Picture1 = new PictureBox(this);
+    ui.Picture1->setObjectName(QStringLiteral("Picture1"));
+    placeInTwips(ui.Picture1, QRect(row.peekButtonPosition, ScreenLayout::kPeekButton));
+    ui.Picture1->setPicture(QStringLiteral(":/buttons/peek.svg"), QSize(55, 55));
 
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFrameShape(QFrame::NoFrame);
-    setBackground(Frame1, bgrColor(0x00000000));
-    placeInTwips(Frame1, row.sidePanelPosition.x(), row.sidePanelPosition.y(), 3375, 5895);
+    createSidePanel();
+
+    connect(ui.Command1, &QAbstractButton::clicked, this, &PuzzleScreen::RestartBoard);
+    connect(ui.Command2, &QAbstractButton::clicked, this, &PuzzleScreen::nextButtonClicked);
+    connect(ui.Command3, &QAbstractButton::clicked, this, &PuzzleScreen::answerButtonClicked);
+    for (TwipsLabel* caption : ui.Label3)
+        connect(caption, &TwipsLabel::clicked, this, &PuzzleScreen::answerButtonClicked);
+    connect(ui.Picture1, &PictureBox::clicked, this, &PuzzleScreen::peekButtonClicked);
+
+    restack();
+    setUpFocusOrder();
+}
+
+void PuzzleScreen::createSidePanel()
+{
+    ui.Frame1 = new QFrame(this);
+    ui.Frame1->setObjectName(QStringLiteral("Frame1"));
+    ui.Frame1->setFrameShape(QFrame::NoFrame);
+    setBackground(ui.Frame1, bgrColor(0x00000000));
+    placeInTwips(ui.Frame1, QRect(row.sidePanelPosition, ScreenLayout::kSidePanel));
 
     const std::array<unsigned int, 2> captionColours{0x000080FF, 0x00C0C0C0};
     for (int i = 0; i < 2; ++i) {
-        auto* caption = new TwipsLabel(Frame1);
+        auto* caption = new TwipsLabel(ui.Frame1);
         caption->setObjectName(QStringLiteral("Label3_%1").arg(i));
         caption->setFont(gameFont(QStringLiteral("Arial Black"), 12, QFont::Black));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setText(QStringLiteral("Do la soluzione"));
-        caption->setFixedTwipsSize(2415, 375);
-        caption->setLeft(480);
-        caption->setTop(1320);
+        caption->setFixedTwipsSize(ScreenLayout::kCaption.width(), ScreenLayout::kCaption.height());
+        caption->setLeftTwips(ScreenLayout::kCaption.x());
+        caption->setTopTwips(ScreenLayout::kCaption.y());
         setTextColour(caption, bgrColor(captionColours[std::size_t(i)]));
-        Label3[std::size_t(i)] = caption;
+        ui.Label3[std::size_t(i)] = caption;
     }
 
-    Command3 = new GraphicalButton(Frame1);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setFaceColour(bgrColor(0x00C0C000));
-    Command3->setPicture(QStringLiteral(":/buttons/bulb.svg"));
-    Command3->setDownPicture(QStringLiteral(":/buttons/bulb-lit.svg"));
-    placeInTwips(Command3, 1080, 600, 1215, 615);
+    ui.Command3 = makeButton(ui.Frame1, QStringLiteral("Command3"), 0x00C0C000,
+                             QStringLiteral(":/buttons/bulb.svg"), ScreenLayout::kAnswerButton);
+    ui.Command3->setDownPicture(QStringLiteral(":/buttons/bulb-lit.svg"));
 
-    Frame2 = new QFrame(Frame1);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setBackground(Frame2, bgrColor(0x000000C0));
-    placeInTwips(Frame2, 240, 2280, 3015, 1455);
+    ui.Frame2 = new QFrame(ui.Frame1);
+    ui.Frame2->setObjectName(QStringLiteral("Frame2"));
+    ui.Frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setBackground(ui.Frame2, bgrColor(0x000000C0));
+    placeInTwips(ui.Frame2, ScreenLayout::kAnswerPanel);
 
-    Label2 = new TwipsLabel(Frame2);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75, QFont::Bold));
-    setTextColour(Label2, bgrColor(0x00C0E0FF));
-    Label2->setLeft(120);
-    Label2->setTop(360);
-    Label2->setAutoSize(true);
-    Label2->setCaption(QStringLiteral("Il nome dell'oggetto è ..."));
+    ui.Label2 = new TwipsLabel(ui.Frame2);
+    ui.Label2->setObjectName(QStringLiteral("Label2"));
+    ui.Label2->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75, QFont::Bold));
+    setTextColour(ui.Label2, bgrColor(0x00C0E0FF));
+    ui.Label2->setLeftTwips(ScreenLayout::kAnswerPrompt.x());
+    ui.Label2->setTopTwips(ScreenLayout::kAnswerPrompt.y());
+    ui.Label2->setAutoSize(true);
+    ui.Label2->setCaption(QStringLiteral("Il nome dell'oggetto è ..."));
 
-    Text1 = new QLineEdit(Frame2);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
-    Text1->setMaxLength(std::numeric_limits<int>::max());
-    placeInTwips(Text1, 120, 720, 2775, 495);
+    ui.Text1 = new QLineEdit(ui.Frame2);
+    ui.Text1->setObjectName(QStringLiteral("Text1"));
+    ui.Text1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    ui.Text1->setMaxLength(std::numeric_limits<int>::max());
+    placeInTwips(ui.Text1, ScreenLayout::kAnswerBox);
 
-    Command1 = new GraphicalButton(Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFaceColour(bgrColor(0x00FFFFFF));
-    Command1->setPicture(QStringLiteral(":/buttons/pencil.svg"));
-    Command1->setToolTip(QStringLiteral("CANCELLA"));
-    placeInTwips(Command1, 480, 4680, 975, 735);
+    ui.Command1 = makeButton(ui.Frame1, QStringLiteral("Command1"), 0x00FFFFFF,
+                             QStringLiteral(":/buttons/pencil.svg"), ScreenLayout::kRestartButton);
+    ui.Command1->setToolTip(QStringLiteral("CANCELLA"));
 
-    Command2 = new GraphicalButton(Frame1);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setFaceColour(bgrColor(0x00FFFFFF));
-    Command2->setPicture(QStringLiteral(":/buttons/hand.svg"));
-    placeInTwips(Command2, 2040, 4800, 975, 615);
-
-    connect(Command1, &QAbstractButton::clicked, this, &PuzzleScreen::RestartBoard);
-
-    restack();
-    setUpFocusOrder();
+    ui.Command2 = makeButton(ui.Frame1, QStringLiteral("Command2"), 0x00FFFFFF,
+                             QStringLiteral(":/buttons/hand.svg"), ScreenLayout::kNextButton);
 }
 
 void PuzzleScreen::createDotLabel(int labelIndex)
 {
     auto* label = new TwipsLabel(this);
     label->setObjectName(QStringLiteral("lbl_%1").arg(labelIndex));
-    if (lbl.empty()) {
+    if (ui.lbl.empty()) {
         label->setFont(
             gameFont(QStringLiteral("MS Sans Serif"), kDotFontInitialPoints, QFont::Bold));
         label->setAutoSize(true);
         label->setCaption(QStringLiteral("1"));
     } else {
         // A new member of the array takes the look of the first one.
-        label->setFont(lbl.front()->font());
+        label->setFont(ui.lbl.front()->font());
         label->setAutoSize(true);
-        label->setCaption(lbl.front()->text());
+        label->setCaption(ui.lbl.front()->text());
     }
     connect(label, &TwipsLabel::clicked, this, [this, labelIndex] { DotClicked(labelIndex); });
-    lbl.push_back(label);
+    ui.lbl.push_back(label);
 }
 
 void PuzzleScreen::restack()
 {
     // Back to front: the drawing, the windowless controls, the windowed ones.
-    surface->lower();
-    for (ShapeMarker* marker : Shape1)
+    ui.surface->lower();
+    for (ShapeMarker* marker : ui.Shape1)
         marker->raise();
     if (!variant.dotLabelsOverPicture)
-        for (TwipsLabel* label : lbl)
+        for (TwipsLabel* label : ui.lbl)
             label->raise();
-    Image1->raise();
+    ui.Image1->raise();
     if (variant.dotLabelsOverPicture)
-        for (TwipsLabel* label : lbl)
+        for (TwipsLabel* label : ui.lbl)
             label->raise();
-    if (Line1)
-        Line1->raise();
-    if (Line2)
-        Line2->raise();
-    Label1[variant.firstTitleOnTop ? 1 : 0]->raise();
-    Label1[variant.firstTitleOnTop ? 0 : 1]->raise();
-    Picture1->raise();
-    Frame1->raise();
+    if (ui.Line1)
+        ui.Line1->raise();
+    if (ui.Line2)
+        ui.Line2->raise();
+    ui.Label1[variant.firstTitleOnTop ? 1 : 0]->raise();
+    ui.Label1[variant.firstTitleOnTop ? 0 : 1]->raise();
+    ui.Picture1->raise();
+    ui.Frame1->raise();
 
     // Inside the side panel the caption pair lies beneath the buttons and the answer panel.
-    Label3[variant.greyCaptionOnTop ? 0 : 1]->raise();
-    Label3[variant.greyCaptionOnTop ? 1 : 0]->raise();
-    Command3->raise();
-    Frame2->raise();
-    Command1->raise();
-    Command2->raise();
+    ui.Label3[variant.greyCaptionOnTop ? 0 : 1]->raise();
+    ui.Label3[variant.greyCaptionOnTop ? 1 : 0]->raise();
+    ui.Command3->raise();
+    ui.Frame2->raise();
+    ui.Command1->raise();
+    ui.Command2->raise();
 }
 
 std::vector<QWidget*> PuzzleScreen::focusOrder() const
 {
     if (variant.buttonsFirstInTabOrder)
-        return {Command3, Command1, Command2, Text1, Picture1};
-    return {Text1, Command2, Command1, Command3, Picture1};
+        return {ui.Command3, ui.Command1, ui.Command2, ui.Text1, ui.Picture1};
+    return {ui.Text1, ui.Command2, ui.Command1, ui.Command3, ui.Picture1};
 }
 
 void PuzzleScreen::setUpFocusOrder()
@@ -282,115 +298,131 @@ void PuzzleScreen::RestartBoard()
 void PuzzleScreen::runSetUp(bool restart)
 {
     if (restart)
-        surface->clear();
+        ui.surface->clear();
 
     RandomSource& random = sharedRandom();
     random.reseedFromClock();
     if (!restart)
-        Picture1->hide();
-    state.lastIndex = static_cast<qint16>(Shape1.size() - 1);
-    state.nextIndex = 2;
+        ui.Picture1->hide();
+    game.reset(int(ui.Shape1.size()) - 1);
+    const int lastIndex = game.lastIndex();
     const bool crescendo = row.numberingOrder == NumberingOrder::Crescendo;
-    state.captionNumber = crescendo ? 0 : state.lastIndex;
-    for (int i = 2; i <= state.lastIndex; ++i)
-        state.visited[std::size_t(i)] = false;
+    state.captionNumber = static_cast<qint16>(crescendo ? 0 : lastIndex);
     const int c0 = drawBelow(7);
     const int c1 = drawBelow(7) + 8;
     state.loadIndex = 2;
-    Label1[1]->setLeft(Label1[0]->left() + 25);
-    Label1[1]->setTop(Label1[0]->top() + 25);
-    setTextColour(Label1[0], QColor(kTitlePalette[std::size_t(c0)]));
-    setTextColour(Label1[1], QColor(kTitlePalette[std::size_t(c1)]));
+    ui.Label1[1]->setLeftTwips(ui.Label1[0]->leftTwips() + ScreenLayout::kTitleShadowOffset);
+    ui.Label1[1]->setTopTwips(ui.Label1[0]->topTwips() + ScreenLayout::kTitleShadowOffset);
+    setTextColour(ui.Label1[0], QColor(kTitlePalette[std::size_t(c0)]));
+    setTextColour(ui.Label1[1], QColor(kTitlePalette[std::size_t(c1)]));
 
     if (!restart) {
-        for (; state.loadIndex <= state.lastIndex; ++state.loadIndex) {
+        for (; state.loadIndex <= lastIndex; ++state.loadIndex) {
             createDotLabel(state.loadIndex);
-            lbl.back()->show();
+            ui.lbl.back()->show();
         }
         restack();
     }
 
-    for (int i = 0; i <= state.lastIndex; ++i) {
-        TwipsLabel* label = lbl[std::size_t(i)];
-        Shape1[std::size_t(i)]->hide();
+    for (int i = 0; i <= lastIndex; ++i) {
+        TwipsLabel* label = ui.lbl[std::size_t(i)];
+        ui.Shape1[std::size_t(i)]->hide();
         if (!restart)
             label->setFontPointSize(kDotFontPoints);
-        label->setLeft(Shape1[std::size_t(i)]->left());
-        label->setTop(Shape1[std::size_t(i)]->top());
+        label->setLeftTwips(ui.Shape1[std::size_t(i)]->leftTwips());
+        label->setTopTwips(ui.Shape1[std::size_t(i)]->topTwips());
         label->setCaption(QString::number(state.captionNumber));
         state.captionNumber = static_cast<qint16>(state.captionNumber + (crescendo ? 1 : -1));
     }
 
-    lbl[0]->setEnabled(false);
-    Frame2->hide();
-    Command2->hide();
-    Label3[1]->setLeft(Label3[0]->left() + 15);
-    Label3[1]->setTop(Label3[0]->top() + 15);
-    Image1->hide();
+    ui.lbl[0]->setEnabled(false);
+    ui.Frame2->hide();
+    ui.Command2->hide();
+    ui.Label3[1]->setLeftTwips(ui.Label3[0]->leftTwips() + ScreenLayout::kCaptionShadowOffset);
+    ui.Label3[1]->setTopTwips(ui.Label3[0]->topTwips() + ScreenLayout::kCaptionShadowOffset);
+    ui.Image1->hide();
 
-    state.lineStartX = lbl[0]->centreX();
-    state.lineStartY = lbl[0]->centreY();
-    state.lineEndX = lbl[1]->centreX();
-    state.lineEndY = lbl[1]->centreY();
-    surface->line({state.lineStartX, state.lineStartY}, {state.lineEndX, double(state.lineEndY)});
+    state.lineStartX = ui.lbl[0]->centreX();
+    state.lineStartY = ui.lbl[0]->centreY();
+    state.lineEndX = ui.lbl[1]->centreX();
+    state.lineEndY = ui.lbl[1]->centreY();
+    ui.surface->line({state.lineStartX, state.lineStartY},
+                     {state.lineEndX, double(state.lineEndY)});
     for (int i = 0; i <= 1; ++i)
-        lbl[std::size_t(i)]->setEnabled(false);
+        ui.lbl[std::size_t(i)]->setEnabled(false);
 
     if (restart) {
-        Timer1->setEnabled(true);
-        Text1->clear();
+        ui.Timer1->setEnabled(true);
+        ui.Text1->clear();
     }
 }
 
 void PuzzleScreen::DotClicked(int labelIndex)
 {
-    if (labelIndex == state.nextIndex) {
-        state.visited[std::size_t(labelIndex)] = true;
-        Modulo1::PlayStepSound();
-        ++state.nextIndex;
-    } else {
+    const DotGame::Click click = game.judgeClick(labelIndex);
+    if (click == DotGame::Click::Nothing)
+        return;
+    if (click == DotGame::Click::WrongClick) {
         const int n = drawBelow(5) + 1;
         Modulo1::PlayMistakeSound(n);
         RestartBoard();
         return;
     }
 
-    const TwipsLabel* label = lbl[std::size_t(labelIndex)];
+    Modulo1::PlayStepSound();
+    const TwipsLabel* label = ui.lbl[std::size_t(labelIndex)];
     state.lineEndX = label->centreX();
     state.lineEndY = label->centreY();
-    surface->lineTo({state.lineEndX, double(state.lineEndY)});
+    ui.surface->lineTo({state.lineEndX, double(state.lineEndY)});
 
-    // Completion scan: the figure is complete once every dot from 2 on is joined.
-    int count = 1;
-    for (int i = 2; i <= state.lastIndex; ++i) {
-        if (!state.visited[std::size_t(i)])
-            continue;
-        ++count;
-        if (count >= state.lastIndex) {
-            Picture1->show();
-            const int n = drawBelow(5) + 1;
-            Modulo1::PlayWellDoneSound(n);
-            if (openAnswerPanel)
-                openAnswerPanel();
-            return;
-        }
+    if (click == DotGame::Click::Completion) {
+        ui.Picture1->show();
+        const int n = drawBelow(5) + 1;
+        Modulo1::PlayWellDoneSound(n);
+        if (openAnswerPanel)
+            openAnswerPanel();
     }
+}
+
+void PuzzleScreen::showAnswerPanel()
+{
+    ui.Frame2->show();
+    ui.Text1->setFocus(Qt::OtherFocusReason);
+}
+
+QString PuzzleScreen::answerText() const
+{
+    return ui.Text1->text();
+}
+
+void PuzzleScreen::setRevealVisible(bool visible)
+{
+    ui.Image1->setVisible(visible);
+}
+
+void PuzzleScreen::repaintReveal()
+{
+    ui.Image1->repaint();
+}
+
+void PuzzleScreen::showNextButton()
+{
+    ui.Command2->show();
 }
 
 void PuzzleScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    surface->setGeometry(rect());
+    ui.surface->setGeometry(rect());
 }
 
 void PuzzleScreen::closeEvent(QCloseEvent* event)
 {
     closed = true;
-    Timer1->setEnabled(false);
+    ui.Timer1->setEnabled(false);
     // Clicks and keys that were still waiting when the window closed (those of a
     // peek's wait, say) must not reach a screen that is gone: a late click on the
     // next-puzzle button would open a window after the player closed the game.
     setEnabled(false);
     event->accept();
-    emit screenClosed();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogue/puzzledefinition.h"
+#include "dotgame.h"
 #include "screenvariant.h"
 
 #include <QWidget>
@@ -23,56 +24,8 @@ class QLineEdit;
 class ShapeMarker;
 class TwipsLabel;
 
-// The window in which one puzzle is played. Every screen is built by this one
-// class from its catalogue row; its controls carry the names the rest of the
-// game knows them by.
-class PuzzleScreen : public QWidget {
-    Q_OBJECT
-public:
-    // The game state of the board, reset by SetUpBoard() and RestartBoard().
-    struct BoardState {
-        float lineStartX = 0;           // x of the start of the first segment (centre of lbl(0))
-        float lineEndX = 0;             // x of the end of the segment drawn last
-        float lineStartY = 0;           // y of the start of the first segment
-        qint16 lineEndY = 0;            // y of the end of the segment drawn last
-        qint16 lastIndex = 0;           // the highest dot index
-        qint16 loadIndex = 0;           // next dot label to create during the set-up
-        qint16 captionNumber = 0;       // number for the next dot label while numbering
-        qint16 nextIndex = 0;           // index of the dot label due
-        std::array<bool, 51> visited{}; // dots 2 to 50 joined in turn since the set-up
-    };
-
-    static constexpr int kClientWidthTwips = 11880;
-    static constexpr int kClientHeightTwips = 8595;
-    static constexpr int kMaxDotIndex = 50;
-
-    explicit PuzzleScreen(int catalogueIndex, QWidget* parent = nullptr);
-    ~PuzzleScreen() override;
-
-    int catalogueIndex() const { return index; }
-    const PuzzleDefinition& definition() const { return row; }
-    const BoardState& board() const { return state; }
-    // True once the window has been closed; its object may outlive that briefly.
-    bool isClosed() const { return closed; }
-
-    // Puts the board in its start state before the window is first shown.
-    void SetUpBoard();
-    // The set-up once more on the existing board: erases the drawing, keeps the
-    // labels, enables the answer timer and empties the answer box.
-    void RestartBoard();
-    // The Click handler of the dot labels.
-    void DotClicked(int labelIndex);
-
-    // Opening the answer panel belongs to the answer room; the screen runs it
-    // through this hook when a figure is completed.
-    void setOpenAnswerPanel(std::function<void()> open) { openAnswerPanel = std::move(open); }
-
-    // Gives the focus to the first visible control of this screen's focus order.
-    void focusFirstControl();
-    // The controls that take the focus, in Tab order.
-    std::vector<QWidget*> focusOrder() const;
-
-    // Controls.
+// The controls of a puzzle screen, by the names the game knows them by.
+struct PuzzleControls {
     DrawingSurface* surface = nullptr;   // persistent drawing beneath all controls
     PictureBox* Picture1 = nullptr;      // peek button
     IntervalTimer* Timer1 = nullptr;     // answer poll
@@ -90,10 +43,72 @@ public:
     ImageControl* Image1 = nullptr;      // reveal picture
     LineControl* Line1 = nullptr;        // fixed extra lines (only one puzzle has them)
     LineControl* Line2 = nullptr;
+};
+
+// The window in which one puzzle is played. Every screen is built by this one
+// class from its catalogue row. It owns the controls and shows what the dot game
+// decides; the answer, peek and next-puzzle rooms act on it through the few
+// operations below.
+class PuzzleScreen : public QWidget {
+    Q_OBJECT
+public:
+    // Where the drawing of the figure stands, reset by SetUpBoard() and RestartBoard().
+    struct BoardState {
+        float lineStartX = 0;     // x of the start of the first segment (centre of lbl(0))
+        float lineEndX = 0;       // x of the end of the segment drawn last
+        float lineStartY = 0;     // y of the start of the first segment
+        qint16 lineEndY = 0;      // y of the end of the segment drawn last
+        qint16 loadIndex = 0;     // next dot label to create during the set-up
+        qint16 captionNumber = 0; // number for the next dot label while numbering
+    };
+
+    explicit PuzzleScreen(int catalogueIndex, QWidget* parent = nullptr);
+    ~PuzzleScreen() override;
+
+    int catalogueIndex() const { return index; }
+    const PuzzleDefinition& definition() const { return row; }
+    const BoardState& board() const { return state; }
+    // Which dot is due and which are joined.
+    const DotGame& dotGame() const { return game; }
+    // The widgets themselves, for tests, benchmarks and the monkey that look at
+    // them and click them. The game's own rooms use the operations below.
+    const PuzzleControls& controls() const { return ui; }
+    // True once the window has been closed; its object may outlive that briefly.
+    bool isClosed() const { return closed; }
+
+    // Puts the board in its start state before the window is first shown.
+    void SetUpBoard();
+    // The set-up once more on the existing board: erases the drawing, keeps the
+    // labels, enables the answer timer and empties the answer box.
+    void RestartBoard();
+    // The Click handler of the dot labels.
+    void DotClicked(int labelIndex);
+
+    // Opening the answer panel belongs to the answer room; the screen runs it
+    // through this hook when a figure is completed.
+    void setOpenAnswerPanel(std::function<void()> open) { openAnswerPanel = std::move(open); }
+
+    // What the answer, peek and next-puzzle rooms do to the screen.
+    // Shows the answer panel and puts the keyboard focus in the answer box.
+    void showAnswerPanel();
+    QString answerText() const;
+    // The timer whose ticks check the answer.
+    IntervalTimer& answerTimer() { return *ui.Timer1; }
+    // Shows or hides the hidden picture; paints it at once when asked to.
+    void setRevealVisible(bool visible);
+    void repaintReveal();
+    void showNextButton();
+
+    // Gives the focus to the first visible control of this screen's focus order.
+    void focusFirstControl();
+    // The controls that take the focus, in Tab order.
+    std::vector<QWidget*> focusOrder() const;
 
 signals:
-    // Emitted when the window is closed, before the object goes.
-    void screenClosed();
+    // The answer button or its caption was clicked.
+    void answerButtonClicked();
+    void peekButtonClicked();
+    void nextButtonClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -101,6 +116,7 @@ protected:
 
 private:
     void createControls();
+    void createSidePanel();
     void createDotLabel(int labelIndex);
     void runSetUp(bool restart);
     void restack();
@@ -109,7 +125,9 @@ private:
     const int index;
     const PuzzleDefinition& row;
     const ScreenVariant variant;
+    PuzzleControls ui;
     BoardState state;
+    DotGame game;
     std::function<void()> openAnswerPanel;
     bool closed = false;
 };

@@ -3,6 +3,8 @@
 
 #include "canberrasoundservice.h"
 
+#include "platform/diagnostics.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -98,14 +100,17 @@ bool CanberraSoundService::Worker::connect()
     const auto now = std::chrono::steady_clock::now();
     if (everFailed && now - lastFailedConnect < kReconnectDelay)
         return false;
-    if (ca_context_create(&context) == CA_SUCCESS) {
+    int result = ca_context_create(&context);
+    if (result == CA_SUCCESS) {
         ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Plimbora?",
                                 CA_PROP_APPLICATION_ID, "io.github.plimbora.plimbora", nullptr);
-        if (ca_context_open(context) == CA_SUCCESS)
+        result = ca_context_open(context);
+        if (result == CA_SUCCESS)
             return true;
         ca_context_destroy(context);
         context = nullptr;
     }
+    qCWarning(lcSound, "cannot reach the sound server (%s); cues stay silent", ca_strerror(result));
     everFailed = true;
     lastFailedConnect = now;
     return false;
@@ -127,6 +132,8 @@ int CanberraSoundService::Worker::playOnce(const QString& path, bool missing)
         const QByteArray name = QFile::encodeName(path);
         result =
             ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(), nullptr);
+        if (result != CA_SUCCESS)
+            qCWarning(lcSound, "cannot play %s (%s)", name.constData(), ca_strerror(result));
     }
     if (result == CA_ERROR_NOTFOUND) {
         result = ca_context_play(context, kCueId, CA_PROP_EVENT_ID, "bell",
@@ -140,6 +147,8 @@ int CanberraSoundService::Worker::playOnce(const QString& path, bool missing)
 void CanberraSoundService::Worker::playNow(const QString& path)
 {
     const bool missing = !QFileInfo::exists(path);
+    if (missing)
+        qCWarning(lcSound) << "missing sound file" << path;
     if (!connect()) {
         if (missing)
             beepOnUiThread();

@@ -5,7 +5,6 @@
 
 #include "soundservice.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -30,8 +29,7 @@ public:
     // of a run starts as fast as the later ones.
     void prepare(const QStringList& paths) override;
 
-    struct Worker;
-
 private:
+    struct Worker;
     std::shared_ptr<Worker> worker;
 };

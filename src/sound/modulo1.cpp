@@ -3,6 +3,7 @@
 
 #include "modulo1.h"
 
+#include "cuefiles.h"
 #include "soundservice.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,18 @@ QString numberText(double n)
     return QString::number(n, 'g', 15);
 }
 
+QString fromView(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// The variant the number names: "bene3.wav" for 3. A number with no variant gives
+// the name of a file that is not there, which plays as a missing sound.
+QString numberedFile(const std::array<std::string_view, 5>& variants, double n)
+{
+    return fromView(CueFiles::stem(variants[0])) + numberText(n) + QStringLiteral(".wav");
+}
+
 void playFile(const QString& fileName)
 {
     Modulo1::soundService().play(QDir(Modulo1::SoundDirectory()).filePath(fileName));
@@ -46,22 +59,22 @@ QString SoundDirectory()
 
 void PlayWellDoneSound(double n)
 {
-    playFile(QStringLiteral("bene") + numberText(n) + QStringLiteral(".wav"));
+    playFile(numberedFile(CueFiles::kWellDone, n));
 }
 
 void PlayMistakeSound(double n)
 {
-    playFile(QStringLiteral("sbaglio") + numberText(n) + QStringLiteral(".wav"));
+    playFile(numberedFile(CueFiles::kMistake, n));
 }
 
 void PlayStepSound()
 {
-    playFile(QStringLiteral("harpup.wav"));
+    playFile(fromView(CueFiles::kStep));
 }
 
 void PlayRightAnswerSound()
 {
-    playFile(QStringLiteral("good2.wav"));
+    playFile(fromView(CueFiles::kRightAnswer));
 }
 
 void Pause(double hundredths)
@@ -96,16 +109,20 @@ void setPauseFunction(std::function<void(double)> pause)
     pauseOverride = std::move(pause);
 }
 
+QStringList cueFileNames()
+{
+    QStringList names;
+    for (std::string_view name : CueFiles::kAll)
+        names << fromView(name);
+    return names;
+}
+
 void prepareSounds()
 {
     QStringList paths;
     const QDir dir(SoundDirectory());
-    for (int n = 1; n <= 5; ++n) {
-        paths << dir.filePath(QStringLiteral("bene%1.wav").arg(n))
-              << dir.filePath(QStringLiteral("sbaglio%1.wav").arg(n));
-    }
-    paths << dir.filePath(QStringLiteral("harpup.wav"))
-          << dir.filePath(QStringLiteral("good2.wav"));
+    for (const QString& name : cueFileNames())
+        paths << dir.filePath(name);
     soundService().prepare(paths);
 }
 

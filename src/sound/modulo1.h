@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -34,6 +35,8 @@ void setSoundService(SoundService* service);
 SoundService& soundService();
 // Replaces what Pause() does; an empty function restores the real wait.
 void setPauseFunction(std::function<void(double hundredths)> pause);
+// The file names of the twelve cues ("harpup.wav", ...).
+QStringList cueFileNames();
 // Lets the sound service get the twelve cues ready in the background.
 void prepareSounds();
 

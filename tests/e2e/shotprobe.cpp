@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
     const QImage image = QImage(args.at(1)).convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         usage("cannot read the image");
-    const QString query = args.at(2);
+    const QString& query = args.at(2);
     if (query == QLatin1String("line") && args.size() == 7) {
         std::printf("%d\n", linePercent(image, QPointF(toInt(args.at(3)), toInt(args.at(4))),
                                         QPointF(toInt(args.at(5)), toInt(args.at(6)))));

@@ -78,24 +78,25 @@ void clickOn(QWidget* widget)
 
 void playFigure(PuzzleScreen* screen)
 {
-    for (int i = 2; i <= screen->board().lastIndex; ++i)
-        clickOn(screen->lbl[std::size_t(i)]);
-    expect(screen->board().nextIndex == screen->board().lastIndex + 1, "the figure is completed");
-    expect(screen->Picture1->isVisible() && screen->Frame2->isVisible(),
+    for (int i = 2; i <= screen->dotGame().lastIndex(); ++i)
+        clickOn(screen->controls().lbl[std::size_t(i)]);
+    expect(screen->dotGame().nextIndex() == screen->dotGame().lastIndex() + 1,
+           "the figure is completed");
+    expect(screen->controls().Picture1->isVisible() && screen->controls().Frame2->isVisible(),
            "completion shows the peek and the panel");
     expectOnlyTheGame();
 }
 
 void answer(PuzzleScreen* screen)
 {
-    screen->Text1->setFocus();
-    QTest::keyClicks(screen->Text1, screen->definition().answerWord);
+    screen->controls().Text1->setFocus();
+    QTest::keyClicks(screen->controls().Text1, screen->definition().answerWord);
     // The real answer timer ticks every 400 ms.
     QElapsedTimer wait;
     wait.start();
-    while (!screen->Command2->isVisible() && wait.elapsed() < 5000)
+    while (!screen->controls().Command2->isVisible() && wait.elapsed() < 5000)
         QTest::qWait(20);
-    expect(screen->Command2->isVisible(), "the right answer is taken");
+    expect(screen->controls().Command2->isVisible(), "the right answer is taken");
 }
 
 // The next-puzzle button, with a draw that moves on (k = 6: Form7).
@@ -103,7 +104,7 @@ PuzzleScreen* moveOn(PuzzleScreen* screen)
 {
     QPointer<PuzzleScreen> old(screen);
     generator->script = {0.5};
-    clickOn(screen->Command2);
+    clickOn(screen->controls().Command2);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     expect(!old || old->isClosed(), "the next-puzzle button moves on");
     PuzzleScreen* next = current();
@@ -112,7 +113,7 @@ PuzzleScreen* moveOn(PuzzleScreen* screen)
 }
 
 // Runs on another thread during the peek's wait, when the game's thread handles no events.
-void closeLater(QPointer<PuzzleScreen> screen, int milliseconds)
+void closeLater(const QPointer<PuzzleScreen>& screen, int milliseconds)
 {
     std::thread([screen, milliseconds] {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -134,8 +135,8 @@ void script(const QString& scenario)
         return;
     say("step: playing %s", screen->objectName());
     playFigure(screen);
-    clickOn(screen->lbl[3]); // out of turn: error cue and restart
-    expect(screen->board().nextIndex == 2, "a wrong click restarts");
+    clickOn(screen->controls().lbl[3]); // out of turn: error cue and restart
+    expect(screen->dotGame().nextIndex() == 2, "a wrong click restarts");
     playFigure(screen);
     answer(screen);
     expectOnlyTheGame();
@@ -143,18 +144,18 @@ void script(const QString& scenario)
     if (scenario == QLatin1String("close-during-peek")) {
         say("step: closing the window during the peek's wait");
         closeLater(screen, 300);
-        clickOn(screen->Picture1);
+        clickOn(screen->controls().Picture1);
         return; // the close comes after the peek; the event loop must end
     }
     if (scenario == QLatin1String("close-waiting-for-peek")) {
         say("step: closing the window before the peek pumps events");
         QMetaObject::invokeMethod(screen, &QWidget::close, Qt::QueuedConnection);
-        clickOn(screen->Picture1);
+        clickOn(screen->controls().Picture1);
         return;
     }
     say("step: peek");
-    clickOn(screen->Picture1);
-    expect(!screen->Image1->isVisible() && screen->Command2->isVisible(),
+    clickOn(screen->controls().Picture1);
+    expect(!screen->controls().Image1->isVisible() && screen->controls().Command2->isVisible(),
            "the peek hides the picture again");
 
     if (scenario == QLatin1String("close-during-move")) {
@@ -168,7 +169,7 @@ void script(const QString& scenario)
             },
             Qt::QueuedConnection);
         generator->script = {0.5};
-        clickOn(screen->Command2);
+        clickOn(screen->controls().Command2);
         return;
     }
     if (scenario == QLatin1String("close-old-during-move")) {

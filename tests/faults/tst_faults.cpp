@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "sound/modulo1.h"
 #include "sound/pulseserver.h"
+#include "sound/wavheader.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -14,9 +16,7 @@
 
 namespace {
 
-const QStringList kCues{"bene1.wav",    "bene2.wav",    "bene3.wav",    "bene4.wav",
-                        "bene5.wav",    "sbaglio1.wav", "sbaglio2.wav", "sbaglio3.wav",
-                        "sbaglio4.wav", "sbaglio5.wav", "harpup.wav",   "good2.wav"};
+const QStringList kCues = Modulo1::cueFileNames();
 
 // The cue played most (on every dot joined), so a fault in it is met at once.
 const QString kFaultyCue = QStringLiteral("harpup.wav");
@@ -47,19 +47,8 @@ QByteArray toneWav(int format, int bits, int rate, int channels)
             }
         }
     }
-    QByteArray wav("RIFF");
-    putLE(wav, quint32(36 + data.size()), 4);
-    wav += "WAVEfmt ";
-    putLE(wav, 16, 4);
-    putLE(wav, quint32(format), 2);
-    putLE(wav, quint32(channels), 2);
-    putLE(wav, quint32(rate), 4);
-    putLE(wav, quint32(rate * channels * bits / 8), 4);
-    putLE(wav, quint32(channels * bits / 8), 2);
-    putLE(wav, quint32(bits), 2);
-    wav += "data";
-    putLE(wav, quint32(data.size()), 4);
-    return wav + data;
+    const WavFormat wav{quint16(format), quint16(channels), quint32(rate), quint16(bits)};
+    return QByteArray::fromStdString(wavHeader(wav, quint32(data.size()))) + data;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)

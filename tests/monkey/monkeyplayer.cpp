@@ -59,7 +59,8 @@ QString pointText(const QPointF& p)
 
 bool rightAnswer(const PuzzleScreen& screen)
 {
-    return AnswerPanel::isRightAnswer(screen.Text1->text(), screen.definition().answerWord);
+    return AnswerPanel::isRightAnswer(screen.controls().Text1->text(),
+                                      screen.definition().answerWord);
 }
 
 QPoint centreInWindow(const PuzzleScreen* screen, const QWidget* widget)
@@ -186,31 +187,26 @@ void MonkeyPlayer::play(const QString& path)
         return;
     }
     PuzzleScreen* screen = open.first();
-    const auto& board = screen->board();
+    const DotGame& board = screen->dotGame();
     if (name.startsWith(QLatin1String("bene"))) {
-        if (board.nextIndex != board.lastIndex + 1)
+        if (board.nextIndex() != board.lastIndex() + 1)
             breakRule(QStringLiteral("praise only on completion: %1 with nextIndex %2 of %3")
                           .arg(name)
-                          .arg(board.nextIndex)
-                          .arg(board.lastIndex));
+                          .arg(board.nextIndex())
+                          .arg(board.lastIndex()));
         screen->setProperty(kCompleted, true);
         ++reached.figuresCompleted;
     } else if (name == QLatin1String("good2.wav")) {
         if (!rightAnswer(*screen))
             breakRule(QStringLiteral("right-answer cue only for the word: box holds \"%1\"")
-                          .arg(screen->Text1->text().left(40)));
-        if (answerTimerState(*screen->Timer1) != AnswerTimerState::Polling)
+                          .arg(screen->controls().Text1->text().left(40)));
+        if (answerTimerState(*screen->controls().Timer1) != AnswerTimerState::Polling)
             breakRule(QStringLiteral("right-answer cue only while polling: timer %1")
-                          .arg(stateName(answerTimerState(*screen->Timer1))));
+                          .arg(stateName(answerTimerState(*screen->controls().Timer1))));
         screen->setProperty(kRevealed, true);
         ++reached.rightAnswers;
-    } else if (name != QLatin1String("harpup.wav")) {
-        static const QStringList mistakes{"sbaglio1.wav", "sbaglio2.wav", "sbaglio3.wav",
-                                          "sbaglio4.wav", "sbaglio5.wav"};
-        static const QStringList praise{"bene1.wav", "bene2.wav", "bene3.wav", "bene4.wav",
-                                        "bene5.wav"};
-        if (!mistakes.contains(name) && !praise.contains(name))
-            breakRule(QStringLiteral("cue names: %1 is none of the twelve").arg(name));
+    } else if (!Modulo1::cueFileNames().contains(name)) {
+        breakRule(QStringLiteral("cue names: %1 is none of the twelve").arg(name));
     }
 }
 
@@ -225,7 +221,7 @@ void MonkeyPlayer::onPause()
     }
     // Events handled by the peek's pump (a nested peek, a restart) may hide the
     // picture before the wait; a peek with nothing waiting must show it throughout.
-    if (expectPictureAtWait && !screen->Image1->isVisible())
+    if (expectPictureAtWait && !screen->controls().Image1->isVisible())
         breakRule(QStringLiteral("picture during the wait: Image1 is hidden while the peek waits"));
     expectPictureAtWait = false;
     // The peek hides the picture at its end, the revealed one included.
@@ -320,49 +316,42 @@ void MonkeyPlayer::queueEvents(PuzzleScreen* screen, std::uint32_t mix, int coun
 {
     std::uint32_t bits = mix;
     auto postClick = [this](QWidget* widget) {
-        const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
-        const QPointF global = widget->mapToGlobal(local);
-        QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, local, global,
-                                                            Qt::LeftButton, Qt::LeftButton,
-                                                            Qt::NoModifier));
-        QCoreApplication::postEvent(widget,
-                                    new QMouseEvent(QEvent::MouseButtonRelease, local, global,
-                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        ::postClick(widget);
         reached.inputEvents += 2;
     };
     const QPointer<PuzzleScreen> target(screen);
     for (int i = 0; i < count; ++i) {
         const std::uint32_t choice = bits % 9;
         bits = bits / 9 + 0x9E3779B9u * std::uint32_t(i + 1);
-        const auto& board = screen->board();
+        const DotGame& board = screen->dotGame();
         switch (choice) {
         case 0:
         case 1:
-            if (board.nextIndex <= board.lastIndex)
-                postClick(screen->lbl[std::size_t(board.nextIndex)]);
+            if (board.nextIndex() <= board.lastIndex())
+                postClick(screen->controls().lbl[std::size_t(board.nextIndex())]);
             break;
         case 2:
-            postClick(screen->lbl[bits % screen->lbl.size()]);
+            postClick(screen->controls().lbl[bits % screen->controls().lbl.size()]);
             break;
         case 3:
-            postClick(screen->Picture1);
+            postClick(screen->controls().Picture1);
             break;
         case 4:
-            postClick(screen->Command2);
+            postClick(screen->controls().Command2);
             break;
         case 5:
-            postClick(screen->Command1);
+            postClick(screen->controls().Command1);
             break;
         case 6:
-            postClick(screen->Command3);
+            postClick(screen->controls().Command3);
             break;
         case 7:
             // A tick comes only from a running timer, decided when it is handled.
             QMetaObject::invokeMethod(
                 screen,
                 [target] {
-                    if (target && target->Timer1->isTicking())
-                        emit target->Timer1->tick();
+                    if (target && target->controls().Timer1->isTicking())
+                        emit target->controls().Timer1->tick();
                 },
                 Qt::QueuedConnection);
             break;
@@ -401,10 +390,10 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
 
     Before before;
     before.screen = screen;
-    before.nextIndex = screen->board().nextIndex;
-    before.lastIndex = screen->board().lastIndex;
-    before.timer = answerTimerState(*screen->Timer1);
-    before.ticking = screen->Timer1->isTicking();
+    before.nextIndex = screen->dotGame().nextIndex();
+    before.lastIndex = screen->dotGame().lastIndex();
+    before.timer = answerTimerState(*screen->controls().Timer1);
+    before.ticking = screen->controls().Timer1->isTicking();
     before.rightText = rightAnswer(*screen);
     auto aim = [&](QWidget* widget) {
         before.target = widget;
@@ -420,41 +409,42 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         if (action.kind == Kind::ClickDueDot && before.nextIndex <= before.lastIndex)
             dot = before.nextIndex;
         before.dot = dot;
-        aim(screen->lbl[std::size_t(dot)]);
-        clickWidget(screen, screen->lbl[std::size_t(dot)], action.doubleClick);
+        aim(screen->controls().lbl[std::size_t(dot)]);
+        clickWidget(screen, screen->controls().lbl[std::size_t(dot)], action.doubleClick);
         break;
     }
     case Kind::ClickRestart:
-        aim(screen->Command1);
-        clickWidget(screen, screen->Command1, action.doubleClick);
+        aim(screen->controls().Command1);
+        clickWidget(screen, screen->controls().Command1, action.doubleClick);
         break;
     case Kind::ClickNext:
-        aim(screen->Command2);
-        clickWidget(screen, screen->Command2, action.doubleClick);
+        aim(screen->controls().Command2);
+        clickWidget(screen, screen->controls().Command2, action.doubleClick);
         break;
     case Kind::ClickAnswerButton:
-        aim(screen->Command3);
-        clickWidget(screen, screen->Command3, action.doubleClick);
+        aim(screen->controls().Command3);
+        clickWidget(screen, screen->controls().Command3, action.doubleClick);
         break;
     case Kind::ClickAnswerLabel: {
-        TwipsLabel* label = screen->Label3[action.arg % 2];
+        TwipsLabel* label = screen->controls().Label3[action.arg % 2];
         aim(label);
         // Either caption of the pair may lie on top; both open the panel.
-        before.hit = label->isVisible() &&
-                     qobject_cast<TwipsLabel*>(screen->childAt(centreInWindow(screen, label))) &&
-                     (screen->childAt(centreInWindow(screen, label)) == screen->Label3[0] ||
-                      screen->childAt(centreInWindow(screen, label)) == screen->Label3[1]);
+        before.hit =
+            label->isVisible() &&
+            qobject_cast<TwipsLabel*>(screen->childAt(centreInWindow(screen, label))) &&
+            (screen->childAt(centreInWindow(screen, label)) == screen->controls().Label3[0] ||
+             screen->childAt(centreInWindow(screen, label)) == screen->controls().Label3[1]);
         clickWidget(screen, label, action.doubleClick);
         break;
     }
     case Kind::ClickPeek:
-        aim(screen->Picture1);
-        clickWidget(screen, screen->Picture1, action.doubleClick);
+        aim(screen->controls().Picture1);
+        clickWidget(screen, screen->controls().Picture1, action.doubleClick);
         break;
     case Kind::TypeAnswer:
-        if (screen->Text1->isVisible()) {
-            aim(screen->Text1);
-            clickWidget(screen, screen->Text1, false);
+        if (screen->controls().Text1->isVisible()) {
+            aim(screen->controls().Text1);
+            clickWidget(screen, screen->controls().Text1, false);
             if (openScreen() == screen) {
                 pressKey(screen, 14); // Ctrl+A
                 const QString& word = screen->definition().answerWord;
@@ -475,8 +465,8 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         break;
     case Kind::Tick:
         // The real timer ticks only while it runs.
-        if (screen->Timer1->isTicking())
-            emit screen->Timer1->tick();
+        if (screen->controls().Timer1->isTicking())
+            emit screen->controls().Timer1->tick();
         break;
     case Kind::ToggleWindowState:
         if (action.arg % 2)
@@ -491,14 +481,14 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
     case Kind::PeekWithEventsDuringWait:
         queueDuringWait = true;
         queueMix = action.extra;
-        aim(screen->Picture1);
-        clickWidget(screen, screen->Picture1, action.doubleClick);
+        aim(screen->controls().Picture1);
+        clickWidget(screen, screen->controls().Picture1, action.doubleClick);
         queueDuringWait = false;
         break;
     case Kind::PeekWithEventsWaiting:
         queueEvents(screen, action.extra, 1 + int(action.extra % 4));
-        aim(screen->Picture1);
-        clickWidget(screen, screen->Picture1, false);
+        aim(screen->controls().Picture1);
+        clickWidget(screen, screen->controls().Picture1, false);
         break;
     }
     const bool closedInPeek = (before.screen.isNull() || before.screen->isClosed()) &&
@@ -516,7 +506,7 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         ++reached.moves;
     if (!broken.isEmpty())
         return broken.first();
-    const QString rule = checkRules();
+    QString rule = checkRules();
     if (!rule.isEmpty())
         return rule;
     return checkOutcome(action, before);
@@ -537,7 +527,7 @@ QString MonkeyPlayer::checkRules() const
     }
     if (windows != 1)
         return QStringLiteral("no other window: %1 top-level windows shown").arg(windows);
-    const QString rule = checkScreen(*open.first());
+    QString rule = checkScreen(*open.first());
     if (!rule.isEmpty() || !extraRule)
         return rule;
     return extraRule(*open.first());
@@ -545,9 +535,9 @@ QString MonkeyPlayer::checkRules() const
 
 QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
 {
-    const auto& board = screen.board();
-    const int last = board.lastIndex;
-    const int next = board.nextIndex;
+    const DotGame& game = screen.dotGame();
+    const int last = game.lastIndex();
+    const int next = game.nextIndex();
     const int row = screen.catalogueIndex();
     auto fail = [&](const QString& rule, const QString& details) {
         return QStringLiteral("%1: %2 (on Form%3)").arg(rule, details).arg(row + 1);
@@ -561,9 +551,9 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
     if (next < 2 || next > last + 1)
         return fail(QStringLiteral("nextIndex in range"),
                     QStringLiteral("%1 with lastIndex %2").arg(next).arg(last));
-    for (int i = 2; i <= PuzzleScreen::kMaxDotIndex; ++i) {
+    for (int i = 2; i <= DotGame::kMaxDotIndex; ++i) {
         const bool expected = i < next;
-        if (board.visited[std::size_t(i)] != expected)
+        if (game.visited(i) != expected)
             return fail(QStringLiteral("joined dots a prefix"),
                         QStringLiteral("visited(%1) is %2 with nextIndex %3")
                             .arg(i)
@@ -572,13 +562,14 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
     }
 
     // The drawing: the first segment, then one per dot joined, as one path.
-    const auto& segments = screen.surface->segments();
+    const auto& segments = screen.controls().surface->segments();
     if (int(segments.size()) != next - 1)
         return fail(QStringLiteral("lines match the dots"),
                     QStringLiteral("%1 segments with nextIndex %2").arg(segments.size()).arg(next));
     for (int k = 0; k < int(segments.size()); ++k) {
-        const QPointF from = k == 0 ? centreOf(screen.lbl[0]) : segments[std::size_t(k - 1)].to;
-        const QPointF to = centreOf(screen.lbl[std::size_t(k + 1)]);
+        const QPointF from =
+            k == 0 ? centreOf(screen.controls().lbl[0]) : segments[std::size_t(k - 1)].to;
+        const QPointF to = centreOf(screen.controls().lbl[std::size_t(k) + 1]);
         if (segments[std::size_t(k)].from != from || segments[std::size_t(k)].to != to)
             return fail(QStringLiteral("lines match the dots"),
                         QStringLiteral("segment %1 runs %2-%3, expected %4-%5")
@@ -587,44 +578,45 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
                                  pointText(segments[std::size_t(k)].to), pointText(from),
                                  pointText(to)));
     }
-    if (screen.surface->currentPoint() != segments.back().to)
+    if (screen.controls().surface->currentPoint() != segments.back().to)
         return fail(QStringLiteral("lines match the dots"),
                     QStringLiteral("current point is not the end of the last line"));
 
     // The dot labels stay where the set-up put them.
-    if (int(screen.lbl.size()) != last + 1)
+    if (int(screen.controls().lbl.size()) != last + 1)
         return fail(QStringLiteral("dot labels"),
-                    QStringLiteral("%1 labels").arg(screen.lbl.size()));
+                    QStringLiteral("%1 labels").arg(screen.controls().lbl.size()));
     const bool crescendo = screen.definition().numberingOrder == NumberingOrder::Crescendo;
     for (int i = 0; i <= last; ++i) {
-        const TwipsLabel* label = screen.lbl[std::size_t(i)];
+        const TwipsLabel* label = screen.controls().lbl[std::size_t(i)];
         const QPoint dot = screen.definition().dots[std::size_t(i)];
-        if (!label->isVisible() || label->isEnabled() != (i >= 2) || label->left() != dot.x() ||
-            label->top() != dot.y() || label->text() != QString::number(crescendo ? i : last - i) ||
-            screen.Shape1[std::size_t(i)]->isVisible())
+        if (!label->isVisible() || label->isEnabled() != (i >= 2) ||
+            label->leftTwips() != dot.x() || label->topTwips() != dot.y() ||
+            label->text() != QString::number(crescendo ? i : last - i) ||
+            screen.controls().Shape1[std::size_t(i)]->isVisible())
             return fail(QStringLiteral("dot labels"),
                         QStringLiteral("lbl(%1) shown %2, enabled %3, at %4,%5, \"%6\"")
                             .arg(i)
                             .arg(label->isVisible())
                             .arg(label->isEnabled())
-                            .arg(label->left())
-                            .arg(label->top())
+                            .arg(label->leftTwips())
+                            .arg(label->topTwips())
                             .arg(label->text()));
     }
-    if (screen.Label1[1]->left() != screen.Label1[0]->left() + 25 ||
-        screen.Label1[1]->top() != screen.Label1[0]->top() + 25 ||
-        screen.Label3[1]->left() != screen.Label3[0]->left() + 15 ||
-        screen.Label3[1]->top() != screen.Label3[0]->top() + 15)
+    if (screen.controls().Label1[1]->leftTwips() != screen.controls().Label1[0]->leftTwips() + 25 ||
+        screen.controls().Label1[1]->topTwips() != screen.controls().Label1[0]->topTwips() + 25 ||
+        screen.controls().Label3[1]->leftTwips() != screen.controls().Label3[0]->leftTwips() + 15 ||
+        screen.controls().Label3[1]->topTwips() != screen.controls().Label3[0]->topTwips() + 15)
         return fail(QStringLiteral("shadow offsets"),
                     QStringLiteral("title or caption copy moved"));
-    if (!screen.Command1->isVisible() || !screen.Command3->isVisible() ||
-        !screen.Frame1->isVisible() || !screen.Label3[0]->isVisible() ||
-        !screen.Label3[1]->isVisible())
+    if (!screen.controls().Command1->isVisible() || !screen.controls().Command3->isVisible() ||
+        !screen.controls().Frame1->isVisible() || !screen.controls().Label3[0]->isVisible() ||
+        !screen.controls().Label3[1]->isVisible())
         return fail(QStringLiteral("side panel shown"),
                     QStringLiteral("a control of the side panel is hidden"));
 
     // The answer timer and what goes with each of its states.
-    const IntervalTimer& timer = *screen.Timer1;
+    const IntervalTimer& timer = *screen.controls().Timer1;
     if (timer.interval() != 0 && timer.interval() != AnswerPanel::kPollMilliseconds)
         return fail(QStringLiteral("answer timer state"),
                     QStringLiteral("interval %1").arg(timer.interval()));
@@ -636,18 +628,18 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
         return fail(
             QStringLiteral("answer timer state"),
             QStringLiteral("%1 but ticking is %2").arg(stateName(state)).arg(timer.isTicking()));
-    const bool panel = screen.Frame2->isVisible();
-    const bool next2 = screen.Command2->isVisible();
-    const bool picture = screen.Image1->isVisible();
+    const bool panel = screen.controls().Frame2->isVisible();
+    const bool next2 = screen.controls().Command2->isVisible();
+    const bool picture = screen.controls().Image1->isVisible();
     const QString shown = QStringLiteral("timer %1, panel %2, Command2 %3, Image1 %4, box \"%5\"")
                               .arg(stateName(state))
                               .arg(panel)
                               .arg(next2)
                               .arg(picture)
-                              .arg(screen.Text1->text().left(20));
+                              .arg(screen.controls().Text1->text().left(20));
     switch (state) {
     case AnswerTimerState::AtRest:
-        if (panel || next2 || picture || !screen.Text1->text().isEmpty())
+        if (panel || next2 || picture || !screen.controls().Text1->text().isEmpty())
             return fail(QStringLiteral("AtRest: panel hidden, box empty"), shown);
         break;
     case AnswerTimerState::Polling:
@@ -662,14 +654,15 @@ QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
     if (picture != (state == AnswerTimerState::Stopped && screen.property(kRevealed).toBool()))
         return fail(QStringLiteral("Image1 shown after the right answer until a peek or restart"),
                     shown);
-    if (screen.Label2->isVisible() != panel || screen.Text1->isVisible() != panel)
+    if (screen.controls().Label2->isVisible() != panel ||
+        screen.controls().Text1->isVisible() != panel)
         return fail(QStringLiteral("panel contents"), shown);
 
     // The peek button: from the first completion for as long as the screen is open.
-    if (screen.Picture1->isVisible() != screen.property(kCompleted).toBool())
+    if (screen.controls().Picture1->isVisible() != screen.property(kCompleted).toBool())
         return fail(QStringLiteral("Picture1 shown iff a figure was completed"),
                     QStringLiteral("Picture1 %1, completed %2")
-                        .arg(screen.Picture1->isVisible())
+                        .arg(screen.controls().Picture1->isVisible())
                         .arg(screen.property(kCompleted).toBool()));
     return {};
 }
@@ -681,8 +674,8 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
     PuzzleScreen* screen = before.screen;
     if (!before.hit || !screen || screen->isClosed() || openScreen() != screen)
         return {};
-    const auto& board = screen->board();
-    const AnswerTimerState state = answerTimerState(*screen->Timer1);
+    const DotGame& board = screen->dotGame();
+    const AnswerTimerState state = answerTimerState(*screen->controls().Timer1);
     auto fail = [&](const QString& rule, const QString& details) {
         return QStringLiteral("%1: %2 (on Form%3)")
             .arg(rule, details)
@@ -692,14 +685,14 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
         const AnswerTimerState expected = before.timer == AnswerTimerState::AtRest
                                               ? AnswerTimerState::AtRest
                                               : AnswerTimerState::Polling;
-        if (board.nextIndex != 2 || !screen->Text1->text().isEmpty() || state != expected ||
-            screen->Frame2->isVisible())
-            return fail(
-                rule,
-                QStringLiteral("nextIndex %1, box \"%2\", timer %3 (expected %4), panel %5")
-                    .arg(board.nextIndex)
-                    .arg(screen->Text1->text().left(20), stateName(state), stateName(expected))
-                    .arg(screen->Frame2->isVisible()));
+        if (board.nextIndex() != 2 || !screen->controls().Text1->text().isEmpty() ||
+            state != expected || screen->controls().Frame2->isVisible())
+            return fail(rule,
+                        QStringLiteral("nextIndex %1, box \"%2\", timer %3 (expected %4), panel %5")
+                            .arg(board.nextIndex())
+                            .arg(screen->controls().Text1->text().left(20), stateName(state),
+                                 stateName(expected))
+                            .arg(screen->controls().Frame2->isVisible()));
         return {};
     };
 
@@ -707,26 +700,26 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
     case Kind::ClickDueDot:
     case Kind::ClickDot:
         if (before.dot < 2)
-            return before.nextIndex == board.nextIndex
+            return before.nextIndex == board.nextIndex()
                        ? QString()
                        : fail(QStringLiteral("dots 0 and 1 take no clicks"),
                               QStringLiteral("dot %1 changed nextIndex").arg(before.dot));
         if (before.dot == before.nextIndex) {
             // A double-click on the dot due joins it once: its second press is no click.
-            if (board.nextIndex != before.nextIndex + 1)
+            if (board.nextIndex() != before.nextIndex + 1)
                 return fail(QStringLiteral("a click on the dot due joins it once"),
                             QStringLiteral("%1 on dot %2: nextIndex %3 -> %4")
                                 .arg(action.doubleClick ? "double-click" : "click")
                                 .arg(before.dot)
                                 .arg(before.nextIndex)
-                                .arg(board.nextIndex));
-            if (board.nextIndex == board.lastIndex + 1 &&
-                (!screen->Picture1->isVisible() || !screen->Frame2->isVisible() ||
-                 state == AnswerTimerState::AtRest))
+                                .arg(board.nextIndex()));
+            if (board.nextIndex() == board.lastIndex() + 1 &&
+                (!screen->controls().Picture1->isVisible() ||
+                 !screen->controls().Frame2->isVisible() || state == AnswerTimerState::AtRest))
                 return fail(QStringLiteral("completion shows the peek and opens the panel"),
                             QStringLiteral("Picture1 %1, panel %2, timer %3")
-                                .arg(screen->Picture1->isVisible())
-                                .arg(screen->Frame2->isVisible())
+                                .arg(screen->controls().Picture1->isVisible())
+                                .arg(screen->controls().Frame2->isVisible())
                                 .arg(stateName(state)));
             return {};
         }
@@ -743,11 +736,11 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
         if (expected == AnswerTimerState::Polling && before.rightText &&
             state == AnswerTimerState::Stopped)
             expected = AnswerTimerState::Stopped; // a real tick came after the panel opened
-        if (!screen->Frame2->isVisible() || screen->focusWidget() != screen->Text1 ||
-            state != expected)
+        if (!screen->controls().Frame2->isVisible() ||
+            screen->focusWidget() != screen->controls().Text1 || state != expected)
             return fail(QStringLiteral("the answer button opens the panel"),
                         QStringLiteral("panel %1, focus on %2, timer %3 -> %4")
-                            .arg(screen->Frame2->isVisible())
+                            .arg(screen->controls().Frame2->isVisible())
                             .arg(screen->focusWidget() ? screen->focusWidget()->objectName()
                                                        : QStringLiteral("nothing"),
                                  stateName(before.timer), stateName(state)));
@@ -759,15 +752,15 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
         if (before.rightText != (state == AnswerTimerState::Stopped))
             return fail(QStringLiteral("a tick takes exactly the right word"),
                         QStringLiteral("box \"%1\", timer %2")
-                            .arg(screen->Text1->text().left(20), stateName(state)));
+                            .arg(screen->controls().Text1->text().left(20), stateName(state)));
         return {};
     case Kind::TypeAnswer: {
         const QString& word = screen->definition().answerWord;
         const QString expected = action.arg % 2 ? word.toUpper() : word;
-        if (screen->Text1->text() != expected)
+        if (screen->controls().Text1->text() != expected)
             return fail(QStringLiteral("typing reaches the answer box"),
                         QStringLiteral("box \"%1\", typed \"%2\"")
-                            .arg(screen->Text1->text().left(20), expected));
+                            .arg(screen->controls().Text1->text().left(20), expected));
         return {};
     }
     default:

@@ -20,7 +20,8 @@ public:
     using Reproduces =
         std::function<bool(int startScreen, const std::vector<MonkeyAction>& actions)>;
 
-    Shrinker(Reproduces reproduces, QDeadlineTimer deadline);
+    // Shrinks with test telling whether a failure still shows, until the deadline.
+    Shrinker(Reproduces test, QDeadlineTimer until);
 
     struct Result {
         int startScreen = 0;

@@ -165,8 +165,8 @@ void TestMonkey::shrinkerFindsAShortReproduction()
 {
     const std::uint64_t seed = 20240611;
     auto planted = [](const PuzzleScreen& screen) {
-        return screen.board().nextIndex >= 4 ? QStringLiteral("planted rule: two dots joined")
-                                             : QString();
+        return screen.dotGame().nextIndex() >= 4 ? QStringLiteral("planted rule: two dots joined")
+                                                 : QString();
     };
     const std::vector<MonkeyAction> actions = MonkeyAction::storm(seed, 5000);
     const StormOutcome outcome = runStorm(seed, actions, planted);

@@ -6,6 +6,7 @@
 
 #include "sound/modulo1.h"
 #include "sound/soundservice.h"
+#include "support/testdoubles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,12 +22,6 @@
 #include <limits>
 
 namespace {
-
-class RecordingSoundService : public SoundService {
-public:
-    void play(const QString& path) override { requests << path; }
-    QStringList requests;
-};
 
 enum class Cue { WellDone, Mistake, Step, RightAnswer };
 

@@ -8,6 +8,7 @@
 #include "pulseserver.h"
 #include "sound/canberrasoundservice.h"
 #include "sound/modulo1.h"
+#include "sound/wavheader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -299,21 +300,8 @@ void TestRealAudio::unplayableFileLeavesSilenceAndTheNextCuePlays_data()
     }
     const auto header = [&](uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits,
                             uint32_t dataBytes) {
-        QByteArray h("RIFF");
-        const auto put32 = [&h](uint32_t v) { h.append(reinterpret_cast<const char*>(&v), 4); };
-        const auto put16 = [&h](uint16_t v) { h.append(reinterpret_cast<const char*>(&v), 2); };
-        put32(36 + dataBytes);
-        h.append("WAVEfmt ");
-        put32(16);
-        put16(format);
-        put16(channels);
-        put32(rate);
-        put32(rate * channels * (bits / 8));
-        put16(uint16_t(channels * (bits / 8)));
-        put16(bits);
-        h.append("data");
-        put32(dataBytes);
-        return h;
+        return QByteArray::fromStdString(
+            wavHeader(WavFormat{format, channels, rate, bits}, dataBytes));
     };
     const QByteArray good = header(1, 1, 48000, 16, uint32_t(noise.size()));
     QTest::newRow("empty") << QByteArray();

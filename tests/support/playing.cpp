@@ -4,11 +4,13 @@
 #include "playing.h"
 
 #include "app/game.h"
+#include "catalogue/puzzlecatalogue.h"
 #include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 PuzzleScreen* openGameScreen(int catalogueIndex)
@@ -32,8 +34,34 @@ void click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+void postClick(QWidget* widget)
+{
+    const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+    const QPointF global = widget->mapToGlobal(local);
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonPress, local, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget,
+                                new QMouseEvent(QEvent::MouseButtonRelease, local, global,
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void addRowPerPuzzle()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < PuzzleCatalogue::count(); ++i)
+        QTest::newRow(qPrintable(PuzzleCatalogue::row(i).screenName)) << i;
+}
+
+bool PaintCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        ++paints;
+    return false;
+}
+
 void playWholeFigure(PuzzleScreen* screen)
 {
-    for (int i = 2; i <= screen->board().lastIndex; ++i)
-        click(screen->lbl[std::size_t(i)]);
+    for (int i = 2; i <= screen->dotGame().lastIndex(); ++i)
+        click(screen->controls().lbl[std::size_t(i)]);
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QObject>
+
 class PuzzleScreen;
 class QWidget;
 
@@ -15,3 +17,17 @@ void closeAllScreens();
 void click(QWidget* widget);
 // Clicks the dot labels 2 to lastIndex in order.
 void playWholeFigure(PuzzleScreen* screen);
+// A left click as the window system delivers it while the program is busy: press
+// and release over the widget's centre, queued until events are next handled.
+void postClick(QWidget* widget);
+// For a _data() function: an "index" column and one row per puzzle, by screen name.
+void addRowPerPuzzle();
+
+// Counts the paint events of the objects it is installed on as an event filter.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

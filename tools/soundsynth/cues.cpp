@@ -3,6 +3,8 @@
 
 #include "cues.h"
 
+#include "sound/cuefiles.h"
+
 using namespace Instruments;
 
 namespace {
@@ -87,8 +89,10 @@ Track bene5()
 {
     Track t;
     const int steps[] = {C5, E5, G5, D5, F5, A5, E5, G5, C6};
-    for (int i = 0; i < 9; ++i)
-        marimba(t, i * 0.075 + (i / 3) * 0.04, note(steps[i]) * 2.0, 0.22, 0.7);
+    for (int i = 0; i < 9; ++i) {
+        const int group = i / 3; // a short breath after every three notes
+        marimba(t, i * 0.075 + group * 0.04, note(steps[i]) * 2.0, 0.22, 0.7);
+    }
     for (int i = 0; i < 6; ++i)
         marimba(t, 0.80 + i * 0.05, note(i % 2 ? D6 : C6) * 2.0, 0.20, 0.55);
     return finished(t);
@@ -158,10 +162,13 @@ Track good2()
 
 std::vector<Cue> allCues()
 {
+    using namespace CueFiles;
     return {
-        {"harpup.wav", harpup},     {"bene1.wav", bene1},       {"bene2.wav", bene2},
-        {"bene3.wav", bene3},       {"bene4.wav", bene4},       {"bene5.wav", bene5},
-        {"sbaglio1.wav", sbaglio1}, {"sbaglio2.wav", sbaglio2}, {"sbaglio3.wav", sbaglio3},
-        {"sbaglio4.wav", sbaglio4}, {"sbaglio5.wav", sbaglio5}, {"good2.wav", good2},
+        {std::string(kStep), harpup},         {std::string(kWellDone[0]), bene1},
+        {std::string(kWellDone[1]), bene2},   {std::string(kWellDone[2]), bene3},
+        {std::string(kWellDone[3]), bene4},   {std::string(kWellDone[4]), bene5},
+        {std::string(kMistake[0]), sbaglio1}, {std::string(kMistake[1]), sbaglio2},
+        {std::string(kMistake[2]), sbaglio3}, {std::string(kMistake[3]), sbaglio4},
+        {std::string(kMistake[4]), sbaglio5}, {std::string(kRightAnswer), good2},
     };
 }

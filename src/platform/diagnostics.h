@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QLoggingCategory>
+
+// What a developer can ask the game to say about failures it otherwise rides
+// over in silence. Both categories are off by default, warnings included;
+// QT_LOGGING_RULES="plimbora.*=true" turns them on.
+
+// A sound file that is missing or cannot be played, a sound server that cannot be reached.
+Q_DECLARE_LOGGING_CATEGORY(lcSound)
+// A picture that fails to parse.
+Q_DECLARE_LOGGING_CATEGORY(lcPictures)

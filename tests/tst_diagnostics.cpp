@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/diagnostics.h"
+#include "platform/svgpicture.h"
+#include "sound/canberrasoundservice.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMutex>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Every message of a plimbora.* category, from whatever thread it comes.
+QMutex heardMutex;
+QStringList heard;
+
+void recordMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    const QString category = QString::fromLatin1(context.category);
+    if (!category.startsWith(QLatin1String("plimbora.")))
+        return;
+    const QMutexLocker lock(&heardMutex);
+    heard << category + QStringLiteral(": ") + message;
+}
+
+QStringList heardSoFar()
+{
+    const QMutexLocker lock(&heardMutex);
+    return heard;
+}
+
+bool heardOne(const QString& category, const QString& part)
+{
+    for (const QString& line : heardSoFar())
+        if (line.startsWith(category + QLatin1Char(':')) && line.contains(part))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The diagnostics a developer turns on with QT_LOGGING_RULES: silent in normal
+// play, and each failure named once they are on.
+class TestDiagnostics : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void silentByDefault();
+    void failuresAreNamedWhenTurnedOn_data();
+    void failuresAreNamedWhenTurnedOn();
+
+private:
+    QtMessageHandler previous = nullptr;
+};
+
+void TestDiagnostics::init()
+{
+    heard.clear();
+    QLoggingCategory::setFilterRules(QString());
+    previous = qInstallMessageHandler(recordMessage);
+}
+
+void TestDiagnostics::cleanup()
+{
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    qunsetenv("CANBERRA_DRIVER");
+    qunsetenv("PULSE_SERVER");
+}
+
+// Catches a category that prints in normal play: declared at the default level,
+// or a failure reported through qWarning() instead of its category.
+void TestDiagnostics::silentByDefault()
+{
+    for (const QLoggingCategory* category : {&lcSound(), &lcPictures()}) {
+        QVERIFY2(!category->isWarningEnabled(), category->categoryName());
+        QVERIFY2(!category->isDebugEnabled(), category->categoryName());
+        QVERIFY2(category->isCriticalEnabled(), category->categoryName());
+    }
+    QImage canvas(16, 16, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    SvgPicture(QStringLiteral(":/no/such/picture.svg")).paint(painter, canvas.rect());
+    QCOMPARE(heardSoFar(), QStringList());
+}
+
+void TestDiagnostics::failuresAreNamedWhenTurnedOn_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("category");
+
+    QTest::newRow("picture that fails to parse")
+        << "broken.svg" << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><rect")
+        << "plimbora.pictures";
+    QTest::newRow("missing sound file") << "gone.wav" << QByteArray() << "plimbora.sound";
+    // No sound server at that address: the file is fine, the server is not.
+    QTest::newRow("sound server out of reach")
+        << "sound server" << QByteArray("RIFF") << "plimbora.sound";
+}
+
+// Catches a failure that stays silent even when a developer asks, or that is
+// reported under the wrong category.
+void TestDiagnostics::failuresAreNamedWhenTurnedOn()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, category);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString path = scratch.filePath(file);
+    if (!content.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(content) == content.size());
+    }
+
+    QLoggingCategory::setFilterRules(QStringLiteral("plimbora.*=true"));
+    std::unique_ptr<CanberraSoundService> sound;
+    if (file.endsWith(QLatin1String(".svg"))) {
+        QImage canvas(16, 16, QImage::Format_ARGB32);
+        QPainter painter(&canvas);
+        SvgPicture(path).paint(painter, canvas.rect());
+    } else {
+        if (QTest::currentDataTag() == QByteArrayView("sound server out of reach")) {
+            // The one driver, so that no other backend stands in for the server.
+            qputenv("CANBERRA_DRIVER", "pulse");
+            qputenv("PULSE_SERVER", QFile::encodeName(scratch.filePath(QStringLiteral("none"))));
+        }
+        sound = std::make_unique<CanberraSoundService>();
+        sound->play(path);
+    }
+    QTRY_VERIFY2(heardOne(category, file), qPrintable(heardSoFar().join('\n')));
+}
+
+int main(int argc, char* argv[])
+{
+    // The test sets the logging rules itself, whatever the environment says.
+    qunsetenv("QT_LOGGING_RULES");
+    QApplication app(argc, argv);
+    TestDiagnostics test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_diagnostics.moc"
