@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The README's play command on a machine that has never seen the project: a
+# minimal Debian 12 root made with mmdebstrap, a clean clone of the committed
+# project copied in, and scripts/play run there by a new user who may use sudo,
+# as on a fresh desktop install. The command must install its packages itself,
+# build the game and, with no display, end with the game's one-line message and
+# status 1.
+#
+# usage: tests/freshroot/run.sh [REVISION]    (default: HEAD; needs root)
+#
+# The base root and the downloaded packages are kept between runs in
+# $PLIMBORA_FRESHROOT_CACHE (default /var/cache/plimbora-freshroot); nothing the
+# project sets up is. The root runs in its own mount and process namespaces, so
+# its mounts and processes end with it even when this script is killed; the
+# temporary folder is removed on every exit.
+set -euo pipefail
+
+SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+REVISION=$(git -C "$SOURCE" rev-parse "${1:-HEAD}")
+CACHE=${PLIMBORA_FRESHROOT_CACHE:-/var/cache/plimbora-freshroot}
+SUITE=bookworm
+USER_NAME=newcomer
+# A base root older than this is made again, so that it stays close to the archive.
+BASE_MAX_AGE_DAYS=7
+EXPECTED="plimbora: no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)"
+
+log() { printf 'freshroot: %s\n' "$*"; }
+die() { log "FAILED: $*"; exit 1; }
+now() { date +%s; }
+
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo -- "$0" "$@"
+fi
+for tool in mmdebstrap unshare chroot git tar flock; do
+    command -v "$tool" >/dev/null || die "$tool is not installed"
+done
+
+WORK="" JOB=""
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM
+    # Killing unshare kills the namespaces' first process, and with it every
+    # process and mount inside them.
+    if [ -n "$JOB" ] && kill -0 "$JOB" 2>/dev/null; then
+        kill -TERM "$JOB" 2>/dev/null
+        wait "$JOB" 2>/dev/null
+    fi
+    if [ -n "$WORK" ] && [ -d "$WORK" ]; then
+        rm -rf --one-file-system "$WORK"
+    fi
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'log "interrupted"; exit 130' INT TERM
+
+mkdir -p "$CACHE/debs"
+exec 9>"$CACHE/lock"
+flock 9
+
+# The Debian archive as this machine's apt reaches it: its own sources files,
+# without third-party ones.
+SOURCES=()
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && grep -q '/debian' "$file" && SOURCES+=("$file")
+done
+[ ${#SOURCES[@]} -gt 0 ] || die "no Debian archive in /etc/apt/sources.list(.d)"
+
+started=$(now)
+BASE=$CACHE/base-$SUITE.tar
+if [ -f "$BASE" ] && [ -z "$(find "$BASE" -mtime +"$BASE_MAX_AGE_DAYS")" ]; then
+    log "base root: $BASE (cached)"
+else
+    log "base root: making $BASE with mmdebstrap"
+    # minbase, plus what a desktop install has for its first user: sudo.
+    mmdebstrap --mode=root --variant=minbase --include=sudo,passwd \
+        --setup-hook='mkdir -p "$1"/var/cache/apt/archives' \
+        --setup-hook="sync-in $CACHE/debs /var/cache/apt/archives" \
+        --customize-hook="sync-out /var/cache/apt/archives $CACHE/debs" \
+        --customize-hook='rm -f "$1"/var/cache/apt/archives/*.deb' \
+        "$SUITE" "$BASE.new" "${SOURCES[@]}" >"$CACHE/mmdebstrap.log" 2>&1 ||
+        die "mmdebstrap failed: $(tail -5 "$CACHE/mmdebstrap.log")"
+    mv "$BASE.new" "$BASE"
+fi
+base_done=$(now)
+
+WORK=$(mktemp -d /tmp/plimbora-freshroot.XXXXXX)
+ROOTFS=$WORK/root
+mkdir "$ROOTFS"
+tar -C "$ROOTFS" -xf "$BASE"
+cp /etc/resolv.conf "$ROOTFS/etc/resolv.conf"
+chroot "$ROOTFS" useradd --create-home --shell /bin/bash "$USER_NAME"
+echo "$USER_NAME ALL=(ALL:ALL) NOPASSWD: ALL" >"$ROOTFS/etc/sudoers.d/$USER_NAME"
+chmod 440 "$ROOTFS/etc/sudoers.d/$USER_NAME"
+HOME_DIR=$ROOTFS/home/$USER_NAME
+git clone --quiet --no-checkout --no-hardlinks "$SOURCE" "$HOME_DIR/plimbora"
+git -C "$HOME_DIR/plimbora" -c advice.detachedHead=false checkout --quiet "$REVISION"
+chroot "$ROOTFS" chown -R "$USER_NAME:$USER_NAME" "/home/$USER_NAME/plimbora"
+log "clean clone of $REVISION as user $USER_NAME in $ROOTFS"
+
+# Inside the namespaces: the kernel's file systems, the package cache, and then
+# the play command as the new user would type it, in a login shell without a display.
+inside='set -e
+root=$1 cache=$2 user=$3
+mount --make-rprivate /
+mount --rbind /dev "$root/dev"
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount -t tmpfs tmpfs "$root/tmp"
+mount --bind "$cache" "$root/var/cache/apt/archives"
+exec chroot "$root" runuser --login "$user" -c "cd ~/plimbora && scripts/play"'
+play_started=$(now)
+set +e
+unshare --mount --pid --fork --kill-child -- bash -c "$inside" inside "$ROOTFS" "$CACHE/debs" "$USER_NAME" \
+    >"$WORK/play.log" 2>&1 &
+JOB=$!
+wait "$JOB"
+status=$?
+JOB=""
+set -e
+play_done=$(now)
+
+last=$(tail -n 1 "$WORK/play.log")
+if [ "$status" -ne 1 ] || [ "$last" != "$EXPECTED" ]; then
+    log "scripts/play ended with status $status, last line: $last"
+    tail -n 30 "$WORK/play.log" | sed 's/^/  | /'
+    die "expected status 1 and \"$EXPECTED\""
+fi
+[ -x "$HOME_DIR/plimbora/build/plimbora" ] || die "the game was not built"
+cues=$(find "$HOME_DIR/plimbora/build/files/sounds" -name '*.wav' -size +0 | wc -l)
+[ "$cues" -eq 12 ] || die "$cues of the 12 sound cues were made"
+[ ! -e "$HOME_DIR/plimbora/build/tests" ] || die "the play command built the tests"
+
+log "scripts/play installed its packages, built the game and said: $last (status 1)"
+log "time: base root $((base_done - started)) s, play command $((play_done - play_started)) s, total $((play_done - started)) s"
