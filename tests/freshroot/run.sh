@@ -74,7 +74,8 @@ if [ -f "$BASE" ] && [ -z "$(find "$BASE" -mtime +"$BASE_MAX_AGE_DAYS")" ]; then
 else
     log "base root: making $BASE with mmdebstrap"
     # minbase, plus what a desktop install has for its first user: sudo.
-    mmdebstrap --mode=root --variant=minbase --include=sudo,passwd \
+    rm -rf "$BASE.new"
+    mmdebstrap --mode=root --variant=minbase --format=tar --include=sudo,passwd \
         --setup-hook='mkdir -p "$1"/var/cache/apt/archives' \
         --setup-hook="sync-in $CACHE/debs /var/cache/apt/archives" \
         --customize-hook="sync-out /var/cache/apt/archives $CACHE/debs" \
