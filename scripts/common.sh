@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/play and scripts/test: the Debian packages the game needs,
 # installing the missing ones, and configuring and building into build/.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # the lists are read by the scripts that source this file
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=$ROOT/build
@@ -62,7 +62,7 @@ ensure_packages() {
 configure_default() {
     local tests=$1
     (
-        cd "$ROOT"
+        cd "$ROOT" || exit 1
         if [ ! -f build/build.ninja ]; then
             cmake --preset default -DBUILD_TESTING="$tests" >/dev/null
         elif [ "$tests" = ON ] && ! grep -q '^BUILD_TESTING:BOOL=ON$' build/CMakeCache.txt; then
@@ -77,7 +77,7 @@ build_preset() {
     local preset=$1
     shift
     (
-        cd "$ROOT"
+        cd "$ROOT" || exit 1
         if [ "$preset" != default ] && [ ! -f "build-$preset/build.ninja" ]; then
             cmake --preset "$preset" >/dev/null
         fi

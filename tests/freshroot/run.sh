@@ -91,6 +91,8 @@ ROOTFS=$WORK/root
 mkdir "$ROOTFS"
 tar -C "$ROOTFS" -xf "$BASE"
 cp /etc/resolv.conf "$ROOTFS/etc/resolv.conf"
+# As the installer writes it: sudo looks the machine's own name up.
+printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$ROOTFS/etc/hosts"
 chroot "$ROOTFS" useradd --create-home --shell /bin/bash "$USER_NAME"
 echo "$USER_NAME ALL=(ALL:ALL) NOPASSWD: ALL" >"$ROOTFS/etc/sudoers.d/$USER_NAME"
 chmod 440 "$ROOTFS/etc/sudoers.d/$USER_NAME"

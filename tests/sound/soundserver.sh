@@ -100,7 +100,7 @@ pipewire)
     until_ready 15 pipewire-pulse pactl info
     pactl load-module module-null-sink "sink_name=$SINK" "rate=$RATE" >/dev/null ||
         { say "pipewire-pulse cannot make the null sink"; exit 1; }
-    sink_there() { pactl list short sinks | grep -q "^[0-9]*[[:space:]]$SINK[[:space:]]"; }
+    sink_there() { pactl list short sinks | grep -q "^[0-9]*[[:space:]]${SINK}[[:space:]]"; }
     until_ready 10 "the null sink" sink_there
     ;;
 *)
