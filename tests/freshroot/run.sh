@@ -131,7 +131,10 @@ if [ "$status" -ne 1 ] || [ "$last" != "$EXPECTED" ]; then
     die "expected status 1 and \"$EXPECTED\""
 fi
 [ -x "$HOME_DIR/plimbora/build/plimbora" ] || die "the game was not built"
-cues=$(find "$HOME_DIR/plimbora/build/files/sounds" -name '*.wav' -size +0 | wc -l)
+cues=0
+for cue in "$HOME_DIR"/plimbora/build/files/sounds/*.wav; do
+    [ -s "$cue" ] && cues=$((cues + 1))
+done
 [ "$cues" -eq 12 ] || die "$cues of the 12 sound cues were made"
 [ ! -e "$HOME_DIR/plimbora/build/tests" ] || die "the play command built the tests"
 
