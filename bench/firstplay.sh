@@ -28,7 +28,8 @@ elapsed() { printf '%.1f' "$(echo "$2 - $1" | bc)"; }
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
 X_PID=$!
 until grep -q '[0-9]' "$WORK/display" 2>/dev/null; do sleep 0.1; done
-export DISPLAY=:$(tr -dc '0-9' <"$WORK/display")
+DISPLAY=:$(tr -dc "0-9" <"$WORK/display")
+export DISPLAY
 openbox --sm-disable >/dev/null 2>&1 &
 WM_PID=$!
 until wmctrl -m >/dev/null 2>&1; do sleep 0.1; done

@@ -71,7 +71,8 @@ cleanup() {
     stop_pid "$SOUND_PID"
     stop_pid "$WM_PID"
     stop_pid "$X_PID"
-    if [ "$PASSED" = 1 ]; then
+    # PLIMBORA_E2E_KEEP=1 keeps the screenshots of a passing run to look at.
+    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
         rm -rf "$WORK"
     fi
 }
@@ -400,3 +401,4 @@ windows_left=$(wmctrl -l | wc -l)
 
 PASSED=1
 log "e2e: all steps passed"
+[ -z "${PLIMBORA_E2E_KEEP:-}" ] || log "e2e: work directory kept: $WORK"

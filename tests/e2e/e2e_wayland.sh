@@ -51,7 +51,10 @@ cleanup() {
     stop_pid "$GAME_PID"
     stop_pid "$WESTON_PID"
     stop_pid "$X_PID"
-    [ "$PASSED" = 1 ] && rm -rf "$WORK"
+    # PLIMBORA_E2E_KEEP=1 keeps the screenshots of a passing run to look at.
+    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
+        rm -rf "$WORK"
+    fi
 }
 trap cleanup EXIT
 trap 'fail "interrupted"' INT TERM
@@ -194,3 +197,4 @@ GAME_PID=""
 
 PASSED=1
 log "wayland: native Wayland window, maximised at 0,$PANEL_Y1-${WIDTH}x$HEIGHT, app id $APP_ID, Form1 shown, a dot joined, closed with status 0"
+[ -z "${PLIMBORA_E2E_KEEP:-}" ] || log "wayland: work directory kept: $WORK"

@@ -12,9 +12,11 @@
 
 // A private sound server with one null sink, for tests that must hear what the
 // game plays: tests/sound/soundserver.sh runs the PulseAudio daemon, or with
-// PLIMBORA_SOUND_SERVER=pipewire PipeWire with pipewire-pulse. It lives in its own
-// runtime and home directories, so it never meets a desktop's server, and it
-// dies with the test process.
+// PLIMBORA_SOUND_SERVER=pipewire PipeWire with pipewire-pulse (which mixes in
+// floating point and resamples, so a recording is not sample-exact there: the
+// tests that compare waveforms expect PulseAudio). It lives in its own runtime
+// and home directories, so it never meets a desktop's server, and it dies with
+// the test process.
 class PulseServer {
 public:
     static constexpr int kRate = 48000;
