@@ -12,13 +12,13 @@
 #
 # The base root and the downloaded packages are kept between runs in
 # $PLIMBORA_FRESHROOT_CACHE (default /var/cache/plimbora-freshroot); nothing the
-# project sets up is. The root runs in its own mount and process namespaces, so
-# its mounts and processes end with it even when this script is killed; the
-# temporary folder is removed on every exit.
+# project sets up is. The root lives on a tmpfs in its own mount and process
+# namespaces: its files, mounts and processes end with it even when this script
+# is killed, and the small work folder on disk is removed on every exit.
 set -euo pipefail
 
-SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-REVISION=$(git -C "$SOURCE" rev-parse "${1:-HEAD}")
+SCRIPT=$(readlink -f "${BASH_SOURCE[0]}")
+SOURCE=$(cd "$(dirname "$SCRIPT")/../.." && pwd)
 CACHE=${PLIMBORA_FRESHROOT_CACHE:-/var/cache/plimbora-freshroot}
 SUITE=bookworm
 USER_NAME=newcomer
@@ -30,8 +30,60 @@ log() { printf 'freshroot: %s\n' "$*"; }
 die() { log "FAILED: $*"; exit 1; }
 now() { date +%s; }
 
+# --- inside the namespaces: $0 --inside WORK BASE REVISION
+if [ "${1:-}" = --inside ]; then
+    WORK=$2 BASE=$3 REVISION=$4
+    ROOTFS=$WORK/root
+    mount --make-rprivate /
+    mkdir "$ROOTFS"
+    mount -t tmpfs -o mode=755 plimbora-freshroot "$ROOTFS"
+    tar -C "$ROOTFS" -xf "$BASE"
+    cp /etc/resolv.conf "$ROOTFS/etc/resolv.conf"
+    # As the installer writes it: sudo looks the machine's own name up.
+    printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$ROOTFS/etc/hosts"
+    chroot "$ROOTFS" useradd --create-home --shell /bin/bash "$USER_NAME"
+    echo "$USER_NAME ALL=(ALL:ALL) NOPASSWD: ALL" >"$ROOTFS/etc/sudoers.d/$USER_NAME"
+    chmod 440 "$ROOTFS/etc/sudoers.d/$USER_NAME"
+    HOME_DIR=$ROOTFS/home/$USER_NAME
+    git clone --quiet --no-checkout --no-hardlinks "$SOURCE" "$HOME_DIR/plimbora"
+    git -C "$HOME_DIR/plimbora" -c advice.detachedHead=false checkout --quiet "$REVISION"
+    chroot "$ROOTFS" chown -R "$USER_NAME:$USER_NAME" "/home/$USER_NAME/plimbora"
+    log "clean clone of ${REVISION:0:12} for a new user, $USER_NAME"
+
+    mount --rbind /dev "$ROOTFS/dev"
+    mount -t proc proc "$ROOTFS/proc"
+    mount -t sysfs sysfs "$ROOTFS/sys"
+    mount -t tmpfs tmpfs "$ROOTFS/tmp"
+    mount --bind "$CACHE/debs" "$ROOTFS/var/cache/apt/archives"
+    # The play command as the new user types it, in a login shell without a display.
+    started=$(now)
+    set +e
+    chroot "$ROOTFS" runuser --login "$USER_NAME" -c "cd ~/plimbora && scripts/play" >"$WORK/play.log" 2>&1
+    status=$?
+    set -e
+    took=$(($(now) - started))
+
+    last=$(tail -n 1 "$WORK/play.log")
+    if [ "$status" -ne 1 ] || [ "$last" != "$EXPECTED" ]; then
+        log "scripts/play ended with status $status, last line: $last"
+        tail -n 30 "$WORK/play.log" | sed 's/^/  | /'
+        die "expected status 1 and \"$EXPECTED\""
+    fi
+    [ -x "$HOME_DIR/plimbora/build/plimbora" ] || die "the game was not built"
+    cues=0
+    for cue in "$HOME_DIR"/plimbora/build/files/sounds/*.wav; do
+        if [ -s "$cue" ]; then cues=$((cues + 1)); fi
+    done
+    [ "$cues" -eq 12 ] || die "$cues of the 12 sound cues were made"
+    [ ! -e "$HOME_DIR/plimbora/build/tests" ] || die "the play command built the tests"
+    log "scripts/play installed its packages, built the game and said: $last (status 1) in $took s"
+    exit 0
+fi
+
+# --- outside
+REVISION=$(git -C "$SOURCE" rev-parse "${1:-HEAD}")
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo -- "$0" "$@"
+    exec sudo -- "$SCRIPT" "$@"
 fi
 for tool in mmdebstrap unshare chroot git tar flock; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
@@ -41,10 +93,11 @@ WORK="" JOB=""
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
-    # Killing unshare kills the namespaces' first process, and with it every
-    # process and mount inside them.
+    # unshare itself ignores SIGTERM and SIGINT; killing its child, the first
+    # process of the new process namespace, ends every process in there, and the
+    # mounts (the root's tmpfs among them) go with the last of them.
     if [ -n "$JOB" ] && kill -0 "$JOB" 2>/dev/null; then
-        kill -TERM "$JOB" 2>/dev/null
+        pkill -KILL -P "$JOB" 2>/dev/null
         wait "$JOB" 2>/dev/null
     fi
     if [ -n "$WORK" ] && [ -d "$WORK" ]; then
@@ -73,13 +126,13 @@ if [ -f "$BASE" ] && [ -z "$(find "$BASE" -mtime +"$BASE_MAX_AGE_DAYS")" ]; then
     log "base root: $BASE (cached)"
 else
     log "base root: making $BASE with mmdebstrap"
-    # minbase, plus what a desktop install has for its first user: sudo.
     rm -rf "$BASE.new"
+    # minbase, plus what a desktop install has for its first user: sudo.
+    # shellcheck disable=SC2016 # "$1" is for mmdebstrap's hook shell
     mmdebstrap --mode=root --variant=minbase --format=tar --include=sudo,passwd \
         --setup-hook='mkdir -p "$1"/var/cache/apt/archives' \
         --setup-hook="sync-in $CACHE/debs /var/cache/apt/archives" \
         --customize-hook="sync-out /var/cache/apt/archives $CACHE/debs" \
-        --customize-hook='rm -f "$1"/var/cache/apt/archives/*.deb' \
         "$SUITE" "$BASE.new" "${SOURCES[@]}" >"$CACHE/mmdebstrap.log" 2>&1 ||
         die "mmdebstrap failed: $(tail -5 "$CACHE/mmdebstrap.log")"
     mv "$BASE.new" "$BASE"
@@ -87,56 +140,11 @@ fi
 base_done=$(now)
 
 WORK=$(mktemp -d /tmp/plimbora-freshroot.XXXXXX)
-ROOTFS=$WORK/root
-mkdir "$ROOTFS"
-tar -C "$ROOTFS" -xf "$BASE"
-cp /etc/resolv.conf "$ROOTFS/etc/resolv.conf"
-# As the installer writes it: sudo looks the machine's own name up.
-printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$ROOTFS/etc/hosts"
-chroot "$ROOTFS" useradd --create-home --shell /bin/bash "$USER_NAME"
-echo "$USER_NAME ALL=(ALL:ALL) NOPASSWD: ALL" >"$ROOTFS/etc/sudoers.d/$USER_NAME"
-chmod 440 "$ROOTFS/etc/sudoers.d/$USER_NAME"
-HOME_DIR=$ROOTFS/home/$USER_NAME
-git clone --quiet --no-checkout --no-hardlinks "$SOURCE" "$HOME_DIR/plimbora"
-git -C "$HOME_DIR/plimbora" -c advice.detachedHead=false checkout --quiet "$REVISION"
-chroot "$ROOTFS" chown -R "$USER_NAME:$USER_NAME" "/home/$USER_NAME/plimbora"
-log "clean clone of $REVISION as user $USER_NAME in $ROOTFS"
-
-# Inside the namespaces: the kernel's file systems, the package cache, and then
-# the play command as the new user would type it, in a login shell without a display.
-inside='set -e
-root=$1 cache=$2 user=$3
-mount --make-rprivate /
-mount --rbind /dev "$root/dev"
-mount -t proc proc "$root/proc"
-mount -t sysfs sysfs "$root/sys"
-mount -t tmpfs tmpfs "$root/tmp"
-mount --bind "$cache" "$root/var/cache/apt/archives"
-exec chroot "$root" runuser --login "$user" -c "cd ~/plimbora && scripts/play"'
-play_started=$(now)
-set +e
-unshare --mount --pid --fork --kill-child -- bash -c "$inside" inside "$ROOTFS" "$CACHE/debs" "$USER_NAME" \
-    >"$WORK/play.log" 2>&1 &
+export CACHE USER_NAME
+unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" &
 JOB=$!
-wait "$JOB"
-status=$?
+status=0
+wait "$JOB" || status=$?
 JOB=""
-set -e
-play_done=$(now)
-
-last=$(tail -n 1 "$WORK/play.log")
-if [ "$status" -ne 1 ] || [ "$last" != "$EXPECTED" ]; then
-    log "scripts/play ended with status $status, last line: $last"
-    tail -n 30 "$WORK/play.log" | sed 's/^/  | /'
-    die "expected status 1 and \"$EXPECTED\""
-fi
-[ -x "$HOME_DIR/plimbora/build/plimbora" ] || die "the game was not built"
-cues=0
-for cue in "$HOME_DIR"/plimbora/build/files/sounds/*.wav; do
-    [ -s "$cue" ] && cues=$((cues + 1))
-done
-[ "$cues" -eq 12 ] || die "$cues of the 12 sound cues were made"
-[ ! -e "$HOME_DIR/plimbora/build/tests" ] || die "the play command built the tests"
-
-log "scripts/play installed its packages, built the game and said: $last (status 1)"
-log "time: base root $((base_done - started)) s, play command $((play_done - play_started)) s, total $((play_done - started)) s"
+[ "$status" -eq 0 ] || exit "$status"
+log "time: base root $((base_done - started)) s, in all $(($(now) - started)) s"
