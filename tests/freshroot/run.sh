@@ -93,6 +93,7 @@ WORK="" JOB=""
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
+    set +e
     # unshare itself ignores SIGTERM and SIGINT; killing its child, the first
     # process of the new process namespace, ends every process in there, and the
     # mounts (the root's tmpfs among them) go with the last of them.
