@@ -6,7 +6,8 @@
 # in the same clone, what the test command's build adds (tests, benchmarks'
 # helpers, tools), and a full build with the tests from nothing. No compiler
 # cache is used, as on a fresh machine. Prints the figures.
-# usage: bench/firstplay.sh [REVISION]   (default: HEAD)
+# usage: bench/firstplay.sh [REVISION [full]]   (default: HEAD; the two build
+# figures only with "full")
 set -euo pipefail
 SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 REVISION=$(git -C "$SOURCE" rev-parse "${1:-HEAD}")
@@ -15,7 +16,8 @@ unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER WAYLAND_DISPLAY QT_Q
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-firstplay.XXXXXX")
 X_PID="" WM_PID="" PLAY_PID=""
 cleanup() {
-    for pid in $PLAY_PID $WM_PID $X_PID; do
+    [ -z "$PLAY_PID" ] || kill -- -"$PLAY_PID" 2>/dev/null
+    for pid in $WM_PID $X_PID; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     rm -rf "$WORK"
@@ -40,31 +42,41 @@ git clone --quiet --no-checkout "$SOURCE" "$WORK/plimbora"
 git -C "$WORK/plimbora" -c advice.detachedHead=false checkout --quiet "$REVISION"
 echo "Plimbora? first play, $(nproc) cores, load before: $(cut -d' ' -f1-3 /proc/loadavg), revision ${REVISION:0:12}"
 
-start=$(seconds)
-(cd "$WORK/plimbora" && scripts/play) >"$WORK/play.log" 2>&1 &
-PLAY_PID=$!
-until wmctrl -l | grep -q crescendo; do
-    kill -0 "$PLAY_PID" 2>/dev/null || { echo "scripts/play ended:"; tail -5 "$WORK/play.log"; exit 1; }
-    sleep 0.1
-done
-echo "fresh clone to the game's window (scripts/play): $(elapsed "$start" "$(seconds)") s"
-kill "$PLAY_PID" && wait "$PLAY_PID" 2>/dev/null
-PLAY_PID=""
+# CPU seconds (user + system) of the waited-for children so far.
+cpu() { times | tail -1 | awk '{ gsub(/[ms]/, " "); print $1 * 60 + $2 + $3 * 60 + $4 }'; }
+# play LOG: scripts/play in its own process group; prints the seconds to the
+# window, then stops the game.
+play() {
+    local start cpu_before
+    start=$(seconds) cpu_before=$(cpu)
+    setsid bash -c 'cd "$1" && exec scripts/play' play "$WORK/plimbora" >"$WORK/$1" 2>&1 &
+    PLAY_PID=$!
+    until wmctrl -l | grep -q crescendo; do
+        kill -0 "$PLAY_PID" 2>/dev/null || { echo "scripts/play ended:"; tail -5 "$WORK/$1"; exit 1; }
+        sleep 0.05
+    done
+    WINDOW_AFTER=$(elapsed "$start" "$(seconds)")
+    kill -- -"$PLAY_PID" 2>/dev/null
+    wait "$PLAY_PID" 2>/dev/null || true
+    PLAY_PID=""
+    until ! wmctrl -l | grep -q crescendo; do sleep 0.05; done
+    CPU_USED=$(echo "$(cpu) - $cpu_before" | bc)
+}
+play play.log
+echo "fresh clone to the game's window (scripts/play): $WINDOW_AFTER s, $CPU_USED CPU s"
+play play2.log
+echo "second run to the window: $WINDOW_AFTER s"
 
-start=$(seconds)
-(cd "$WORK/plimbora" && scripts/play) >"$WORK/play2.log" 2>&1 &
-PLAY_PID=$!
-until wmctrl -l | grep -q crescendo; do sleep 0.05; done
-echo "second run to the window: $(elapsed "$start" "$(seconds)") s"
-kill "$PLAY_PID" && wait "$PLAY_PID" 2>/dev/null
-PLAY_PID=""
-
-start=$(seconds)
+if [ "${2:-}" != full ]; then
+    echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+    exit 0
+fi
+start=$(seconds) cpu_before=$(cpu)
 (cd "$WORK/plimbora" && cmake build -DBUILD_TESTING=ON >/dev/null && cmake --build build >/dev/null)
-echo "then the rest of the test build (tests, tools): $(elapsed "$start" "$(seconds)") s"
+echo "then the rest of the test build (tests, tools): $(elapsed "$start" "$(seconds)") s, $(echo "$(cpu) - $cpu_before" | bc) CPU s"
 
-start=$(seconds)
+start=$(seconds) cpu_before=$(cpu)
 (cd "$WORK/plimbora" && cmake -S . -B build-full -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null &&
     cmake --build build-full >/dev/null)
-echo "full build with the tests, from nothing: $(elapsed "$start" "$(seconds)") s"
+echo "full build with the tests, from nothing: $(elapsed "$start" "$(seconds)") s, $(echo "$(cpu) - $cpu_before" | bc) CPU s"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

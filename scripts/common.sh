@@ -58,7 +58,7 @@ ensure_packages() {
 }
 
 # Configures build/ (the "default" preset of CMakePresets.json) once; with
-# tests=ON the tests and benchmarks are configured as well.
+# tests=ON the tests are configured as well.
 configure_default() {
     local tests=$1
     (
