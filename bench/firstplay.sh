@@ -42,13 +42,20 @@ git clone --quiet --no-checkout "$SOURCE" "$WORK/plimbora"
 git -C "$WORK/plimbora" -c advice.detachedHead=false checkout --quiet "$REVISION"
 echo "Plimbora? first play, $(nproc) cores, load before: $(cut -d' ' -f1-3 /proc/loadavg), revision ${REVISION:0:12}"
 
-# CPU seconds (user + system) of the waited-for children so far.
-cpu() { times | tail -1 | awk '{ gsub(/[ms]/, " "); print $1 * 60 + $2 + $3 * 60 + $4 }'; }
+# CPU seconds (user + system) of the waited-for children so far. `times` runs in
+# this shell, not in a subshell, which would have no children of its own.
+# Sets CPU.
+cpu() {
+    times >"$WORK/times"
+    CPU=$(tail -1 "$WORK/times" | awk '{ gsub(/[ms]/, " "); print $1 * 60 + $2 + $3 * 60 + $4 }')
+}
 # play LOG: scripts/play in its own process group; prints the seconds to the
 # window, then stops the game.
 play() {
     local start cpu_before
-    start=$(seconds) cpu_before=$(cpu)
+    start=$(seconds)
+    cpu
+    cpu_before=$CPU
     setsid bash -c 'cd "$1" && exec scripts/play' play "$WORK/plimbora" >"$WORK/$1" 2>&1 &
     PLAY_PID=$!
     until wmctrl -l | grep -q crescendo; do
@@ -60,7 +67,8 @@ play() {
     wait "$PLAY_PID" 2>/dev/null || true
     PLAY_PID=""
     until ! wmctrl -l | grep -q crescendo; do sleep 0.05; done
-    CPU_USED=$(echo "$(cpu) - $cpu_before" | bc)
+    cpu
+    CPU_USED=$(echo "$CPU - $cpu_before" | bc)
 }
 play play.log
 echo "fresh clone to the game's window (scripts/play): $WINDOW_AFTER s, $CPU_USED CPU s"
@@ -71,12 +79,18 @@ if [ "${2:-}" != full ]; then
     echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
     exit 0
 fi
-start=$(seconds) cpu_before=$(cpu)
+start=$(seconds)
+cpu
+cpu_before=$CPU
 (cd "$WORK/plimbora" && cmake build -DBUILD_TESTING=ON >/dev/null && cmake --build build >/dev/null)
-echo "then the rest of the test build (tests, tools): $(elapsed "$start" "$(seconds)") s, $(echo "$(cpu) - $cpu_before" | bc) CPU s"
+cpu
+echo "then the rest of the test build (tests, tools): $(elapsed "$start" "$(seconds)") s, $(echo "$CPU - $cpu_before" | bc) CPU s"
 
-start=$(seconds) cpu_before=$(cpu)
+start=$(seconds)
+cpu
+cpu_before=$CPU
 (cd "$WORK/plimbora" && cmake -S . -B build-full -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null &&
     cmake --build build-full >/dev/null)
-echo "full build with the tests, from nothing: $(elapsed "$start" "$(seconds)") s, $(echo "$(cpu) - $cpu_before" | bc) CPU s"
+cpu
+echo "full build with the tests, from nothing: $(elapsed "$start" "$(seconds)") s, $(echo "$CPU - $cpu_before" | bc) CPU s"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
