@@ -6,7 +6,8 @@
 # project copied in, and scripts/play run there by a new user who may use sudo,
 # as on a fresh desktop install. The command must install its packages itself,
 # build the game and, with no display, end with the game's one-line message and
-# status 1.
+# status 1. Then the README's install commands must work there too, with no test
+# tool installed.
 #
 # usage: tests/freshroot/run.sh [REVISION]    (default: HEAD; needs root)
 #
@@ -77,6 +78,20 @@ if [ "${1:-}" = --inside ]; then
     [ "$cues" -eq 12 ] || die "$cues of the 12 sound cues were made"
     [ ! -e "$HOME_DIR/plimbora/build/tests" ] || die "the play command built the tests"
     log "scripts/play installed its packages, built the game and said: $last (status 1) in $took s"
+
+    # The README's install commands, on the same machine without any test tool.
+    for tool in desktop-file-validate appstreamcli; do
+        ! chroot "$ROOTFS" sh -c "command -v $tool" >/dev/null || die "$tool is installed in the fresh root"
+    done
+    install="cmake --preset default && cmake --build --preset default && cmake --install build --prefix ~/installed"
+    chroot "$ROOTFS" runuser --login "$USER_NAME" -c "cd ~/plimbora && { $install; }" >"$WORK/install.log" 2>&1 ||
+        { tail -n 20 "$WORK/install.log" | sed 's/^/  | /'; die "the README's install commands fail"; }
+    for file in lib/plimbora/plimbora lib/plimbora/files/sounds/harpup.wav \
+        share/applications/io.github.plimbora.Plimbora.desktop \
+        share/icons/hicolor/48x48/apps/io.github.plimbora.Plimbora.png; do
+        [ -s "$HOME_DIR/installed/$file" ] || die "the install commands did not install $file"
+    done
+    log "the README's install commands built and installed the game without the test tools"
     exit 0
 fi
 
