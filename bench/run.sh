@@ -4,7 +4,7 @@
 # Builds the benchmarks and prints one table: start time and peak memory of the
 # game against a bare Qt window, click, set-up and restart times, and the sound
 # benchmark where there is one. Runs on a private Xvfb display and a private
-# PulseAudio server with a null sink, so it needs no desktop.
+# sound server with a null sink (tests/sound/soundserver.sh), so it needs no desktop.
 # Usage: bench/run.sh [build directory] [runs]   (defaults: build, 21)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,20 +40,25 @@ until xdpyinfo >/dev/null 2>&1; do
     sleep 0.1
 done
 
-# A sound server, so that the game's sound service connects as on a desktop.
+# A sound server, so that the game's sound service connects as on a desktop:
+# PulseAudio, or with PLIMBORA_SOUND_SERVER=pipewire PipeWire and pipewire-pulse.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-unset DBUS_SESSION_BUS_ADDRESS
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
-    --realtime=no --high-priority=no --log-target=stderr --log-level=error \
-    --load="module-null-sink sink_name=plimbora_null rate=48000" \
-    --load="module-native-protocol-unix socket=$work/run/native auth-anonymous=1" 2>"$work/pulseaudio.log" &
+unset DBUS_SESSION_BUS_ADDRESS PULSE_SERVER
+mkdir "$work/sound"
+bash "$root/tests/sound/soundserver.sh" "${PLIMBORA_SOUND_SERVER:-pulseaudio}" "$work/sound" 2>"$work/sound.log" &
 sound=$!
-export PULSE_SERVER="unix:$work/run/native"
 tries=0
-until pactl info >/dev/null 2>&1; do
-    tries=$((tries + 1)); [ "$tries" -gt 100 ] && { echo "pulseaudio did not start" >&2; exit 1; }
+until [ -s "$work/sound/ready" ]; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 300 ] || ! kill -0 "$sound" 2>/dev/null; then
+        echo "the sound server did not start:" >&2
+        cat "$work/sound.log" >&2
+        exit 1
+    fi
     sleep 0.1
 done
+PULSE_SERVER=$(cat "$work/sound/ready")
+export PULSE_SERVER
 
 echo "Plimbora? benchmarks on $(uname -m), $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), Xvfb"
 echo

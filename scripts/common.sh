@@ -2,24 +2,33 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/play and scripts/test: the Debian packages the game needs,
 # installing the missing ones, and configuring and building into build/.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # the lists are read by the scripts that source this file
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=$ROOT/build
 
-# To build and run the game.
+# What the game needs at run time: Qt's SVG and Wayland platform plugins, the
+# sound backend and alert sound behind libcanberra, the font of its screens.
 RUN_PACKAGES=(
-    cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libqt6svg6
-    libcanberra-dev libcanberra-pulse sound-theme-freedesktop libxcb1-dev
+    libqt6svg6 qt6-wayland
+    libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
 )
-# Further, to run every test: a real X server with a window manager, a sound
-# server with a null sink, screenshot and sound tools, and the desktop validators.
+# What building the game needs.
+BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev
+)
+# Further, to run every test: X and Wayland servers with a window manager, both
+# sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
+# a session bus) with a null sink, screenshot and sound tools, the desktop
+# validators, and mmdebstrap for the fresh-machine check.
 TEST_PACKAGES=(
-    xvfb openbox xdotool x11-utils wmctrl imagemagick
+    xvfb openbox xdotool x11-utils wmctrl imagemagick weston
     pulseaudio pulseaudio-utils sox
+    pipewire pipewire-pulse wireplumber dbus-daemon
     appstream desktop-file-utils dpkg-dev file
+    git mmdebstrap
 )
 # Further, to build the Debian package and check it as a distributor does
 # (scripts/check-package): the package's build dependencies, the packaging
@@ -55,15 +64,32 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures (once) and builds one of the presets of CMakePresets.json:
-# "default" into build/, "asan" into build-asan/.
+# Configures build/ (the "default" preset of CMakePresets.json) once; with
+# tests=ON the tests are configured as well.
+configure_default() {
+    local tests=$1
+    (
+        cd "$ROOT" || exit 1
+        if [ ! -f build/build.ninja ]; then
+            cmake --preset default -DBUILD_TESTING="$tests" >/dev/null
+        elif [ "$tests" = ON ] && ! grep -q '^BUILD_TESTING:BOOL=ON$' build/CMakeCache.txt; then
+            cmake build -DBUILD_TESTING=ON >/dev/null
+        fi
+    )
+}
+
+# Builds the given targets, or all, of a configured preset: "default" into
+# build/, "asan" into build-asan/ (configured here when it is not yet).
 build_preset() {
     local preset=$1
+    shift
     (
-        cd "$ROOT"
-        local dir=build
-        [ "$preset" = default ] || dir=build-$preset
-        [ -f "$dir/build.ninja" ] || cmake --preset "$preset" >/dev/null
-        cmake --build --preset "$preset" --parallel "$(nproc)"
+        cd "$ROOT" || exit 1
+        if [ "$preset" != default ] && [ ! -f "build-$preset/build.ninja" ]; then
+            cmake --preset "$preset" >/dev/null
+        fi
+        local targets=()
+        [ $# -eq 0 ] || targets=(--target "$@")
+        cmake --build --preset "$preset" --parallel "$(nproc)" "${targets[@]}"
     )
 }

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program must say so in one line and end with a non-zero
 # status, not abort inside Qt: with no display variable at all, and with DISPLAY
-# naming an X server that is not there.
+# or WAYLAND_DISPLAY naming a server that is not there.
 # usage: e2e_no_display.sh PROGRAM
 set -uo pipefail
 PROGRAM=${1:?usage: e2e_no_display.sh PROGRAM}
@@ -33,4 +33,6 @@ check() {
 }
 check "no DISPLAY" -u DISPLAY
 check "DISPLAY=:$absent with no X server" DISPLAY=":$absent"
+check "WAYLAND_DISPLAY with no compositor" -u DISPLAY WAYLAND_DISPLAY=absent XDG_RUNTIME_DIR="$WORK"
+check "neither the compositor nor the X server there" DISPLAY=":$absent" WAYLAND_DISPLAY=absent XDG_RUNTIME_DIR="$WORK"
 exit $failed

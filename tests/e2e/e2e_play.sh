@@ -6,23 +6,27 @@
 # picture, names the object, moves on to another puzzle and closes the window.
 # Everything is checked on screenshots and on a recording of what the game plays.
 #
-# usage: e2e_play.sh BUILD_DIR SHOTPROBE
+# usage: e2e_play.sh BUILD_DIR SHOTPROBE pulseaudio|pipewire
 #
 # It starts its own X server (Xvfb), window manager (openbox) and sound server
-# (PulseAudio with a null sink) and stops them again. On failure it names the step
+# with a null sink (the PulseAudio daemon, or PipeWire with WirePlumber and
+# pipewire-pulse, through tests/sound/soundserver.sh) and stops them again. On failure it names the step
 # that went wrong, keeps its work directory and prints the path of the screenshot
 # of that step.
 set -uo pipefail
 
-BUILD_DIR=${1:?usage: e2e_play.sh BUILD_DIR SHOTPROBE}
-SHOTPROBE=${2:?usage: e2e_play.sh BUILD_DIR SHOTPROBE}
+USAGE="usage: e2e_play.sh BUILD_DIR SHOTPROBE pulseaudio|pipewire"
+BUILD_DIR=${1:?$USAGE}
+SHOTPROBE=${2:?$USAGE}
+SOUND_SERVER=${3:?$USAGE}
+SOUND_SCRIPT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sound" && pwd)/soundserver.sh
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-e2e.XXXXXX")
 PREFIX=$WORK/prefix
 STEP="1: setting up"
 LAST_SHOT=""
 PASSED=0
-X_PID="" WM_PID="" PULSE_PID="" PAREC_PID="" GAME_PID=""
+X_PID="" WM_PID="" SOUND_PID="" PAREC_PID="" GAME_PID=""
 
 RATE=48000
 # A chunk of the recording's loudness envelope: 20 ms.
@@ -64,10 +68,11 @@ stop_pid() {
 cleanup() {
     stop_pid "$GAME_PID"
     stop_pid "$PAREC_PID"
-    stop_pid "$PULSE_PID"
+    stop_pid "$SOUND_PID"
     stop_pid "$WM_PID"
     stop_pid "$X_PID"
-    if [ "$PASSED" = 1 ]; then
+    # PLIMBORA_E2E_KEEP=1 keeps the screenshots of a passing run to look at.
+    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
         rm -rf "$WORK"
     fi
 }
@@ -99,7 +104,7 @@ probe() { "$SHOTPROBE" "$LAST_SHOT" "$@" || fail "cannot read the screenshot $LA
 # Sample position in the recording at this moment: where the next cue will start.
 mark() { printf '%s %d\n' "$1" $(( $(stat -c %s "$WORK/recording.raw") / 2 )) >>"$WORK/events"; }
 
-for tool in Xvfb openbox xdotool xdpyinfo xwininfo xprop wmctrl import pulseaudio pactl parec sox od; do
+for tool in Xvfb openbox xdotool xdpyinfo xwininfo xprop wmctrl import pactl parec sox od; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
 done
 
@@ -136,17 +141,17 @@ openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
 WM_PID=$!
 wait_until 10 wmctrl -m || fail "openbox does not start: $(tail -3 "$WORK/openbox.log")"
 
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
-    --realtime=no --high-priority=no --log-target=stderr --log-level=warning \
-    "--load=module-null-sink sink_name=e2e rate=$RATE" \
-    "--load=module-native-protocol-unix socket=$WORK/run/native auth-anonymous=1" \
-    >"$WORK/pulseaudio.log" 2>&1 &
-PULSE_PID=$!
-export PULSE_SERVER=unix:$WORK/run/native
-wait_until 15 pactl info || fail "pulseaudio does not start: $(tail -3 "$WORK/pulseaudio.log")"
+mkdir "$WORK/sound"
+bash "$SOUND_SCRIPT" "$SOUND_SERVER" "$WORK/sound" 2>"$WORK/soundserver.log" &
+SOUND_PID=$!
+sound_ready() { [ -s "$WORK/sound/ready" ] || { kill -0 "$SOUND_PID" 2>/dev/null || return 2; return 1; }; }
+wait_until 30 sound_ready || fail "the $SOUND_SERVER sound server does not start: $(tail -3 "$WORK/soundserver.log")"
+PULSE_SERVER=$(cat "$WORK/sound/ready")
+export PULSE_SERVER
+log "e2e: sound through $(pactl info | sed -n 's/^Server Name: //p')"
 
 : >"$WORK/events"
-parec --device=e2e.monitor --raw --format=s16le --rate=$RATE --channels=1 --latency-msec=10 \
+parec --device=plimbora_null.monitor --raw --format=s16le --rate=$RATE --channels=1 --latency-msec=10 \
     >"$WORK/recording.raw" 2>"$WORK/parec.log" &
 PAREC_PID=$!
 recording_started() { [ "$(stat -c %s "$WORK/recording.raw")" -ge 9600 ]; }
@@ -190,8 +195,8 @@ read -r CX CY CW CH < <(xwininfo -id "$WINDOW" | awk '
 { [ "$CW" -ge 1000 ] && [ "$CH" -ge 700 ]; } || fail "the maximised client area is only ${CW}x${CH}"
 
 # Form1's dot labels, top-left corners in twips (15 twips make a pixel).
-# shellcheck disable=SC2054 # each element is one "left,top" pair
-DOTS=(1200,3720 2640,1920 5880,1920 7200,3720 6480,3840 6480,6120 5880,6120 5880,4440 5280,4440 5280,6120 4560,6120 1560,6000 1680,3720)
+source "$(dirname "${BASH_SOURCE[0]}")/form1.sh"
+DOTS=("${FORM1_DOTS[@]}")
 LAST=$((${#DOTS[@]} - 1))
 declare -a CLICK_X CLICK_Y MID_X MID_Y
 for i in "${!DOTS[@]}"; do
@@ -406,3 +411,4 @@ windows_left=$(wmctrl -l | wc -l)
 
 PASSED=1
 log "e2e: all steps passed"
+[ -z "${PLIMBORA_E2E_KEEP:-}" ] || log "e2e: work directory kept: $WORK"

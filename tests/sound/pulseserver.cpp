@@ -4,7 +4,6 @@
 #include "pulseserver.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
@@ -50,58 +49,44 @@ QString PulseServer::runtimeDir() const
 
 QString PulseServer::address() const
 {
-    return QStringLiteral("unix:") + runtimeDir() + QStringLiteral("/native");
+    return QStringLiteral("unix:") + runtimeDir() + QStringLiteral("/pulse/native");
+}
+
+QString PulseServer::kind()
+{
+    const QString chosen = qEnvironmentVariable("PLIMBORA_SOUND_SERVER");
+    return chosen.isEmpty() ? QStringLiteral("pulseaudio") : chosen;
 }
 
 bool PulseServer::start()
 {
-    if (!base.isValid() || !QDir().mkpath(homeDir()) || !QDir().mkpath(runtimeDir())) {
-        lastError = QStringLiteral("cannot create the server's directories");
+    if (!base.isValid()) {
+        lastError = QStringLiteral("cannot create the server's directory");
         return false;
     }
-    QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), homeDir());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
-    env.remove(QStringLiteral("PULSE_SERVER"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    daemon.setProcessEnvironment(env);
+    const QString log = base.filePath(QStringLiteral("soundserver.log"));
+    const QString ready = base.filePath(QStringLiteral("ready"));
     daemon.setChildProcessModifier(endWithParent);
-    // Its warnings (running as root, no D-Bus) are expected here and only clutter the log.
-    daemon.setStandardOutputFile(base.filePath(QStringLiteral("pulseaudio.log")));
-    daemon.setStandardErrorFile(base.filePath(QStringLiteral("pulseaudio.log")));
-    daemon.start(
-        QStringLiteral("pulseaudio"),
-        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=no"),
-         QStringLiteral("--system=no"), QStringLiteral("--realtime=no"),
-         QStringLiteral("--high-priority=no"), QStringLiteral("--log-target=stderr"),
-         QStringLiteral("--log-level=warning"),
-         QStringLiteral("--load=module-null-sink sink_name=plimbora_null rate=%1 norewinds=1")
-             .arg(kRate),
-         QStringLiteral("--load=module-native-protocol-unix socket=%1/native auth-anonymous=1")
-             .arg(runtimeDir())});
+    daemon.setStandardOutputFile(log);
+    daemon.setStandardErrorFile(log);
+    daemon.start(QStringLiteral("bash"),
+                 {QStringLiteral(PLIMBORA_SOUNDSERVER_SCRIPT), kind(), base.path()});
     if (!daemon.waitForStarted(10000)) {
-        lastError = QStringLiteral("pulseaudio does not start: ") + daemon.errorString();
+        lastError =
+            QStringLiteral("the sound server script does not start: ") + daemon.errorString();
         return false;
     }
-    const QDeadlineTimer deadline(15000);
-    while (!deadline.hasExpired()) {
-        if (daemon.state() != QProcess::Running)
-            break;
-        QProcess info;
-        info.setProcessEnvironment(clientEnvironment(*this));
-        info.start(QStringLiteral("pactl"), {QStringLiteral("info")});
-        if (info.waitForFinished(3000) && info.exitStatus() == QProcess::NormalExit &&
-            info.exitCode() == 0)
+    // PipeWire, WirePlumber and a session bus take a few seconds on a busy machine.
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && daemon.state() == QProcess::Running) {
+        if (QFileInfo(ready).size() > 0)
             return true;
         QThread::msleep(50);
     }
-    QFile log(base.filePath(QStringLiteral("pulseaudio.log")));
-    log.open(QIODevice::ReadOnly);
+    QFile output(log);
+    output.open(QIODevice::ReadOnly);
     lastError =
-        QStringLiteral("pulseaudio does not answer: ") + QString::fromLocal8Bit(log.readAll());
+        kind() + QStringLiteral(" does not answer: ") + QString::fromLocal8Bit(output.readAll());
     stop();
     return false;
 }
@@ -110,8 +95,9 @@ void PulseServer::stop()
 {
     if (daemon.state() == QProcess::NotRunning)
         return;
+    // The script stops the servers it started.
     daemon.terminate();
-    if (!daemon.waitForFinished(5000)) {
+    if (!daemon.waitForFinished(15000)) {
         daemon.kill();
         daemon.waitForFinished(5000);
     }

@@ -10,9 +10,13 @@
 #include <functional>
 #include <vector>
 
-// A private PulseAudio server with one null sink, for tests that must hear what
-// the game plays. It lives in its own runtime and home directories, so it never
-// meets a desktop's server, and it dies with the test process.
+// A private sound server with one null sink, for tests that must hear what the
+// game plays: tests/sound/soundserver.sh runs the PulseAudio daemon, or with
+// PLIMBORA_SOUND_SERVER=pipewire PipeWire with pipewire-pulse (which mixes in
+// floating point and resamples, so a recording is not sample-exact there: the
+// tests that compare waveforms expect PulseAudio). It lives in its own runtime
+// and home directories, so it never meets a desktop's server, and it dies with
+// the test process.
 class PulseServer {
 public:
     static constexpr int kRate = 48000;
@@ -30,6 +34,8 @@ public:
 
     // The value of PULSE_SERVER that reaches this server.
     QString address() const;
+    // "pulseaudio" or "pipewire", from PLIMBORA_SOUND_SERVER.
+    static QString kind();
     // Home and runtime directories for clients of this server.
     QString homeDir() const;
     QString runtimeDir() const;
