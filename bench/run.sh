@@ -8,6 +8,7 @@
 # Usage: bench/run.sh [build directory] [runs]   (defaults: build, 21)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/tests/support/processes.sh"
 build=${1:-$root/build}
 runs=${2:-21}
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
@@ -47,17 +48,7 @@ unset DBUS_SESSION_BUS_ADDRESS PULSE_SERVER
 mkdir "$work/sound"
 bash "$root/tests/sound/soundserver.sh" "${PLIMBORA_SOUND_SERVER:-pulseaudio}" "$work/sound" 2>"$work/sound.log" &
 sound=$!
-tries=0
-until [ -s "$work/sound/ready" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 300 ] || ! kill -0 "$sound" 2>/dev/null; then
-        echo "the sound server did not start:" >&2
-        cat "$work/sound.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-PULSE_SERVER=$(cat "$work/sound/ready")
+PULSE_SERVER=$(sound_server_address "$sound" "$work/sound" "$work/sound.log") || exit 1
 export PULSE_SERVER
 
 echo "Plimbora? benchmarks on $(uname -m), $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), Xvfb"

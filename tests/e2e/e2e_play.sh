@@ -50,20 +50,8 @@ fail() {
     exit 1
 }
 
-# Stops one of our own processes: politely, then for good after a few seconds.
-stop_pid() {
-    local pid=$1 i
-    [ -n "$pid" ] || return 0
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-    kill -TERM "$pid" 2>/dev/null
-    for i in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
-}
+# stop_pid and sound_server_address.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
 
 cleanup() {
     stop_pid "$GAME_PID"
@@ -144,9 +132,8 @@ wait_until 10 wmctrl -m || fail "openbox does not start: $(tail -3 "$WORK/openbo
 mkdir "$WORK/sound"
 bash "$SOUND_SCRIPT" "$SOUND_SERVER" "$WORK/sound" 2>"$WORK/soundserver.log" &
 SOUND_PID=$!
-sound_ready() { [ -s "$WORK/sound/ready" ] || { kill -0 "$SOUND_PID" 2>/dev/null || return 2; return 1; }; }
-wait_until 30 sound_ready || fail "the $SOUND_SERVER sound server does not start: $(tail -3 "$WORK/soundserver.log")"
-PULSE_SERVER=$(cat "$WORK/sound/ready")
+PULSE_SERVER=$(sound_server_address "$SOUND_PID" "$WORK/sound" "$WORK/soundserver.log") ||
+    fail "the $SOUND_SERVER sound server does not start"
 export PULSE_SERVER
 log "e2e: sound through $(pactl info | sed -n 's/^Server Name: //p')"
 

@@ -35,18 +35,7 @@ fail() {
     log "wayland: work directory kept: $WORK"
     exit 1
 }
-stop_pid() {
-    local pid=$1 i
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null
-    for i in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return 0
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh" # stop_pid
 cleanup() {
     stop_pid "$GAME_PID"
     stop_pid "$WESTON_PID"
