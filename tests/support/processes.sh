@@ -3,13 +3,14 @@
 # Shell helpers shared by the whole-program tests and the benchmarks, which start
 # servers of their own (X, a window manager or compositor, a sound server) and
 # must stop every one of them again. POSIX sh, so that sh and bash scripts can
-# both source it.
+# both source it (local is not POSIX, but dash and bash both have it).
+# shellcheck disable=SC3043
 # shellcheck shell=sh
 
 # stop_pid PID: stops one of our own processes, politely, then for good after
 # five seconds, and reaps it. An empty PID or a process already gone is fine.
 stop_pid() {
-    local pid=$1 tries=0
+    local pid="$1" tries=0
     [ -n "$pid" ] || return 0
     if kill -0 "$pid" 2>/dev/null; then
         kill -TERM "$pid" 2>/dev/null
@@ -28,7 +29,7 @@ stop_pid() {
 # for PULSE_SERVER. When the server dies or does not get ready in time, prints
 # the end of its LOG to standard error and returns 1.
 sound_server_address() {
-    local pid=$1 dir=$2 log=$3 tries=0
+    local pid="$1" dir="$2" log="$3" tries=0
     until [ -s "$dir/ready" ]; do
         tries=$((tries + 1))
         if [ "$tries" -gt 300 ] || ! kill -0 "$pid" 2>/dev/null; then
