@@ -52,9 +52,11 @@ void TestCommandLine::answersTheTwoOptionsOnly()
     QFETCH(Expected, expected);
 
     std::vector<QByteArray> storage{"plimbora"};
+    storage.reserve(std::size_t(arguments.size()) + 1);
     for (const QString& argument : arguments)
         storage.push_back(argument.toUtf8());
     std::vector<const char*> argv;
+    argv.reserve(storage.size() + 1);
     for (const QByteArray& argument : storage)
         argv.push_back(argument.constData());
     argv.push_back(nullptr);
