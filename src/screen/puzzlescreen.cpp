@@ -83,7 +83,7 @@ PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
     if (!row.windowIcon.isEmpty())
         setWindowIcon(QIcon(row.windowIcon));
     setBackground(this, bgrColor(0x00FFFFFF));
-    // The restored size is the design client area; nothing moves on resize.
+    // The restored size is the client area the layout is drawn for; nothing moves on resize.
     resize(twipsToPixels(ScreenLayout::kClient.width()),
            twipsToPixels(ScreenLayout::kClient.height()));
     createControls();
