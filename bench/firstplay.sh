@@ -25,7 +25,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 seconds() { date +%s.%N; }
-elapsed() { printf '%.1f' "$(echo "$2 - $1" | bc)"; }
+# The difference B - A of two decimal numbers, to one decimal.
+minus() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
+elapsed() { minus "$1" "$2"; }
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
 X_PID=$!
@@ -68,7 +70,7 @@ play() {
     PLAY_PID=""
     until ! wmctrl -l | grep -q crescendo; do sleep 0.05; done
     cpu
-    CPU_USED=$(echo "$CPU - $cpu_before" | bc)
+    CPU_USED=$(minus "$cpu_before" "$CPU")
 }
 play play.log
 echo "fresh clone to the game's window (scripts/play): $WINDOW_AFTER s, $CPU_USED CPU s"
@@ -84,7 +86,7 @@ cpu
 cpu_before=$CPU
 (cd "$WORK/plimbora" && cmake build -DBUILD_TESTING=ON >/dev/null && cmake --build build >/dev/null)
 cpu
-echo "then the rest of the test build (tests, tools): $(elapsed "$start" "$(seconds)") s, $(echo "$CPU - $cpu_before" | bc) CPU s"
+echo "then the rest of the test build (tests, tools): $(elapsed "$start" "$(seconds)") s, $(minus "$cpu_before" "$CPU") CPU s"
 
 start=$(seconds)
 cpu
@@ -92,5 +94,5 @@ cpu_before=$CPU
 (cd "$WORK/plimbora" && cmake -S . -B build-full -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null &&
     cmake --build build-full >/dev/null)
 cpu
-echo "full build with the tests, from nothing: $(elapsed "$start" "$(seconds)") s, $(echo "$CPU - $cpu_before" | bc) CPU s"
+echo "full build with the tests, from nothing: $(elapsed "$start" "$(seconds)") s, $(minus "$cpu_before" "$CPU") CPU s"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
