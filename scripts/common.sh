@@ -21,12 +21,13 @@ BUILD_PACKAGES=(
 )
 # Further, to run every test: X and Wayland servers with a window manager, both
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
-# a session bus) with a null sink, screenshot and sound tools, the desktop
+# a session bus) with a null sink, screenshot and sound tools (python3-pulsectl
+# sets the volume a sound server keeps for a media role), the desktop
 # validators, and mmdebstrap for the fresh-machine check.
 TEST_PACKAGES=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick weston
     pulseaudio pulseaudio-utils sox
-    pipewire pipewire-pulse wireplumber dbus-daemon
+    pipewire pipewire-pulse wireplumber dbus-daemon python3-pulsectl
     appstream desktop-file-utils dpkg-dev file
     git mmdebstrap
 )

@@ -3,6 +3,7 @@
 
 #include "canberrasoundservice.h"
 
+#include "cuefiles.h"
 #include "platform/diagnostics.h"
 
 #include <QApplication>
@@ -17,15 +18,22 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
 
 // All cues share one id, so cancelling it stops whatever cue is still playing.
 constexpr uint32_t kCueId = 1;
-// After a failed connection, requests stay silent for this long before the next
-// attempt, so a machine without a sound server does not pay for one on every click.
-constexpr auto kReconnectDelay = std::chrono::seconds(3);
+// The game's desktop entry: its file name (the application id) and its Icon= key,
+// so that the desktop's mixer shows the cues under the game's name and icon.
+constexpr char kApplicationId[] = "io.github.plimbora.plimbora";
+constexpr char kIconName[] = "io.github.plimbora.plimbora";
+// The cues are a game's sound, with a volume of their own; the alert for a
+// missing file is the desktop's alert, at the volume of the system sounds.
+constexpr char kCueRole[] = "game";
+constexpr char kAlertRole[] = "event";
 // How long the destructor waits for the worker before leaving it to finish alone.
 constexpr auto kShutdownWait = std::chrono::milliseconds(500);
 
@@ -55,8 +63,8 @@ struct CanberraSoundService::Worker {
 
     // Owned and used by the worker thread only.
     ca_context* context = nullptr;
-    std::chrono::steady_clock::time_point lastFailedConnect;
-    bool everFailed = false;
+    // Set after a failed connection, so that the log says so once, not per cue.
+    bool failing = false;
 
     void run();
     bool connect();
@@ -93,26 +101,30 @@ void CanberraSoundService::Worker::run()
     stopped.notify_all();
 }
 
+// Every request without a connection tries anew: the attempt runs here, never
+// on the user-interface thread, and fails at once while no server listens, so
+// the first cue asked for once a server is (back) there is heard.
 bool CanberraSoundService::Worker::connect()
 {
     if (context)
         return true;
-    const auto now = std::chrono::steady_clock::now();
-    if (everFailed && now - lastFailedConnect < kReconnectDelay)
-        return false;
     int result = ca_context_create(&context);
     if (result == CA_SUCCESS) {
         ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Plimbora?",
-                                CA_PROP_APPLICATION_ID, "io.github.plimbora.plimbora", nullptr);
+                                CA_PROP_APPLICATION_ID, kApplicationId,
+                                CA_PROP_APPLICATION_ICON_NAME, kIconName, nullptr);
         result = ca_context_open(context);
-        if (result == CA_SUCCESS)
+        if (result == CA_SUCCESS) {
+            if (std::exchange(failing, false))
+                qCInfo(lcSound, "the sound server is there again");
             return true;
+        }
         ca_context_destroy(context);
         context = nullptr;
     }
-    qCWarning(lcSound, "cannot reach the sound server (%s); cues stay silent", ca_strerror(result));
-    everFailed = true;
-    lastFailedConnect = now;
+    if (!std::exchange(failing, true))
+        qCWarning(lcSound, "cannot reach the sound server (%s); cues stay silent until it is there",
+                  ca_strerror(result));
     return false;
 }
 
@@ -130,14 +142,20 @@ int CanberraSoundService::Worker::playOnce(const QString& path, bool missing)
     int result = CA_ERROR_NOTFOUND;
     if (!missing) {
         const QByteArray name = QFile::encodeName(path);
-        result =
-            ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(), nullptr);
+        const QByteArray fileName = QFileInfo(path).fileName().toUtf8();
+        const std::string_view title = CueFiles::title(
+            std::string_view(fileName.constData(), std::size_t(fileName.size())));
+        const std::string titleText(title);
+        result = ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(),
+                                 CA_PROP_MEDIA_ROLE, kCueRole, CA_PROP_MEDIA_NAME,
+                                 titleText.c_str(), nullptr);
         if (result != CA_SUCCESS)
             qCWarning(lcSound, "cannot play %s (%s)", name.constData(), ca_strerror(result));
     }
     if (result == CA_ERROR_NOTFOUND) {
-        result = ca_context_play(context, kCueId, CA_PROP_EVENT_ID, "bell",
-                                 CA_PROP_EVENT_DESCRIPTION, "Sound file not found", nullptr);
+        result = ca_context_play(context, kCueId, CA_PROP_EVENT_ID, "bell", CA_PROP_MEDIA_ROLE,
+                                 kAlertRole, CA_PROP_EVENT_DESCRIPTION, "Sound file not found",
+                                 nullptr);
         if (result == CA_ERROR_NOTFOUND)
             beepOnUiThread();
     }
@@ -158,7 +176,6 @@ void CanberraSoundService::Worker::playNow(const QString& path)
     // The server went away (restarted, say): reconnect once and try again.
     if (result == CA_ERROR_DISCONNECTED || result == CA_ERROR_STATE) {
         disconnect();
-        everFailed = false;
         if (connect())
             playOnce(path, missing);
     }

@@ -21,8 +21,10 @@ public:
     CanberraSoundService(const CanberraSoundService&) = delete;
     CanberraSoundService& operator=(const CanberraSoundService&) = delete;
 
-    // Cuts off the cue still playing and starts this one; a file that cannot be
-    // found plays the sound theme's "bell" alert instead.
+    // Cuts off the cue still playing and starts this one, as a game's sound under
+    // the game's name and icon, with the volume the desktop keeps for games; a file
+    // that cannot be found plays the sound theme's "bell" alert instead, as the
+    // desktop's other alerts do.
     void play(const QString& path) override;
 
     // Connects to the sound server and reads the files once, so the first cue

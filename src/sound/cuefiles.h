@@ -33,4 +33,22 @@ inline constexpr std::array<std::string_view, 12> kAll{
     kMistake[0], kMistake[1],  kMistake[2],  kMistake[3],  kMistake[4],  kRightAnswer,
 };
 
+// What the desktop's mixer shows for a cue, in the game's language: "Plimbora? –
+// passo" for the step cue. A file that is none of the twelve is a plain "suono".
+constexpr std::string_view title(std::string_view file)
+{
+    const auto numbered = [file](std::string_view first) {
+        return file.substr(0, stem(first).size()) == stem(first);
+    };
+    if (file == kStep)
+        return "Plimbora? – passo";
+    if (file == kRightAnswer)
+        return "Plimbora? – risposta giusta";
+    if (numbered(kWellDone[0]))
+        return "Plimbora? – bravo";
+    if (numbered(kMistake[0]))
+        return "Plimbora? – errore";
+    return "Plimbora? – suono";
+}
+
 } // namespace CueFiles

@@ -70,7 +70,7 @@ bool PulseServer::start()
     daemon.setStandardOutputFile(log);
     daemon.setStandardErrorFile(log);
     daemon.start(QStringLiteral("bash"),
-                 {QStringLiteral(PLIMBORA_SOUNDSERVER_SCRIPT), kind(), base.path()});
+                 {QStringLiteral(PLIMBORA_SOUNDSERVER_SCRIPT), serverKind, base.path()});
     if (!daemon.waitForStarted(10000)) {
         lastError =
             QStringLiteral("the sound server script does not start: ") + daemon.errorString();
@@ -85,8 +85,8 @@ bool PulseServer::start()
     }
     QFile output(log);
     output.open(QIODevice::ReadOnly);
-    lastError =
-        kind() + QStringLiteral(" does not answer: ") + QString::fromLocal8Bit(output.readAll());
+    lastError = serverKind + QStringLiteral(" does not answer: ") +
+                QString::fromLocal8Bit(output.readAll());
     stop();
     return false;
 }
@@ -101,6 +101,29 @@ void PulseServer::stop()
         daemon.kill();
         daemon.waitForFinished(5000);
     }
+}
+
+bool PulseServer::killServers()
+{
+    QFile pids(base.filePath(QStringLiteral("pids")));
+    if (daemon.state() != QProcess::Running || !pids.open(QIODevice::ReadOnly)) {
+        lastError = QStringLiteral("the sound server is not running");
+        return false;
+    }
+    // The session bus of PipeWire's stack is not a sound server: it stays until
+    // the script stops it.
+    const QStringList servers{QStringLiteral("pulseaudio"), QStringLiteral("pipewire"),
+                              QStringLiteral("wireplumber"), QStringLiteral("pipewire-pulse")};
+    for (const QByteArray& line : pids.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 2 && servers.contains(QString::fromLatin1(fields[0])))
+            ::kill(pid_t(fields[1].toLongLong()), SIGKILL);
+    }
+    if (!daemon.waitForFinished(15000)) {
+        lastError = QStringLiteral("the sound server script does not end after the kill");
+        return false;
+    }
+    return true;
 }
 
 bool PulseServer::record(const std::function<void()>& action, int tailMs,

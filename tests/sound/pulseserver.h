@@ -21,21 +21,29 @@ class PulseServer {
 public:
     static constexpr int kRate = 48000;
 
+    // The server named by PLIMBORA_SOUND_SERVER, or the one given.
     PulseServer() = default;
+    explicit PulseServer(const QString& kind) : serverKind(kind) {}
     ~PulseServer();
     PulseServer(const PulseServer&) = delete;
     PulseServer& operator=(const PulseServer&) = delete;
 
     // Starts the server and waits (bounded) until it answers; on failure the
     // reason is in error().
+    // May be called again after stop() or killServers(): the server comes back
+    // at the same address.
     bool start();
     void stop();
+    // Kills the sound servers at once (SIGKILL), as a crash would, and waits
+    // until the script that ran them has cleaned up.
+    bool killServers();
     QString error() const { return lastError; }
 
     // The value of PULSE_SERVER that reaches this server.
     QString address() const;
     // "pulseaudio" or "pipewire", from PLIMBORA_SOUND_SERVER.
     static QString kind();
+    QString serverName() const { return serverKind; }
     // Home and runtime directories for clients of this server.
     QString homeDir() const;
     QString runtimeDir() const;
@@ -46,6 +54,7 @@ public:
 
 private:
     QTemporaryDir base;
+    QString serverKind = kind();
     QProcess daemon;
     QString lastError;
 };

@@ -11,8 +11,12 @@
 # Runs in the foreground until it gets SIGTERM or SIGINT, then stops everything
 # it started. It lives in DIR (run/ is its XDG_RUNTIME_DIR, home/ its HOME), so
 # it never meets a desktop's own server. Once the sink is there it writes the
-# value for PULSE_SERVER to DIR/ready; its servers' output goes to DIR/*.log.
+# value for PULSE_SERVER to DIR/ready, and the name and process id of each
+# server it started, one a line, to DIR/pids (a test that must kill the sound
+# server mid-game reads them); its servers' output goes to DIR/*.log.
 # The sink is "plimbora_null" (48 kHz); record it from "plimbora_null.monitor".
+# As on a desktop, stream volumes are kept by media role: PulseAudio loads
+# module-stream-restore, and pipewire-pulse hands the same requests to WirePlumber.
 set -uo pipefail
 
 KIND=${1:?usage: soundserver.sh pulseaudio|pipewire DIR}
@@ -24,12 +28,13 @@ DIR=$(cd "$DIR" && pwd) || exit 1
 RUN=$DIR/run
 mkdir -p "$RUN/pulse" "$DIR/home" "$DIR/config"
 chmod 700 "$RUN"
-rm -f "$DIR/ready"
+rm -f "$DIR/ready" "$DIR/pids"
 export HOME=$DIR/home XDG_RUNTIME_DIR=$RUN XDG_CONFIG_HOME=$DIR/config
 export PULSE_SERVER=unix:$RUN/pulse/native
 unset DBUS_SESSION_BUS_ADDRESS PIPEWIRE_REMOTE PULSE_RUNTIME_PATH
 
 PIDS=()
+NAMES=()
 say() { printf 'soundserver: %s\n' "$*" >&2; }
 
 stop_all() {
@@ -46,7 +51,8 @@ stop_all() {
         wait "$pid" 2>/dev/null
     done
     PIDS=()
-    rm -f "$DIR/ready"
+    NAMES=()
+    rm -f "$DIR/ready" "$DIR/pids"
 }
 trap 'stop_all; exit 0' TERM INT HUP
 trap stop_all EXIT
@@ -57,6 +63,7 @@ start() {
     shift
     "$@" >"$DIR/$name.log" 2>&1 &
     PIDS+=($!)
+    NAMES+=("$name")
 }
 
 # until_ready SECONDS WHAT COMMAND...: polls COMMAND until it succeeds.
@@ -82,6 +89,7 @@ pulseaudio)
     start pulseaudio pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
         --realtime=no --high-priority=no --log-target=stderr --log-level=warning \
         "--load=module-null-sink sink_name=$SINK rate=$RATE norewinds=1" \
+        "--load=module-stream-restore restore_device=false" \
         "--load=module-native-protocol-unix socket=$RUN/pulse/native auth-anonymous=1"
     until_ready 15 pulseaudio pactl info
     ;;
@@ -90,6 +98,8 @@ pipewire)
         command -v "$tool" >/dev/null || { say "$tool is not installed"; exit 1; }
     done
     bus=unix:path=$RUN/bus
+    # A bus of an earlier run in this DIR that was killed leaves its socket behind.
+    rm -f "$RUN/bus"
     start dbus dbus-daemon --session --nofork --nopidfile --address="$bus"
     until_ready 10 dbus-daemon test -S "$RUN/bus"
     export DBUS_SESSION_BUS_ADDRESS=$bus
@@ -113,6 +123,9 @@ pactl set-default-sink "$SINK" >/dev/null 2>&1
 # WirePlumber chooses the default sink itself, a moment later.
 is_default() { [ "$(pactl get-default-sink)" = "$SINK" ]; }
 until_ready 10 "the default sink" is_default
+for i in "${!PIDS[@]}"; do
+    printf '%s %s\n' "${NAMES[i]}" "${PIDS[i]}"
+done >"$DIR/pids"
 printf '%s\n' "$PULSE_SERVER" >"$DIR/ready.new" && mv "$DIR/ready.new" "$DIR/ready"
 # Wait for a signal, or for a server to end by itself.
 wait -n "${PIDS[@]}"
