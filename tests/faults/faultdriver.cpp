@@ -9,7 +9,12 @@
 // event loop must then end by itself. Exit code 0: the game played on.
 //
 //   faultdriver play | close-during-peek | close-waiting-for-peek |
-//               close-during-move | close-old-during-move
+//               close-during-move | close-old-during-move | server-comes-back
+//
+// server-comes-back plays along with a test that takes the sound server away
+// and brings it back: it asks for a step cue once the file "gone" appears in
+// the directory PLIMBORA_FAULT_SIGNALS, and once more, the first cue after the
+// server is back, when the file "back" appears.
 
 #include "app/game.h"
 #include "platform/graphicalbutton.h"
@@ -21,6 +26,7 @@
 #include "support/testdoubles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLineEdit>
@@ -127,12 +133,54 @@ void closeLater(const QPointer<PuzzleScreen>& screen, int milliseconds)
     }).detach();
 }
 
+// Waits, handling events, for the test to create a file in the signal directory.
+bool waitForSignal(const QString& name)
+{
+    const QString path = QDir(qEnvironmentVariable("PLIMBORA_FAULT_SIGNALS")).filePath(name);
+    QElapsedTimer wait;
+    wait.start();
+    while (!QFileInfo::exists(path) && wait.elapsed() < 45000)
+        QTest::qWait(10);
+    expect(QFileInfo::exists(path), "the test gives its signal");
+    return QFileInfo::exists(path);
+}
+
+// A step cue from a board set up afresh: the restart is silent, the first dot
+// in turn plays the cue.
+void askForStepCue(PuzzleScreen* screen)
+{
+    clickOn(screen->controls().Command1);
+    clickOn(screen->controls().lbl[2]);
+    expect(screen->dotGame().nextIndex() == 3, "the dot is joined");
+}
+
+void serverComesBack(PuzzleScreen* screen)
+{
+    askForStepCue(screen);
+    say("step: ready for the sound server to go");
+    if (!waitForSignal(QStringLiteral("gone")))
+        return;
+    askForStepCue(screen);
+    say("step: asked for a cue while the sound server is gone");
+    if (!waitForSignal(QStringLiteral("back")))
+        return;
+    askForStepCue(screen);
+    say("step: asked for the first cue since the sound server is back");
+    QTest::qWait(1500); // the cue plays to its end
+    expectOnlyTheGame();
+    screen->close();
+}
+
 void script(const QString& scenario)
 {
     PuzzleScreen* screen = current();
     expect(screen && QTest::qWaitForWindowExposed(screen), "the first screen is shown");
     if (!screen)
         return;
+    if (scenario == QLatin1String("server-comes-back")) {
+        serverComesBack(screen);
+        return;
+    }
     say("step: playing %s", screen->objectName());
     playFigure(screen);
     clickOn(screen->controls().lbl[3]); // out of turn: error cue and restart

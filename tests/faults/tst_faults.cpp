@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "sound/audioanalysis.h"
 #include "sound/modulo1.h"
 #include "sound/pulseserver.h"
 #include "sound/wavheader.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +125,8 @@ private slots:
     void initTestCase();
     void gamePlaysOnThroughTheFault_data();
     void gamePlaysOnThroughTheFault();
+    void firstCueAfterTheServerIsBackIsHeard_data();
+    void firstCueAfterTheServerIsBackIsHeard();
 
 private:
     PulseServer server;
@@ -319,6 +325,126 @@ void TestFaults::gamePlaysOnThroughTheFault()
     qInfo("loudest sample at the sound server: %.3f", double(loudest));
     if (mustHear)
         QVERIFY2(loudest > 0.02f, "no cue and no alert reached the sound server");
+}
+
+void TestFaults::firstCueAfterTheServerIsBackIsHeard_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("atStart"); // the server runs when the game starts
+    QTest::newRow("PulseAudio killed mid-game and restarted") << "pulseaudio" << true;
+    QTest::newRow("PipeWire killed mid-game and restarted") << "pipewire" << true;
+    QTest::newRow("no server at start, PulseAudio appears later") << "pulseaudio" << false;
+    QTest::newRow("no server at start, PipeWire appears later") << "pipewire" << false;
+}
+
+// Catches a game that goes quiet for a while after its sound server went away or
+// was not there yet: a cue asked for once the server is back is lost, because a
+// failed connection is not tried again at once, or the dead one is kept.
+void TestFaults::firstCueAfterTheServerIsBackIsHeard()
+{
+    using namespace AudioAnalysis;
+    QFETCH(QString, kind);
+    QFETCH(bool, atStart);
+
+    PulseServer restarted(kind);
+    if (atStart)
+        QVERIFY2(restarted.start(), qPrintable(restarted.error()));
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString programDir = base.filePath(QStringLiteral("plimbora"));
+    const QString soundDir = programDir + QStringLiteral("/files/sounds");
+    const QString signalDir = base.filePath(QStringLiteral("signalDir"));
+    QVERIFY(QDir().mkpath(soundDir) && QDir().mkpath(signalDir));
+    QVERIFY(QFile::copy(QStringLiteral(FAULT_DRIVER), programDir + QStringLiteral("/plimbora")));
+    for (const QString& cue : kCues)
+        QVERIFY(QFile::copy(QStringLiteral(GOOD_SOUNDS "/") + cue,
+                            soundDir + QLatin1Char('/') + cue));
+    const QString config = base.filePath(QStringLiteral("client.conf"));
+    QVERIFY(writeFile(config, "autospawn = no\n"));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), restarted.homeDir());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), restarted.runtimeDir());
+    env.insert(QStringLiteral("PULSE_SERVER"), restarted.address());
+    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), config);
+    env.insert(QStringLiteral("PLIMBORA_FAULT_SIGNALS"), signalDir);
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.setWorkingDirectory(base.path());
+    game.setProcessChannelMode(QProcess::MergedChannels);
+    QString output;
+    const auto waitForLine = [&](const char* line) {
+        QDeadlineTimer deadline(30000);
+        while (!output.contains(QLatin1String(line)) && !deadline.hasExpired() &&
+               game.state() == QProcess::Running) {
+            game.waitForReadyRead(100);
+            output += QString::fromUtf8(game.readAll());
+        }
+        output += QString::fromUtf8(game.readAll());
+        return output.contains(QLatin1String(line));
+    };
+    const auto give = [&](const char* name) {
+        return writeFile(QDir(signalDir).filePath(QLatin1String(name)), {});
+    };
+
+    const auto endGame = qScopeGuard([&] {
+        if (game.state() != QProcess::NotRunning) {
+            game.kill();
+            game.waitForFinished(5000);
+        }
+    });
+    game.start(programDir + QStringLiteral("/plimbora"), {QStringLiteral("server-comes-back")});
+    QVERIFY(game.waitForStarted(10000));
+    QVERIFY2(waitForLine("step: ready for the sound server to go"), qPrintable(output));
+    if (atStart)
+        QVERIFY2(restarted.killServers(), qPrintable(restarted.error()));
+    QVERIFY(give("gone"));
+    QVERIFY2(waitForLine("step: asked for a cue while the sound server is gone"),
+             qPrintable(output));
+    // From here the game has just failed to reach the server; the cue asked for
+    // next is the first one since the server is back.
+    QElapsedTimer outage;
+    outage.start();
+    QVERIFY2(restarted.start(), qPrintable(restarted.error()));
+    Samples heard;
+    bool asked = false;
+    QVERIFY2(restarted.record(
+                 [&] {
+                     qInfo("%s is back; the cue is asked for %lld ms after the failed one", qPrintable(kind),
+                           static_cast<long long>(outage.elapsed()));
+                     asked = give("back") &&
+                             waitForLine("step: asked for the first cue since the sound server "
+                                         "is back");
+                 },
+                 1200, heard),
+             qPrintable(restarted.error()));
+    QVERIFY2(asked, qPrintable(output));
+    QVERIFY2(game.waitForFinished(30000), qPrintable(output));
+    output += QString::fromUtf8(game.readAll());
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
+             qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("done: the game played on and ended")),
+             qPrintable(output));
+
+    // The step cue, whole: as loud as its file, and as long as the file is audible.
+    const Samples cue = readWav(QStringLiteral(GOOD_SOUNDS "/harpup.wav"));
+    const auto cueFirst = firstSound(cue);
+    const auto cueLast = lastSound(cue);
+    QVERIFY(cueFirst && cueLast);
+    const auto first = firstSound(heard);
+    const auto last = lastSound(heard);
+    QVERIFY2(first && last, "the first cue after the server is back was not heard");
+    const double level = loudestDb(heard, 0, heard.size());
+    const double cueLevel = loudestDb(cue, 0, cue.size());
+    const double heardMs = double(*last - *first) / samplesPerMs();
+    const double cueMs = double(*cueLast - *cueFirst) / samplesPerMs();
+    qInfo("first cue after the server is back: %.1f dBFS, audible for %.0f ms (the file: %.1f "
+          "dBFS, %.0f ms)",
+          level, heardMs, cueLevel, cueMs);
+    QVERIFY(std::abs(level - cueLevel) < 6);
+    QVERIFY(std::abs(heardMs - cueMs) < 60);
 }
 
 QTEST_MAIN(TestFaults)
