@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Plimbora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints one table: start time and peak memory of the
-# game against a bare Qt window, click, set-up and restart times, and the sound
-# benchmark where there is one. Runs on a private Xvfb display and a private
+# game against a bare Qt window, click, set-up and restart times; then the
+# memory curve over 2,000 moves to the next puzzle, and the sound benchmark
+# where there is one. Runs on a private Xvfb display and a private
 # sound server with a null sink (tests/sound/soundserver.sh), so it needs no desktop.
 # Usage: bench/run.sh [build directory] [runs]   (defaults: build, 21)
 set -eu
@@ -58,6 +59,10 @@ echo "|---|---|---|---|---|"
 "$build/bench/plimbora-startbench" "$runs" "$build/bench/libplimbora-firstframe.so" \
     "$build/bench/plimbora-barewindow" "$build/plimbora"
 "$build/bench/plimbora-benchplay" 2>/dev/null
+
+echo
+echo "Memory over a day in a classroom (bench/movebench.cpp), 2,000 moves to the next puzzle:"
+"$build/bench/plimbora-movebench" 2000 2>/dev/null | sed 's/^/  /'
 
 if [ -x "$root/bench/sound/run.sh" ]; then
     echo

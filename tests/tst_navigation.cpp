@@ -30,6 +30,7 @@ private slots:
     void drawIsFairAndNeverTheCurrentPuzzle();
     void drawOfTheExtraValueChangesNothing();
     void moveOpensAFreshMaximisedScreenAndClosesThisOne();
+    void closedScreenLeavesNothingBehind();
 
 private:
     PuzzleScreen* answered(int index);
@@ -134,6 +135,48 @@ void TestNavigation::moveOpensAFreshMaximisedScreenAndClosesThisOne()
     QVERIFY(first.isNull());
     QVERIFY(second.isNull());
     QCOMPARE(exits, 0);
+}
+
+// Catches a move that leaves the closed screen, any of its controls or helpers,
+// or its native window alive until the program ends (a parent outside the
+// screen, a deferred delete never delivered), and a window icon made afresh for
+// each window, whose renderings would pile up in the application's pixmap cache.
+void TestNavigation::closedScreenLeavesNothingBehind()
+{
+    QPointer<PuzzleScreen> screen = answered(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qsizetype widgets = QApplication::allWidgets().size();
+    const qsizetype windows = QGuiApplication::allWindows().size();
+    const qint64 icon = screen->windowIcon().cacheKey();
+    for (int round = 0; round < 3; ++round) {
+        // Form1 and Form6 in turn: the one with a window icon and the largest puzzle.
+        for (int target : {5, 0}) {
+            QList<QPointer<QObject>> parts{screen.data()};
+            for (QObject* child : screen->findChildren<QObject*>())
+                parts << child;
+            doubles->random.script = {(target + 0.5) / 12};
+            click(screen->controls().Command2);
+            // What the event loop does once the click's handler has returned.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (const QPointer<QObject>& part : parts)
+                QVERIFY2(part.isNull(), part ? qPrintable(part->objectName() + QLatin1Char(' ') +
+                                                         part->metaObject()->className())
+                                             : "");
+            const QList<PuzzleScreen*> open = Screens::openScreens();
+            QCOMPARE(open.size(), 1);
+            screen = open.first();
+            QCOMPARE(screen->catalogueIndex(), target);
+            QVERIFY(QTest::qWaitForWindowExposed(screen));
+            playWholeFigure(screen);
+            screen->controls().Text1->setText(screen->definition().answerWord);
+            emit screen->controls().Timer1->tick();
+            if (target == 0) {
+                QCOMPARE(QApplication::allWidgets().size(), widgets);
+                QCOMPARE(QGuiApplication::allWindows().size(), windows);
+                QCOMPARE(screen->windowIcon().cacheKey(), icon);
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestNavigation)

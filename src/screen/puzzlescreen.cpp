@@ -19,9 +19,12 @@
 #include "sound/modulo1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QHash>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <limits>
 
@@ -38,6 +41,28 @@ constexpr std::array<QRgb, 16> kTitlePalette{
 constexpr int kExtraLineWidthPixels = 3;
 constexpr double kDotFontInitialPoints = 9.75;
 constexpr double kDotFontPoints = 16;
+
+// The window icons, one per picture for the whole run. The window system asks an
+// icon for pixmaps at several sizes, and Qt keeps what a vector icon renders in
+// the application-wide pixmap cache under that icon's own key: a fresh icon for
+// every window would leave a new set of renderings there (about 90 kB) with each
+// window opened, held until the cache is full or the program ends. The
+// application object owns them, so they go while the icon plugin is still loaded.
+QIcon sharedWindowIcon(const QString& resource)
+{
+    class Icons : public QObject {
+    public:
+        using QObject::QObject;
+        QHash<QString, QIcon> byResource;
+    };
+    static QPointer<Icons> icons;
+    if (!icons)
+        icons = new Icons(QCoreApplication::instance());
+    auto found = icons->byResource.find(resource);
+    if (found == icons->byResource.end())
+        found = icons->byResource.insert(resource, QIcon(resource));
+    return *found;
+}
 
 void placeInTwips(QWidget* widget, const QRect& twips)
 {
@@ -81,7 +106,7 @@ PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
     setObjectName(row.screenName);
     setWindowTitle(row.caption);
     if (!row.windowIcon.isEmpty())
-        setWindowIcon(QIcon(row.windowIcon));
+        setWindowIcon(sharedWindowIcon(row.windowIcon));
     setBackground(this, bgrColor(0x00FFFFFF));
     // The restored size is the client area the layout is drawn for; nothing moves on resize.
     resize(twipsToPixels(ScreenLayout::kClient.width()),
