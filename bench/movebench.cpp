@@ -60,7 +60,10 @@ class Day : public QObject {
 public:
     explicit Day(int moves) : total(moves) {}
 
-    void start() { QTimer::singleShot(0, this, [this] { step(); }); }
+    void start()
+    {
+        QTimer::singleShot(0, this, [this] { step(); });
+    }
     bool failed() const { return failure; }
     const std::vector<Sample>& samples() const { return curve; }
 

@@ -160,7 +160,7 @@ void TestNavigation::closedScreenLeavesNothingBehind()
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (const QPointer<QObject>& part : parts)
                 QVERIFY2(part.isNull(), part ? qPrintable(part->objectName() + QLatin1Char(' ') +
-                                                         part->metaObject()->className())
+                                                          part->metaObject()->className())
                                              : "");
             const QList<PuzzleScreen*> open = Screens::openScreens();
             QCOMPARE(open.size(), 1);

@@ -143,8 +143,8 @@ int CanberraSoundService::Worker::playOnce(const QString& path, bool missing)
     if (!missing) {
         const QByteArray name = QFile::encodeName(path);
         const QByteArray fileName = QFileInfo(path).fileName().toUtf8();
-        const std::string_view title = CueFiles::title(
-            std::string_view(fileName.constData(), std::size_t(fileName.size())));
+        const std::string_view title =
+            CueFiles::title(std::string_view(fileName.constData(), std::size_t(fileName.size())));
         const std::string titleText(title);
         result = ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(),
                                  CA_PROP_MEDIA_ROLE, kCueRole, CA_PROP_MEDIA_NAME,
@@ -153,9 +153,9 @@ int CanberraSoundService::Worker::playOnce(const QString& path, bool missing)
             qCWarning(lcSound, "cannot play %s (%s)", name.constData(), ca_strerror(result));
     }
     if (result == CA_ERROR_NOTFOUND) {
-        result = ca_context_play(context, kCueId, CA_PROP_EVENT_ID, "bell", CA_PROP_MEDIA_ROLE,
-                                 kAlertRole, CA_PROP_EVENT_DESCRIPTION, "Sound file not found",
-                                 nullptr);
+        result =
+            ca_context_play(context, kCueId, CA_PROP_EVENT_ID, "bell", CA_PROP_MEDIA_ROLE,
+                            kAlertRole, CA_PROP_EVENT_DESCRIPTION, "Sound file not found", nullptr);
         if (result == CA_ERROR_NOTFOUND)
             beepOnUiThread();
     }

@@ -358,8 +358,8 @@ void TestFaults::firstCueAfterTheServerIsBackIsHeard()
     QVERIFY(QDir().mkpath(soundDir) && QDir().mkpath(signalDir));
     QVERIFY(QFile::copy(QStringLiteral(FAULT_DRIVER), programDir + QStringLiteral("/plimbora")));
     for (const QString& cue : kCues)
-        QVERIFY(QFile::copy(QStringLiteral(GOOD_SOUNDS "/") + cue,
-                            soundDir + QLatin1Char('/') + cue));
+        QVERIFY(
+            QFile::copy(QStringLiteral(GOOD_SOUNDS "/") + cue, soundDir + QLatin1Char('/') + cue));
     const QString config = base.filePath(QStringLiteral("client.conf"));
     QVERIFY(writeFile(config, "autospawn = no\n"));
 
@@ -412,8 +412,8 @@ void TestFaults::firstCueAfterTheServerIsBackIsHeard()
     bool asked = false;
     QVERIFY2(restarted.record(
                  [&] {
-                     qInfo("%s is back; the cue is asked for %lld ms after the failed one", qPrintable(kind),
-                           static_cast<long long>(outage.elapsed()));
+                     qInfo("%s is back; the cue is asked for %lld ms after the failed one",
+                           qPrintable(kind), static_cast<long long>(outage.elapsed()));
                      asked = give("back") &&
                              waitForLine("step: asked for the first cue since the sound server "
                                          "is back");
@@ -423,8 +423,7 @@ void TestFaults::firstCueAfterTheServerIsBackIsHeard()
     QVERIFY2(asked, qPrintable(output));
     QVERIFY2(game.waitForFinished(30000), qPrintable(output));
     output += QString::fromUtf8(game.readAll());
-    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0,
-             qPrintable(output));
+    QVERIFY2(game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0, qPrintable(output));
     QVERIFY2(output.contains(QLatin1String("done: the game played on and ended")),
              qPrintable(output));
 

@@ -79,20 +79,21 @@ QString TestGameSound::pathOf(const QString& name) const
                           : QDir(Modulo1::SoundDirectory()).filePath(name);
 }
 
-QList<Properties> TestGameSound::streamsOf(const std::function<void()>& request,
-                                           QString* listing)
+QList<Properties> TestGameSound::streamsOf(const std::function<void()>& request, QString* listing)
 {
     static const QRegularExpression property(QStringLiteral("^\\s+([\\w.-]+) = \"(.*)\"$"));
     request();
     const QDeadlineTimer deadline(2000);
     while (!deadline.hasExpired()) {
         QProcess pactl;
-        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("list"), QStringLiteral("sink-inputs")});
         if (!pactl.waitForFinished(5000))
             return {};
         const QString text = QString::fromUtf8(pactl.readAllStandardOutput());
         QList<Properties> ours;
-        for (const QString& block : text.split(QStringLiteral("Sink Input #"), Qt::SkipEmptyParts)) {
+        for (const QString& block :
+             text.split(QStringLiteral("Sink Input #"), Qt::SkipEmptyParts)) {
             Properties props;
             for (const QString& line : block.split(QLatin1Char('\n'))) {
                 const QRegularExpressionMatch m = property.match(line);
@@ -153,8 +154,8 @@ void TestGameSound::initTestCase()
     // The levels with every role at the server's default volume.
     stepLevel = levelOf(QStringLiteral("harpup.wav"));
     bellLevel = levelOf(QString());
-    qInfo("%s, default volumes: step cue %.1f dBFS, alert %.1f dBFS", qPrintable(server.serverName()),
-          stepLevel, bellLevel);
+    qInfo("%s, default volumes: step cue %.1f dBFS, alert %.1f dBFS",
+          qPrintable(server.serverName()), stepLevel, bellLevel);
     QVERIFY2(stepLevel > -20, "the step cue was not heard");
     QVERIFY2(bellLevel > -30, "the alert was not heard; is sound-theme-freedesktop installed?");
 }
@@ -171,10 +172,18 @@ void TestGameSound::streamCarriesTheGamesRoleIconAndName_data()
     QTest::addColumn<QString>("file"); // empty: a file that is not there
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("name"); // media.name; empty: not checked
-    QTest::newRow("step") << "harpup.wav" << "game" << "Plimbora? – passo";
-    QTest::newRow("well done 2") << "bene2.wav" << "game" << "Plimbora? – bravo";
-    QTest::newRow("mistake 5") << "sbaglio5.wav" << "game" << "Plimbora? – errore";
-    QTest::newRow("right answer") << "good2.wav" << "game" << "Plimbora? – risposta giusta";
+    QTest::newRow("step") << "harpup.wav"
+                          << "game"
+                          << "Plimbora? – passo";
+    QTest::newRow("well done 2") << "bene2.wav"
+                                 << "game"
+                                 << "Plimbora? – bravo";
+    QTest::newRow("mistake 5") << "sbaglio5.wav"
+                               << "game"
+                               << "Plimbora? – errore";
+    QTest::newRow("right answer") << "good2.wav"
+                                  << "game"
+                                  << "Plimbora? – risposta giusta";
     QTest::newRow("missing file: the alert") << QString() << "event" << QString();
 }
 
@@ -229,8 +238,8 @@ void TestGameSound::roleVolumesKeepTheGameApartFromSystemSounds()
     const double alert = levelOf(QString());
     QVERIFY(setRoleVolume(role, 1.0));
     qInfo("%s, %s volume %.2f: step cue %.1f dBFS (%+.1f dB), alert %.1f dBFS (%+.1f dB)",
-          qPrintable(server.serverName()), qPrintable(role), volume, step, step - stepLevel,
-          alert, alert - bellLevel);
+          qPrintable(server.serverName()), qPrintable(role), volume, step, step - stepLevel, alert,
+          alert - bellLevel);
     const auto matches = [](double level, double reference, double change) {
         if (change <= -100)
             return level <= kSilenceDb;
