@@ -3,6 +3,7 @@
 
 #include "twipslabel.h"
 
+#include "layoutfit.h"
 #include "singleclick.h"
 #include "twips.h"
 
@@ -54,9 +55,9 @@ void TwipsLabel::setCaption(const QString& text)
 
 void TwipsLabel::setFontPointSize(double points)
 {
-    QFont f = font();
+    QFont f = LayoutFit::designFont(this);
     f.setPointSizeF(points);
-    setFont(f);
+    LayoutFit::setFont(this, f);
     fitToText();
 }
 
@@ -74,7 +75,8 @@ void TwipsLabel::fitToText()
 {
     if (!autoSize)
         return;
-    const QFontMetricsF metrics(font());
+    // Measured at the font's own size: the twips are the same on every screen.
+    const QFontMetricsF metrics(LayoutFit::designFont(this));
     widthTw = pixelsToTwips(int(std::ceil(metrics.horizontalAdvance(text()))));
     heightTw = pixelsToTwips(int(std::ceil(metrics.height())));
     place();
@@ -82,6 +84,5 @@ void TwipsLabel::fitToText()
 
 void TwipsLabel::place()
 {
-    setGeometry(twipsToPixels(leftTw), twipsToPixels(topTw), twipsToPixels(widthTw),
-                twipsToPixels(heightTw));
+    LayoutFit::place(this, QRect(leftTw, topTw, widthTw, heightTw));
 }
