@@ -149,6 +149,7 @@ bool LayoutFit::refit()
     current = factor;
     apply();
     emit factorChanged(current);
+    logLayout();
     return true;
 }
 
@@ -162,7 +163,6 @@ void LayoutFit::apply()
     }
     // Pictures and lines are drawn at the new size, also where a widget kept its geometry.
     window->update();
-    logLayout();
 }
 
 void LayoutFit::logLayout() const

@@ -64,6 +64,8 @@ public:
     QSize available() const { return room; }
 
 signals:
+    // The layout has been placed at the new factor; widgets that place parts
+    // of themselves follow it from here.
     void factorChanged(qreal factor);
 
 protected:

@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 TwipsLabel::TwipsLabel(QWidget* parent) : QLabel(parent)
@@ -19,6 +20,8 @@ TwipsLabel::TwipsLabel(QWidget* parent) : QLabel(parent)
     setIndent(0);
     setTextFormat(Qt::PlainText);
     connect(new SingleClick(this), &SingleClick::clicked, this, &TwipsLabel::clicked);
+    if (const LayoutFit* fit = LayoutFit::of(this))
+        connect(fit, &LayoutFit::factorChanged, this, &TwipsLabel::place);
 }
 
 void TwipsLabel::setLeftTwips(int twips)
@@ -85,4 +88,11 @@ void TwipsLabel::fitToText()
 void TwipsLabel::place()
 {
     LayoutFit::place(this, QRect(leftTw, topTw, widthTw, heightTw));
+    // A shrunk font is not always exactly as much narrower as the layout: a label
+    // sized to its text makes room for all of it rather than cut off its end.
+    if (autoSize && LayoutFit::factorOf(this) != 1) {
+        const QFontMetricsF shown(font());
+        resize(std::max(width(), int(std::ceil(shown.horizontalAdvance(text())))),
+               std::max(height(), int(std::ceil(shown.height()))));
+    }
 }
