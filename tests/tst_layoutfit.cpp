@@ -94,7 +94,8 @@ void TestLayoutFit::factorFromRoomAndNeed_data()
     QTest::newRow("one pixel short in height")
         << QSize(1280, 572) << QSize(792, 573) << 572.0 / 573;
     QTest::newRow("800x480 under a title bar") << QSize(800, 459) << QSize(792, 573) << 459.0 / 573;
-    QTest::newRow("narrow and tall: width decides") << QSize(600, 2000) << QSize(792, 573) << 600.0 / 792;
+    QTest::newRow("narrow and tall: width decides")
+        << QSize(600, 2000) << QSize(792, 573) << 600.0 / 792;
     QTest::newRow("both short: the smaller ratio")
         << QSize(700, 540) << QSize(792, 573) << 700.0 / 792;
     QTest::newRow("scale 2 on 1280x1024") << QSize(640, 492) << QSize(792, 573) << 640.0 / 792;

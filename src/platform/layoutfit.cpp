@@ -125,7 +125,8 @@ bool LayoutFit::eventFilter(QObject* watched, QEvent* event)
 
 QSize LayoutFit::measureRoom() const
 {
-    if (window->isVisible() && (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (window->isVisible() &&
+        (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return window->size();
     const QScreen* screen = window->screen();
     if (!screen)

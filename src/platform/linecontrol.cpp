@@ -14,8 +14,9 @@ LineControl::LineControl(const QLine& twips, int widthPixels, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // The span of the line with room for the pen all round, in twips.
     const int margin = pixelsToTwips(penWidth);
-    LayoutFit::place(this, QRect(twips.p1(), twips.p2()).normalized().adjusted(-margin, -margin,
-                                                                                 margin, margin));
+    LayoutFit::place(
+        this,
+        QRect(twips.p1(), twips.p2()).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
 void LineControl::paintEvent(QPaintEvent*)
@@ -25,5 +26,6 @@ void LineControl::paintEvent(QPaintEvent*)
     painter.setPen(
         QPen(palette().color(QPalette::Text), penWidth * fit, Qt::SolidLine, Qt::RoundCap));
     const QPointF origin = pos();
-    painter.drawLine(fittedPixelsF(line.p1(), fit) - origin, fittedPixelsF(line.p2(), fit) - origin);
+    painter.drawLine(fittedPixelsF(line.p1(), fit) - origin,
+                     fittedPixelsF(line.p2(), fit) - origin);
 }

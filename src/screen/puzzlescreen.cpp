@@ -40,7 +40,6 @@ constexpr int kExtraLineWidthPixels = 3;
 constexpr double kDotFontInitialPoints = 9.75;
 constexpr double kDotFontPoints = 16;
 
-
 // A graphical button of the side panel: its face colour (as 0x00BBGGRR), its
 // picture and its place in twips.
 GraphicalButton* makeButton(QWidget* parent, const QString& name, unsigned int face,
@@ -218,8 +217,8 @@ void PuzzleScreen::createDotLabel(int labelIndex)
     auto* label = new TwipsLabel(this);
     label->setObjectName(QStringLiteral("lbl_%1").arg(labelIndex));
     if (ui.lbl.empty()) {
-        LayoutFit::setFont(label, gameFont(QStringLiteral("MS Sans Serif"), kDotFontInitialPoints,
-                                           QFont::Bold));
+        LayoutFit::setFont(
+            label, gameFont(QStringLiteral("MS Sans Serif"), kDotFontInitialPoints, QFont::Bold));
         label->setAutoSize(true);
         label->setCaption(QStringLiteral("1"));
     } else {
