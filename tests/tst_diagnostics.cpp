@@ -79,7 +79,7 @@ void TestDiagnostics::cleanup()
 // or a failure reported through qWarning() instead of its category.
 void TestDiagnostics::silentByDefault()
 {
-    for (const QLoggingCategory* category : {&lcSound(), &lcPictures()}) {
+    for (const QLoggingCategory* category : {&lcSound(), &lcPictures(), &lcLayout()}) {
         QVERIFY2(!category->isWarningEnabled(), category->categoryName());
         QVERIFY2(!category->isDebugEnabled(), category->categoryName());
         QVERIFY2(category->isCriticalEnabled(), category->categoryName());

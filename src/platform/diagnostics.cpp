@@ -7,3 +7,4 @@
 // the logging rules turn them on.
 Q_LOGGING_CATEGORY(lcSound, "plimbora.sound", QtCriticalMsg)
 Q_LOGGING_CATEGORY(lcPictures, "plimbora.pictures", QtCriticalMsg)
+Q_LOGGING_CATEGORY(lcLayout, "plimbora.layout", QtCriticalMsg)

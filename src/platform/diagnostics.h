@@ -6,10 +6,14 @@
 #include <QLoggingCategory>
 
 // What a developer can ask the game to say about failures it otherwise rides
-// over in silence. Both categories are off by default, warnings included;
+// over in silence, and about how it fits its layout to the screen. All
+// categories are off by default, warnings included;
 // QT_LOGGING_RULES="plimbora.*=true" turns them on.
 
 // A sound file that is missing or cannot be played, a sound server that cannot be reached.
 Q_DECLARE_LOGGING_CATEGORY(lcSound)
 // A picture that fails to parse.
 Q_DECLARE_LOGGING_CATEGORY(lcPictures)
+// How each window's layout is fitted to the room it has: the factor and where
+// every control stands in the window, in pixels.
+Q_DECLARE_LOGGING_CATEGORY(lcLayout)

@@ -3,7 +3,7 @@
 
 #include "drawingsurface.h"
 
-#include "twips.h"
+#include "layoutfit.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,15 +36,18 @@ void DrawingSurface::clear()
 void DrawingSurface::repaintSegment(const Segment& segment)
 {
     // Only the strip under the new line needs painting again.
+    const qreal fit = LayoutFit::factorOf(this);
     const QRectF span =
-        QRectF(twipsToPixelsF(segment.from), twipsToPixelsF(segment.to)).normalized();
+        QRectF(fittedPixelsF(segment.from, fit), fittedPixelsF(segment.to, fit)).normalized();
     update(span.toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void DrawingSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
+    // The one-pixel pen thins with the layout; below a pixel it stays one device pixel.
+    const qreal fit = LayoutFit::factorOf(this);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), fit));
     for (const Segment& segment : drawn)
-        painter.drawLine(twipsToPixelsF(segment.from), twipsToPixelsF(segment.to));
+        painter.drawLine(fittedPixelsF(segment.from, fit), fittedPixelsF(segment.to, fit));
 }

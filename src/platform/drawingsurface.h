@@ -11,7 +11,8 @@
 // The window's persistent drawing surface, beneath every control: it keeps what
 // was drawn and paints it again whenever the window is exposed, restored or
 // resized. Coordinates are in twips. The pen is one pixel, solid, in the
-// system's button-text colour. After a line, its end is the current point.
+// system's button-text colour; lines and pen shrink with the layout's fit.
+// After a line, its end is the current point.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:

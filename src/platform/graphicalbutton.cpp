@@ -3,6 +3,8 @@
 
 #include "graphicalbutton.h"
 
+#include "layoutfit.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -39,8 +41,10 @@ void GraphicalButton::paintEvent(QPaintEvent*)
 
     // The picture moves with the face when the button is pressed in.
     const int shift = isDown() ? 1 : 0;
-    const QRectF target((width() - pictureSize) / 2.0 + shift,
-                        (height() - pictureSize) / 2.0 + shift, pictureSize, pictureSize);
+    const qreal fit = LayoutFit::factorOf(this);
+    const qreal side = pictureSize * fit;
+    const QRectF target((width() - side) / 2.0 + shift, (height() - side) / 2.0 + shift, side,
+                        side);
     if (showsDownPicture())
         downPicture.paint(painter, target);
     else
@@ -49,7 +53,8 @@ void GraphicalButton::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
-        option.rect = rect().adjusted(4, 4, -4, -4);
+        const int inset = qRound(4 * fit);
+        option.rect = rect().adjusted(inset, inset, -inset, -inset);
         option.backgroundColor = face;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }

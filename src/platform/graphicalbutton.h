@@ -15,7 +15,8 @@ public:
     explicit GraphicalButton(QWidget* parent = nullptr);
 
     void setFaceColour(const QColor& colour);
-    // Pictures are drawn at pictureSize (device-independent pixels), centred.
+    // Pictures are drawn at pictureSize (device-independent pixels) times the
+    // layout's fit, centred.
     void setPicture(const QString& resource);
     void setDownPicture(const QString& resource);
     static constexpr int pictureSize = 32;

@@ -3,6 +3,8 @@
 
 #include "imagecontrol.h"
 
+#include "layoutfit.h"
+
 #include <QPainter>
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
@@ -18,5 +20,6 @@ void ImageControl::setPicture(const QString& resource, const QSize& size, bool f
 void ImageControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    picture.paint(painter, stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(naturalSize)));
+    const QSizeF natural = QSizeF(naturalSize) * LayoutFit::factorOf(this);
+    picture.paint(painter, stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), natural));
 }

@@ -16,7 +16,8 @@ class ImageControl : public QWidget {
 public:
     explicit ImageControl(QWidget* parent = nullptr);
 
-    // The picture, its natural size in pixels, and whether it is stretched to fill the control.
+    // The picture, its natural size in pixels (shrunk with the layout's fit), and
+    // whether it is stretched to fill the control.
     void setPicture(const QString& resource, const QSize& size, bool fill);
 
 protected:

@@ -3,6 +3,7 @@
 
 #include "linecontrol.h"
 
+#include "layoutfit.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -11,14 +12,20 @@ LineControl::LineControl(const QLine& twips, int widthPixels, QWidget* parent)
     : QWidget(parent), line(twips), penWidth(widthPixels)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QRect span = QRect(twipsToPixels(QRect(twips.p1(), twips.p2()).normalized()));
-    setGeometry(span.adjusted(-penWidth, -penWidth, penWidth, penWidth));
+    // The span of the line with room for the pen all round, in twips.
+    const int margin = pixelsToTwips(penWidth);
+    LayoutFit::place(
+        this,
+        QRect(twips.p1(), twips.p2()).normalized().adjusted(-margin, -margin, margin, margin));
 }
 
 void LineControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Text), penWidth, Qt::SolidLine, Qt::RoundCap));
+    const qreal fit = LayoutFit::factorOf(this);
+    painter.setPen(
+        QPen(palette().color(QPalette::Text), penWidth * fit, Qt::SolidLine, Qt::RoundCap));
     const QPointF origin = pos();
-    painter.drawLine(twipsToPixelsF(line.p1()) - origin, twipsToPixelsF(line.p2()) - origin);
+    painter.drawLine(fittedPixelsF(line.p1(), fit) - origin,
+                     fittedPixelsF(line.p2(), fit) - origin);
 }

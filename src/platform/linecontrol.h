@@ -7,7 +7,8 @@
 #include <QWidget>
 
 // A straight line control of a given width in pixels, in the system's
-// window-text colour, between two points given in twips.
+// window-text colour, between two points given in twips; line and width shrink
+// with the layout's fit.
 class LineControl : public QWidget {
     Q_OBJECT
 public:

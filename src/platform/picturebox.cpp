@@ -3,6 +3,7 @@
 
 #include "picturebox.h"
 
+#include "layoutfit.h"
 #include "singleclick.h"
 
 #include <QPainter>
@@ -26,5 +27,5 @@ void PictureBox::setPicture(const QString& resource, const QSize& size)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(pictureSize)));
+    picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(pictureSize) * LayoutFit::factorOf(this)));
 }

@@ -14,7 +14,7 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // The picture and its size in device-independent pixels.
+    // The picture and its size in device-independent pixels (shrunk with the layout's fit).
     void setPicture(const QString& resource, const QSize& size);
 
 signals:

@@ -3,14 +3,14 @@
 
 #include "shapemarker.h"
 
-#include "twips.h"
+#include "layoutfit.h"
 
 #include <QPainter>
 
 ShapeMarker::ShapeMarker(const QRect& twips, QWidget* parent) : QWidget(parent), twipsRect(twips)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(twipsToPixels(twips));
+    LayoutFit::place(this, twips);
 }
 
 void ShapeMarker::paintEvent(QPaintEvent*)

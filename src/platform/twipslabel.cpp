@@ -3,11 +3,13 @@
 
 #include "twipslabel.h"
 
+#include "layoutfit.h"
 #include "singleclick.h"
 #include "twips.h"
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 TwipsLabel::TwipsLabel(QWidget* parent) : QLabel(parent)
@@ -18,6 +20,8 @@ TwipsLabel::TwipsLabel(QWidget* parent) : QLabel(parent)
     setIndent(0);
     setTextFormat(Qt::PlainText);
     connect(new SingleClick(this), &SingleClick::clicked, this, &TwipsLabel::clicked);
+    if (const LayoutFit* fit = LayoutFit::of(this))
+        connect(fit, &LayoutFit::factorChanged, this, &TwipsLabel::place);
 }
 
 void TwipsLabel::setLeftTwips(int twips)
@@ -54,9 +58,9 @@ void TwipsLabel::setCaption(const QString& text)
 
 void TwipsLabel::setFontPointSize(double points)
 {
-    QFont f = font();
+    QFont f = LayoutFit::designFont(this);
     f.setPointSizeF(points);
-    setFont(f);
+    LayoutFit::setFont(this, f);
     fitToText();
 }
 
@@ -74,7 +78,8 @@ void TwipsLabel::fitToText()
 {
     if (!autoSize)
         return;
-    const QFontMetricsF metrics(font());
+    // Measured at the font's own size: the twips are the same on every screen.
+    const QFontMetricsF metrics(LayoutFit::designFont(this));
     widthTw = pixelsToTwips(int(std::ceil(metrics.horizontalAdvance(text()))));
     heightTw = pixelsToTwips(int(std::ceil(metrics.height())));
     place();
@@ -82,6 +87,12 @@ void TwipsLabel::fitToText()
 
 void TwipsLabel::place()
 {
-    setGeometry(twipsToPixels(leftTw), twipsToPixels(topTw), twipsToPixels(widthTw),
-                twipsToPixels(heightTw));
+    LayoutFit::place(this, QRect(leftTw, topTw, widthTw, heightTw));
+    // A shrunk font is not always exactly as much narrower as the layout: a label
+    // sized to its text makes room for all of it rather than cut off its end.
+    if (autoSize && LayoutFit::factorOf(this) != 1) {
+        const QFontMetricsF shown(font());
+        resize(std::max(width(), int(std::ceil(shown.horizontalAdvance(text())))),
+               std::max(height(), int(std::ceil(shown.height()))));
+    }
 }

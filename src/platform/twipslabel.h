@@ -26,6 +26,7 @@ public:
     // Sizes the label to its text from now on, at once on every change.
     void setAutoSize(bool on);
     void setCaption(const QString& text);
+    // Give the font through LayoutFit::setFont(), so that it shrinks with the layout.
     void setFontPointSize(double points);
 
     // The centre where lines between dots start and end: x in single precision,

@@ -9,6 +9,7 @@
 #include "platform/graphicalbutton.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
+#include "platform/layoutfit.h"
 #include "platform/linecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/randomsource.h"
@@ -64,11 +65,6 @@ QIcon sharedWindowIcon(const QString& resource)
     return *found;
 }
 
-void placeInTwips(QWidget* widget, const QRect& twips)
-{
-    widget->setGeometry(twipsToPixels(twips));
-}
-
 // A graphical button of the side panel: its face colour (as 0x00BBGGRR), its
 // picture and its place in twips.
 GraphicalButton* makeButton(QWidget* parent, const QString& name, unsigned int face,
@@ -78,7 +74,7 @@ GraphicalButton* makeButton(QWidget* parent, const QString& name, unsigned int f
     button->setObjectName(name);
     button->setFaceColour(bgrColor(face));
     button->setPicture(picture);
-    placeInTwips(button, twips);
+    LayoutFit::place(button, twips);
     return button;
 }
 
@@ -108,9 +104,14 @@ PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
     if (!row.windowIcon.isEmpty())
         setWindowIcon(sharedWindowIcon(row.windowIcon));
     setBackground(this, bgrColor(0x00FFFFFF));
-    // The restored size is the client area the layout is drawn for; nothing moves on resize.
-    resize(twipsToPixels(ScreenLayout::kClient.width()),
-           twipsToPixels(ScreenLayout::kClient.height()));
+    // Where the desktop gives the window less room than its client area, the
+    // whole layout shrinks evenly to fit; elsewhere nothing moves on resize.
+    const QSize client = ScreenLayout::kClient;
+    const auto* fit =
+        new LayoutFit(this, {twipsToPixels(client.width()), twipsToPixels(client.height())});
+    // The restored size is the client area the layout is drawn for.
+    resize(fittedPixels(client.width(), fit->factor()),
+           fittedPixels(client.height(), fit->factor()));
     createControls();
 }
 
@@ -136,7 +137,7 @@ void PuzzleScreen::createControls()
 
     ui.Image1 = new ImageControl(this);
     ui.Image1->setObjectName(QStringLiteral("Image1"));
-    ui.Image1->setGeometry(twipsToPixels(row.revealRect));
+    LayoutFit::place(ui.Image1, row.revealRect);
     ui.Image1->setPicture(row.revealPicture, row.revealPictureSize, row.revealStretch);
 
     ui.lbl.reserve(row.dots.size());
@@ -146,7 +147,7 @@ void PuzzleScreen::createControls()
     for (int i = 0; i < 2; ++i) {
         auto* title = new TwipsLabel(this);
         title->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        title->setFont(gameFont(QStringLiteral("Arial"), 24, QFont::Bold));
+        LayoutFit::setFont(title, gameFont(QStringLiteral("Arial"), 24, QFont::Bold));
         title->setText(QStringLiteral("Plimbora?"));
         const QSize size = ScreenLayout::kTitle[std::size_t(i)];
         title->setFixedTwipsSize(size.width(), size.height());
@@ -165,7 +166,7 @@ void PuzzleScreen::createControls()
     // Windowed controls: the peek button and the side panel with its contents.
     ui.Picture1 = new PictureBox(this);
     ui.Picture1->setObjectName(QStringLiteral("Picture1"));
-    placeInTwips(ui.Picture1, QRect(row.peekButtonPosition, ScreenLayout::kPeekButton));
+    LayoutFit::place(ui.Picture1, QRect(row.peekButtonPosition, ScreenLayout::kPeekButton));
     ui.Picture1->setPicture(QStringLiteral(":/buttons/peek.svg"), QSize(55, 55));
 
     createSidePanel();
@@ -187,13 +188,13 @@ void PuzzleScreen::createSidePanel()
     ui.Frame1->setObjectName(QStringLiteral("Frame1"));
     ui.Frame1->setFrameShape(QFrame::NoFrame);
     setBackground(ui.Frame1, bgrColor(0x00000000));
-    placeInTwips(ui.Frame1, QRect(row.sidePanelPosition, ScreenLayout::kSidePanel));
+    LayoutFit::place(ui.Frame1, QRect(row.sidePanelPosition, ScreenLayout::kSidePanel));
 
     const std::array<unsigned int, 2> captionColours{0x000080FF, 0x00C0C0C0};
     for (int i = 0; i < 2; ++i) {
         auto* caption = new TwipsLabel(ui.Frame1);
         caption->setObjectName(QStringLiteral("Label3_%1").arg(i));
-        caption->setFont(gameFont(QStringLiteral("Arial Black"), 12, QFont::Black));
+        LayoutFit::setFont(caption, gameFont(QStringLiteral("Arial Black"), 12, QFont::Black));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setText(QStringLiteral("Do la soluzione"));
         caption->setFixedTwipsSize(ScreenLayout::kCaption.width(), ScreenLayout::kCaption.height());
@@ -211,11 +212,11 @@ void PuzzleScreen::createSidePanel()
     ui.Frame2->setObjectName(QStringLiteral("Frame2"));
     ui.Frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
     setBackground(ui.Frame2, bgrColor(0x000000C0));
-    placeInTwips(ui.Frame2, ScreenLayout::kAnswerPanel);
+    LayoutFit::place(ui.Frame2, ScreenLayout::kAnswerPanel);
 
     ui.Label2 = new TwipsLabel(ui.Frame2);
     ui.Label2->setObjectName(QStringLiteral("Label2"));
-    ui.Label2->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75, QFont::Bold));
+    LayoutFit::setFont(ui.Label2, gameFont(QStringLiteral("MS Sans Serif"), 9.75, QFont::Bold));
     setTextColour(ui.Label2, bgrColor(0x00C0E0FF));
     ui.Label2->setLeftTwips(ScreenLayout::kAnswerPrompt.x());
     ui.Label2->setTopTwips(ScreenLayout::kAnswerPrompt.y());
@@ -224,9 +225,9 @@ void PuzzleScreen::createSidePanel()
 
     ui.Text1 = new QLineEdit(ui.Frame2);
     ui.Text1->setObjectName(QStringLiteral("Text1"));
-    ui.Text1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    LayoutFit::setFont(ui.Text1, gameFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
     ui.Text1->setMaxLength(std::numeric_limits<int>::max());
-    placeInTwips(ui.Text1, ScreenLayout::kAnswerBox);
+    LayoutFit::place(ui.Text1, ScreenLayout::kAnswerBox);
 
     ui.Command1 = makeButton(ui.Frame1, QStringLiteral("Command1"), 0x00FFFFFF,
                              QStringLiteral(":/buttons/pencil.svg"), ScreenLayout::kRestartButton);
@@ -241,13 +242,13 @@ void PuzzleScreen::createDotLabel(int labelIndex)
     auto* label = new TwipsLabel(this);
     label->setObjectName(QStringLiteral("lbl_%1").arg(labelIndex));
     if (ui.lbl.empty()) {
-        label->setFont(
-            gameFont(QStringLiteral("MS Sans Serif"), kDotFontInitialPoints, QFont::Bold));
+        LayoutFit::setFont(
+            label, gameFont(QStringLiteral("MS Sans Serif"), kDotFontInitialPoints, QFont::Bold));
         label->setAutoSize(true);
         label->setCaption(QStringLiteral("1"));
     } else {
         // A new member of the array takes the look of the first one.
-        label->setFont(ui.lbl.front()->font());
+        LayoutFit::setFont(label, LayoutFit::designFont(ui.lbl.front()));
         label->setAutoSize(true);
         label->setCaption(ui.lbl.front()->text());
     }
