@@ -126,8 +126,8 @@ last_fit() {
 }
 # The window's size as the game sees it matches the client area on the screen.
 settled() {
-    local f rw rh ww wh cx cy cw ch
-    read -r cx cy cw ch < <(client)
+    local f rw rh ww wh cw ch
+    read -r _ _ cw ch < <(client)
     read -r f rw rh ww wh < <(last_fit)
     [ -n "${f:-}" ] && [ "$rw" = "$ww" ] && [ "$rh" = "$wh" ] &&
         awk -v s="$SCALE" -v w="$ww" -v h="$wh" -v cw="$cw" -v ch="$ch" \
