@@ -1,10 +1,12 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Plimbora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the benchmarks and prints one table: start time and peak memory of the
-# game against a bare Qt window, click, set-up and restart times; then the
-# memory curve over 2,000 moves to the next puzzle, and the sound benchmark
-# where there is one. Runs on a private Xvfb display and a private
+# Builds the benchmarks and prints tables: start time and peak memory of the
+# game against a bare Qt window and a window with text, with the machine's own
+# fonts and with a small font set, and the instructions each one runs to its first
+# frame (when valgrind is installed); click, set-up and restart times; the memory
+# curve over 2,000 moves to the next puzzle; and the sound benchmark where there
+# is one. Runs on a private Xvfb display and a private
 # sound server with a null sink (tests/sound/soundserver.sh), so it needs no desktop.
 # Usage: bench/run.sh [build directory] [runs]   (defaults: build, 21)
 set -eu
@@ -53,11 +55,83 @@ PULSE_SERVER=$(sound_server_address "$sound" "$work/sound" "$work/sound.log") ||
 export PULSE_SERVER
 
 echo "Plimbora? benchmarks on $(uname -m), $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), Xvfb"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+
+# A small font set, as on a machine with only the fonts the game needs: the
+# Liberation and DejaVu faces, with the system's aliases (sans-serif and so on).
+fontconf=$work/fonts.conf
+cat >"$fontconf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation2</dir>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$work/fontcache</cachedir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+# faces [FONTCONFIG_FILE]: how many font faces fontconfig lists.
+faces() {
+    if ! command -v fc-list >/dev/null 2>&1; then
+        echo "?"
+    elif [ -n "${1:-}" ]; then
+        FONTCONFIG_FILE=$1 fc-list | wc -l
+    else
+        fc-list | wc -l
+    fi
+}
+
+bare=$build/bench/plimbora-barewindow
+text=$build/bench/plimbora-textwindow
+game=$build/plimbora
+echo "Start to the first frame (median of $runs) and peak memory after one figure (median) of a bare Qt"
+echo "window, of a window that shows a bold label and a line edit, and of the game:"
+echo
+echo "| fonts | bare Qt window | window with text | the game | game / text window (target <= 1.05x start, <= 1.10x memory) | game / bare window (<= 1.25x, <= 1.4x) |"
+echo "|---|---|---|---|---|---|"
+"$build/bench/plimbora-startbench" "$runs" "$build/bench/libplimbora-firstframe.so" \
+    "$bare" "$text" "$game" "$(faces) faces (the machine's own)" 2>"$work/stages"
+FONTCONFIG_FILE=$fontconf "$build/bench/plimbora-startbench" "$runs" "$build/bench/libplimbora-firstframe.so" \
+    "$bare" "$text" "$game" "$(faces "$fontconf") faces (Liberation + DejaVu only, through FONTCONFIG_FILE)" \
+    2>>"$work/stages"
+echo
+cat "$work/stages"
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# Instructions from exec to the first frame, one run of each under callgrind:
+# unlike the times above, they hardly depend on what else the machine is doing.
+if command -v valgrind >/dev/null 2>&1; then
+    echo
+    echo "Instructions from exec to the first frame (callgrind, one run each):"
+    echo
+    echo "| fonts | bare Qt window | window with text | the game | game / text window |"
+    echo "|---|---|---|---|---|"
+    # instructions PROGRAM [FONTCONFIG_FILE]: prints the program's count.
+    instructions() {
+        (
+            [ -z "${2:-}" ] || export FONTCONFIG_FILE="$2"
+            LD_PRELOAD="$build/bench/libplimbora-firstframe.so" PLIMBORA_BENCH_MODE=start \
+                valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" >/dev/null 2>"$work/callgrind.log"
+        ) || true
+        # The program's own total comes last: a child forked on the way (D-Bus's
+        # autolaunch, say) reports first.
+        sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$work/callgrind.log" | tail -n 1
+    }
+    for fonts in "the machine's own" "Liberation + DejaVu only"; do
+        conf=""
+        [ "$fonts" = "the machine's own" ] || conf=$fontconf
+        awk -v fonts="$fonts" -v b="$(instructions "$bare" "$conf")" -v t="$(instructions "$text" "$conf")" \
+            -v g="$(instructions "$game" "$conf")" 'BEGIN {
+                printf "| %s | %.1f M | %.1f M | %.1f M | %.2fx |\n", fonts, b / 1e6, t / 1e6, g / 1e6, (t > 0 ? g / t : 0)
+            }'
+    done
+fi
+
 echo
 echo "| measure | game | bare window | ratio | target |"
 echo "|---|---|---|---|---|"
-"$build/bench/plimbora-startbench" "$runs" "$build/bench/libplimbora-firstframe.so" \
-    "$build/bench/plimbora-barewindow" "$build/plimbora"
 "$build/bench/plimbora-benchplay" 2>/dev/null
 
 echo

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start time and peak memory of two programs run alternately with the
-// firstframe library preloaded: from just before exec to the first flushed
-// frame, and the peak resident set after one figure. Prints table rows.
+// Start time and peak memory of three programs run in turn with the firstframe
+// library preloaded: from just before exec to the first flushed frame, and the
+// peak resident set after one figure. Prints one row of a table, labelled with
+// the given description of the fonts installed, and the game's stages on
+// standard error.
 //
-//   startbench <runs> <firstframe.so> <bare window> <game>
+//   startbench <runs> <firstframe.so> <bare window> <text window> <game> <fonts>
 
 #include <algorithm>
 #include <cmath>
@@ -100,21 +102,26 @@ double percentile(std::vector<double> v, double p)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <runs> <firstframe.so> <bare window> <game>\n", argv[0]);
+    if (argc != 7) {
+        std::fprintf(
+            stderr, "usage: %s <runs> <firstframe.so> <bare window> <text window> <game> <fonts>\n",
+            argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const std::string library = argv[2];
-    const std::string programs[2] = {argv[3], argv[4]};
+    constexpr int kPrograms = 3; // bare window, window with text, game
+    const std::string programs[kPrograms] = {argv[3], argv[4], argv[5]};
+    const char* fonts = argv[6];
 
-    std::vector<double> start[2], memory[2], loading[2], constructing[2];
+    std::vector<double> start[kPrograms], memory[kPrograms], loading[kPrograms],
+        constructing[kPrograms];
     double value = 0, startedAt = 0;
     for (const std::string& program : programs) // warm the page cache and font caches
         runOnce(program, library, "start", value, startedAt);
     for (int r = 0; r < runs; ++r) {
-        for (int k = 0; k < 2; ++k) {
-            const int which = (r + k) % 2; // alternate the order
+        for (int k = 0; k < kPrograms; ++k) {
+            const int which = (r + k) % kPrograms; // rotate the order
             double stages[2] = {0, 0};
             if (!runOnce(programs[which], library, "start", value, startedAt, stages)) {
                 std::fprintf(stderr, "%s did not report a frame\n", programs[which].c_str());
@@ -126,7 +133,7 @@ int main(int argc, char* argv[])
         }
     }
     for (int r = 0; r < std::max(3, runs / 4); ++r) {
-        for (int which = 0; which < 2; ++which) {
+        for (int which = 0; which < kPrograms; ++which) {
             if (!runOnce(programs[which], library, "memory", value, startedAt)) {
                 std::fprintf(stderr, "%s did not report its memory\n", programs[which].c_str());
                 return 1;
@@ -134,23 +141,25 @@ int main(int argc, char* argv[])
             memory[which].push_back(value / 1024.0);
         }
     }
-    const double bareStart = percentile(start[0], 0.5), gameStart = percentile(start[1], 0.5);
-    const double bareMem = percentile(memory[0], 0.5), gameMem = percentile(memory[1], 0.5);
-    std::printf("| start to first frame, median of %d (ms) | %.1f | %.1f | %.2fx | <= 1.25x |\n",
-                runs, gameStart, bareStart, gameStart / bareStart);
-    std::printf("| start, 90th percentile (ms) | %.1f | %.1f | | |\n", percentile(start[1], 0.9),
-                percentile(start[0], 0.9));
-    std::printf("| of which exec to libraries loaded (ms) | %.1f | %.1f | | |\n",
-                percentile(loading[1], 0.5), percentile(loading[0], 0.5));
-    std::printf(
-        "| of which libraries loaded to QApplication constructed (ms) | %.1f | %.1f | | |\n",
-        percentile(constructing[1], 0.5), percentile(constructing[0], 0.5));
-    std::printf(
-        "| of which QApplication to first frame (ms) | %.1f | %.1f | | |\n",
-        percentile(start[1], 0.5) - percentile(loading[1], 0.5) - percentile(constructing[1], 0.5),
-        percentile(start[0], 0.5) - percentile(loading[0], 0.5) - percentile(constructing[0], 0.5));
-    std::printf(
-        "| peak RSS after one figure, median of %zu (MiB) | %.1f | %.1f | %.2fx | <= 1.4x |\n",
-        memory[0].size(), gameMem, bareMem, gameMem / bareMem);
+    double startMs[kPrograms], peakMiB[kPrograms];
+    for (int k = 0; k < kPrograms; ++k) {
+        startMs[k] = percentile(start[k], 0.5);
+        peakMiB[k] = percentile(memory[k], 0.5);
+    }
+    enum { Bare, Text, Game };
+    // One row of the fonts table: start (median) and peak memory of each program.
+    std::printf("| %s | %.1f ms, %.1f MiB | %.1f ms, %.1f MiB | %.1f ms, %.1f MiB | %.2fx start, "
+                "%.2fx memory | %.2fx start, %.2fx memory |\n",
+                fonts, startMs[Bare], peakMiB[Bare], startMs[Text], peakMiB[Text], startMs[Game],
+                peakMiB[Game], startMs[Game] / startMs[Text], peakMiB[Game] / peakMiB[Text],
+                startMs[Game] / startMs[Bare], peakMiB[Game] / peakMiB[Bare]);
+    // Where the game's start goes, and its spread, on a line of its own.
+    std::fprintf(stderr,
+                 "  %s: game start 90th percentile %.1f ms (text window %.1f); exec to libraries "
+                 "loaded %.1f ms, to QApplication %.1f ms, to first frame %.1f ms\n",
+                 fonts, percentile(start[Game], 0.9), percentile(start[Text], 0.9),
+                 percentile(loading[Game], 0.5), percentile(constructing[Game], 0.5),
+                 startMs[Game] - percentile(loading[Game], 0.5) -
+                     percentile(constructing[Game], 0.5));
     return 0;
 }

@@ -65,14 +65,15 @@ ensure_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures build/ (the "default" preset of CMakePresets.json) once; with
-# tests=ON the tests are configured as well.
+# configure_default TESTS [PRESET]: configures build/ once, with the given preset
+# of CMakePresets.json ("default" unless named; "play" for the game alone); with
+# TESTS=ON the tests are configured as well, into whatever build/ already holds.
 configure_default() {
-    local tests=$1
+    local tests=$1 preset=${2:-default}
     (
         cd "$ROOT" || exit 1
         if [ ! -f build/build.ninja ]; then
-            cmake --preset default -DBUILD_TESTING="$tests" >/dev/null
+            cmake --preset "$preset" -DBUILD_TESTING="$tests" >/dev/null
         elif [ "$tests" = ON ] && ! grep -q '^BUILD_TESTING:BOOL=ON$' build/CMakeCache.txt; then
             cmake build -DBUILD_TESTING=ON >/dev/null
         fi

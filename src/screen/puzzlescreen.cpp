@@ -144,10 +144,12 @@ void PuzzleScreen::createControls()
     createDotLabel(0);
     createDotLabel(1);
 
+    // One font for the title and its shadow, so that Qt resolves it once.
+    const QFont titleFont = gameFont(QStringLiteral("Arial"), 24, QFont::Bold);
     for (int i = 0; i < 2; ++i) {
         auto* title = new TwipsLabel(this);
         title->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        LayoutFit::setFont(title, gameFont(QStringLiteral("Arial"), 24, QFont::Bold));
+        LayoutFit::setFont(title, titleFont);
         title->setText(QStringLiteral("Plimbora?"));
         const QSize size = ScreenLayout::kTitle[std::size_t(i)];
         title->setFixedTwipsSize(size.width(), size.height());
@@ -191,10 +193,11 @@ void PuzzleScreen::createSidePanel()
     LayoutFit::place(ui.Frame1, QRect(row.sidePanelPosition, ScreenLayout::kSidePanel));
 
     const std::array<unsigned int, 2> captionColours{0x000080FF, 0x00C0C0C0};
+    const QFont captionFont = gameFont(QStringLiteral("Arial Black"), 12, QFont::Black);
     for (int i = 0; i < 2; ++i) {
         auto* caption = new TwipsLabel(ui.Frame1);
         caption->setObjectName(QStringLiteral("Label3_%1").arg(i));
-        LayoutFit::setFont(caption, gameFont(QStringLiteral("Arial Black"), 12, QFont::Black));
+        LayoutFit::setFont(caption, captionFont);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setText(QStringLiteral("Do la soluzione"));
         caption->setFixedTwipsSize(ScreenLayout::kCaption.width(), ScreenLayout::kCaption.height());
