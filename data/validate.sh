@@ -15,8 +15,7 @@ set -uo pipefail
 export LC_ALL=C.UTF-8
 [ $# -gt 0 ] || { echo "usage: validate.sh FILE..." >&2; exit 2; }
 
-# "AppStream version: 0.16.1" (0.16), "AppStream version: 1.0.5" (1.0); with
-# "AppStream CLI tool version:" first where the tool and the library differ.
+# "AppStream version: 0.16.1" on Debian 12, "AppStream version: 1.0.5" on Debian 13.
 appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p' | head -n 1)
 known_gap='^I: [^:]+:[0-9]+: unknown-tag developer$'
 

@@ -7,6 +7,13 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=$ROOT/build
 
+# Qt 6.8 and later need a UTF-8 locale: under any other they switch to C.UTF-8
+# themselves, after a warning on standard error. Where the session sets none (a
+# container, env -i), Qt's build tools and the game get C.UTF-8 from the start.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    export LC_ALL=C.UTF-8
+fi
+
 # What the game needs at run time: Qt's SVG image-format and icon-engine plugins
 # and its Wayland platform plugin, the sound backend and alert sound behind
 # libcanberra, the font of its screens. A name ending in "?" is installed where
