@@ -237,8 +237,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'log "interrupted"; exit 130' INT TERM
 
+# One run of a release at a time uses its cache; the releases run side by side.
 mkdir -p "$CACHE/debs-$SUITE" "$CACHE/sources-$SUITE"
-exec 9>"$CACHE/lock"
+exec 9>"$CACHE/lock-$SUITE"
 flock 9
 
 # The Debian archive as this machine's apt reaches it, with its own sources
