@@ -4,17 +4,19 @@
 # Validates the desktop entry and the AppStream metainfo as strictly as the tools
 # allow: desktop-file-validate and appstreamcli validate --strict --pedantic.
 # Any line either prints is a failure, hints and pedantic notes included, with
-# one exception: AppStream before 1.0 (Debian 12 has 0.16) does not know the
-# <developer> element that 1.0 asks for in place of <developer_name>, and says
-# so as an unknown tag. Each summary must also fit in 35 characters, where
-# software centres cut it.
+# one exception where an AppStream before 1.0 is found (Debian 12 has 0.16): it
+# does not know the <developer> element that 1.0 (Debian 13) asks for in place
+# of <developer_name>, and says so as an unknown tag. AppStream 1.0 and later
+# get no exception. Each summary must also fit in 35 characters, where software
+# centres cut it.
 # usage: validate.sh FILE... (*.desktop and *.metainfo.xml)
 set -uo pipefail
 # Summaries are measured in characters, not bytes.
 export LC_ALL=C.UTF-8
 [ $# -gt 0 ] || { echo "usage: validate.sh FILE..." >&2; exit 2; }
 
-appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p')
+# "AppStream version: 0.16.1" on Debian 12, "AppStream version: 1.0.5" on Debian 13.
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p' | head -n 1)
 known_gap='^I: [^:]+:[0-9]+: unknown-tag developer$'
 
 # Prints what is wrong with one file; fails when anything is.
@@ -30,7 +32,9 @@ validate() {
         report=$(appstreamcli validate --strict --pedantic --no-net "$file" 2>&1)
         status=$?
         findings=$(printf '%s\n' "$report" | grep -E '^[EWIP]: ' || true)
-        if dpkg --compare-versions "${appstream_version:-0}" lt 1.0 && [ -n "$findings" ]; then
+        # An unreadable version gets no exception.
+        if [ -n "$appstream_version" ] && dpkg --compare-versions "$appstream_version" lt 1.0 &&
+            [ -n "$findings" ]; then
             findings=$(printf '%s\n' "$findings" | grep -Ev "$known_gap" || true)
             [ -n "$findings" ] || status=0
         fi

@@ -7,10 +7,20 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=$ROOT/build
 
-# What the game needs at run time: Qt's SVG and Wayland platform plugins, the
-# sound backend and alert sound behind libcanberra, the font of its screens.
+# Qt 6.8 and later need a UTF-8 locale: under any other they switch to C.UTF-8
+# themselves, after a warning on standard error. Where the session sets none (a
+# container, env -i), Qt's build tools and the game get C.UTF-8 from the start.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    export LC_ALL=C.UTF-8
+fi
+
+# What the game needs at run time: Qt's SVG image-format and icon-engine plugins
+# and its Wayland platform plugin, the sound backend and alert sound behind
+# libcanberra, the font of its screens. A name ending in "?" is installed where
+# the archive offers it: Debian 13 moved the SVG plugins out of libqt6svg6 into
+# a package of their own.
 RUN_PACKAGES=(
-    libqt6svg6 qt6-wayland
+    libqt6svg6 qt6-svg-plugins? qt6-wayland
     libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
 )
@@ -41,28 +51,80 @@ PACKAGE_PACKAGES=(
 
 log() { printf '%s\n' "$*" >&2; }
 
-# Installs whichever of the given packages are not installed yet.
+package_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Whether the archive, as this machine's package lists know it, has the package.
+package_offered() {
+    apt-cache show --no-all-versions "$1" >/dev/null 2>&1
+}
+
+# Runs a command as root: directly, or through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo "$@"
+    else
+        log "Please run as root: $*"
+        exit 1
+    fi
+}
+
+# Fetches the package lists when the machine has none yet (a fresh install, a
+# container); with "fresh", unless they were fetched by this script already.
+lists_fetched=0
+package_lists() {
+    if [ "$lists_fetched" = 0 ] &&
+        { [ "${1:-}" = fresh ] || ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; }; then
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
+        lists_fetched=1
+    fi
+}
+
+# Prints the installed packages that installing the given ones would remove,
+# as "apt-get -s" (a simulation, no root needed) shows them.
+removed_by() {
+    apt-get -s -q --no-install-recommends install "$@" 2>/dev/null | sed -n 's/^Remv \([^ ]*\).*/\1/p'
+}
+
+# Installs whichever of the given packages are not installed yet; NAME? only
+# where the archive offers it. Nothing installed is ever removed or replaced:
+# when a package cannot be installed without that, this says which and stops.
 ensure_packages() {
     local missing=() pkg
-    for pkg in "$@"; do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
     if ! command -v apt-get >/dev/null 2>&1; then
+        for pkg in "$@"; do
+            [[ $pkg == *\? ]] || package_installed "$pkg" || missing+=("$pkg")
+        done
+        [ ${#missing[@]} -eq 0 ] && return 0
         log "Please install these Debian packages first: ${missing[*]}"
         exit 1
     fi
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if ! command -v sudo >/dev/null 2>&1; then
-            log "Please install these packages as root: apt-get install ${missing[*]}"
-            exit 1
+    package_lists
+    for pkg in "$@"; do
+        if [[ $pkg == *\? ]]; then
+            pkg=${pkg%\?}
+            package_installed "$pkg" || ! package_offered "$pkg" || missing+=("$pkg")
+        else
+            package_installed "$pkg" || missing+=("$pkg")
         fi
-        sudo=(sudo)
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    package_lists fresh
+    if [ -n "$(removed_by "${missing[@]}")" ]; then
+        local conflicts=() removed
+        for pkg in "${missing[@]}"; do
+            removed=$(removed_by "$pkg" | tr '\n' ' ')
+            [ -z "$removed" ] || conflicts+=("$pkg would remove ${removed% }")
+        done
+        [ ${#conflicts[@]} -gt 0 ] || conflicts=("together they would remove $(removed_by "${missing[@]}" | tr '\n' ' ')")
+        log "Nothing installed, as installing would remove packages: $(IFS=';'; echo "${conflicts[*]}" | sed 's/;/; /g'). Install them yourself, or remove what conflicts."
+        exit 1
     fi
     log "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends --no-remove "${missing[@]}" >/dev/null
 }
 
 # configure_default TESTS [PRESET]: configures build/ once, with the given preset

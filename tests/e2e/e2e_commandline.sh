@@ -12,6 +12,10 @@ VERSION=${2:?usage: e2e_commandline.sh PROGRAM VERSION}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-commandline.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
+# A UTF-8 locale, as every desktop session sets one: Qt 6.8 and later warn on
+# standard error under any other, whatever the tester's own locale.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
 failed=0
 # check WHAT STATUS STDOUT-FIRST-LINE STDERR-PATTERN ARGUMENT...
 check() {

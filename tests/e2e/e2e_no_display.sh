@@ -16,6 +16,10 @@ while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do
     absent=$((absent + 1))
 done
 
+# A UTF-8 locale, as every desktop session sets one: Qt 6.8 and later warn on
+# standard error under any other, whatever the tester's own locale.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
 failed=0
 check() {
     local what=$1 status lines

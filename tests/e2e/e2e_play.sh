@@ -151,7 +151,10 @@ log "e2e: step $STEP (display $DISPLAY)"
 # strndup buffers that end without a NUL, as it may; strict string checks would
 # stop the game before its window opens.
 game_asan_options=${ASAN_OPTIONS:-}
-[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0
+# Qt's libraries keep no frame pointers, so the fast unwinder loses a stack in
+# them: the slow one gives each allocation its whole stack, which the leak
+# suppressions (tests/data/lsan.supp) need to name a leak of Qt's own.
+[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0:fast_unwind_on_malloc=0
 ASAN_OPTIONS=$game_asan_options "$PREFIX/bin/plimbora" >"$WORK/plimbora.log" 2>&1 &
 GAME_PID=$!
 

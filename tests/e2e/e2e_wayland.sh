@@ -88,7 +88,10 @@ STEP="starting the program"
 absent=90
 while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do absent=$((absent + 1)); done
 game_asan_options=${ASAN_OPTIONS:-}
-[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0
+# Qt's libraries keep no frame pointers, so the fast unwinder loses a stack in
+# them: the slow one gives each allocation its whole stack, which the leak
+# suppressions (tests/data/lsan.supp) need to name a leak of Qt's own.
+[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0:fast_unwind_on_malloc=0
 # A sound server that is not there: the game plays on in silence.
 DISPLAY=:$absent PULSE_SERVER=unix:$WORK/run/no-sound-server ASAN_OPTIONS=$game_asan_options \
     "$PROGRAM" >"$WORK/plimbora.log" 2>&1 &

@@ -1,27 +1,38 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Plimbora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The README's play command on a machine that has never seen the project: a
-# minimal Debian 12 root made with mmdebstrap, a clean clone of the committed
-# project copied in, and scripts/play run there by a new user who may use sudo,
-# as on a fresh desktop install. The command must install its packages itself,
-# build the game and, with no display, end with the game's one-line message and
-# status 1. Then the README's install commands must work there too, with no test
-# tool installed.
+# The README's commands on a machine that has never seen the project: a minimal
+# Debian root of the given release made with mmdebstrap, a clean clone of the
+# committed project copied in, and the commands run there by a new user who may
+# use sudo, as on a fresh desktop install.
 #
-# usage: tests/freshroot/run.sh [REVISION]    (default: HEAD; needs root)
+# The play command must install its packages itself, build the game and, with no
+# display, end with the game's one-line message and status 1. Then the README's
+# install commands must work there too, with no test tool installed.
 #
-# The base root and the downloaded packages are kept between runs in
-# $PLIMBORA_FRESHROOT_CACHE (default /var/cache/plimbora-freshroot); nothing the
-# project sets up is. The root lives on a tmpfs in its own mount and process
-# namespaces: its files, mounts and processes end with it even when this script
-# is killed, and the small work folder on disk is removed on every exit.
+# With --full the root is a desktop's first: the desktop sound stack
+# (pipewire-audio) is installed before the project. After the play and install
+# commands, the test command must pass there with both sound servers' tests run
+# and leave pipewire-audio installed and pulseaudio uninstalled; then the Debian
+# package is built and checked as scripts/check-package does (lintian included),
+# and installed in a second fresh root. With --deb FILE that package, built
+# elsewhere, is installed in a second fresh root: apt must pull in everything it
+# needs, Qt's SVG plugins included.
+#
+# usage: tests/freshroot/run.sh RELEASE [--full] [--deb FILE] [--keep-package DIR] [REVISION]
+#   RELEASE   bookworm (Debian 12), trixie (Debian 13), or another suite of the archive
+#   REVISION  default HEAD. Needs root.
+#
+# The base root of each release and the packages downloaded are kept between
+# runs in $PLIMBORA_FRESHROOT_CACHE (default /var/cache/plimbora-freshroot);
+# nothing the project sets up is. Each root lives on a tmpfs in its own mount
+# and process namespaces: its files, mounts and processes end with it even when
+# this script is killed, and the small work folder on disk is removed on every exit.
 set -euo pipefail
 
 SCRIPT=$(readlink -f "${BASH_SOURCE[0]}")
 SOURCE=$(cd "$(dirname "$SCRIPT")/../.." && pwd)
 CACHE=${PLIMBORA_FRESHROOT_CACHE:-/var/cache/plimbora-freshroot}
-SUITE=bookworm
 USER_NAME=newcomer
 # A base root older than this is made again, so that it stays close to the archive.
 BASE_MAX_AGE_DAYS=7
@@ -30,36 +41,82 @@ EXPECTED="plimbora: no graphical display found (DISPLAY and WAYLAND_DISPLAY are 
 log() { printf 'freshroot: %s\n' "$*"; }
 die() { log "FAILED: $*"; exit 1; }
 now() { date +%s; }
+# Runs a step with its output in LOG and logs how long it took: timed WHAT LOG COMMAND...
+timed() {
+    local what=$1 output=$2 started status=0
+    shift 2
+    started=$(now)
+    "$@" >"$output" 2>&1 || status=$?
+    log "time: $what $(($(now) - started)) s"
+    return "$status"
+}
 
-# --- inside the namespaces: $0 --inside WORK BASE REVISION
+# --- inside the namespaces: $0 --inside WORK BASE REVISION SUITE FULL DEB
 if [ "${1:-}" = --inside ]; then
-    WORK=$2 BASE=$3 REVISION=$4
-    ROOTFS=$WORK/root
+    WORK=$2 BASE=$3 REVISION=$4 SUITE=$5 FULL=$6 DEB=$7
+    DEBS=$CACHE/debs-$SUITE
     mount --make-rprivate /
-    mkdir "$ROOTFS"
-    mount -t tmpfs -o mode=755 plimbora-freshroot "$ROOTFS"
-    tar -C "$ROOTFS" -xf "$BASE"
-    cp /etc/resolv.conf "$ROOTFS/etc/resolv.conf"
-    # As the installer writes it: sudo looks the machine's own name up.
-    printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$ROOTFS/etc/hosts"
+
+    # new_root DIR: the base root unpacked on a tmpfs at DIR, with the system's
+    # file systems and the package cache mounted in.
+    new_root() {
+        local dir=$1
+        mkdir "$dir"
+        mount -t tmpfs -o mode=755 plimbora-freshroot "$dir"
+        tar -C "$dir" -xf "$BASE"
+        cp /etc/resolv.conf "$dir/etc/resolv.conf"
+        # As the installer writes it: sudo looks the machine's own name up.
+        printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$dir/etc/hosts"
+        mount --rbind /dev "$dir/dev"
+        mount -t proc proc "$dir/proc"
+        mount -t sysfs sysfs "$dir/sys"
+        mount -t tmpfs tmpfs "$dir/tmp"
+        mount --bind "$DEBS" "$dir/var/cache/apt/archives"
+    }
+    as_root_in() { chroot "$ROOTFS" env DEBIAN_FRONTEND=noninteractive "$@"; }
+    as_user() { chroot "$ROOTFS" runuser --login "$USER_NAME" -c "$1"; }
+
+    # install_deb FILE: the package installed with apt in a second fresh root;
+    # apt must find everything it needs, Qt's SVG plugins included.
+    install_deb() {
+        local deb=$1 plugin started
+        started=$(now)
+        ROOTFS=$WORK/debroot
+        new_root "$ROOTFS"
+        cp "$deb" "$ROOTFS/tmp/"
+        { as_root_in apt-get update -q && as_root_in apt-get install -y -q "/tmp/$(basename "$deb")"; } \
+            >"$WORK/deb.log" 2>&1 || { tail -n 20 "$WORK/deb.log" | sed 's/^/  | /'; die "apt-get install $(basename "$deb") fails"; }
+        for plugin in imageformats/libqsvg.so iconengines/libqsvgicon.so; do
+            compgen -G "$ROOTFS/usr/lib/*/qt6/plugins/$plugin" >/dev/null ||
+                die "installing the package did not bring Qt's $plugin"
+        done
+        as_root_in env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/plimbora --version >"$WORK/version.log" 2>&1 ||
+            die "the installed game does not answer --version: $(cat "$WORK/version.log")"
+        log "apt-get install of $(basename "$deb") in a fresh $SUITE root brought Qt's SVG plugins" \
+            "($(chroot "$ROOTFS" dpkg -S '*/qt6/plugins/iconengines/libqsvgicon.so' | cut -d: -f1)); $(head -n 1 "$WORK/version.log")"
+        log "time: apt-get install of the package in a fresh root $(($(now) - started)) s"
+    }
+
+    ROOTFS=$WORK/root
+    new_root "$ROOTFS"
     chroot "$ROOTFS" useradd --create-home --shell /bin/bash "$USER_NAME"
     echo "$USER_NAME ALL=(ALL:ALL) NOPASSWD: ALL" >"$ROOTFS/etc/sudoers.d/$USER_NAME"
     chmod 440 "$ROOTFS/etc/sudoers.d/$USER_NAME"
     HOME_DIR=$ROOTFS/home/$USER_NAME
+    if [ "$FULL" = 1 ]; then
+        # The desktop came first, with its sound stack; the user's package lists are there.
+        desktop() { as_root_in apt-get update -q && as_root_in apt-get install -y -q pipewire-audio; }
+        timed "installing pipewire-audio first" "$WORK/desktop.log" desktop || { tail -n 20 "$WORK/desktop.log" | sed 's/^/  | /'; die "cannot install pipewire-audio"; }
+    fi
     git clone --quiet --no-checkout --no-hardlinks "$SOURCE" "$HOME_DIR/plimbora"
     git -C "$HOME_DIR/plimbora" -c advice.detachedHead=false checkout --quiet "$REVISION"
     chroot "$ROOTFS" chown -R "$USER_NAME:$USER_NAME" "/home/$USER_NAME/plimbora"
-    log "clean clone of ${REVISION:0:12} for a new user, $USER_NAME"
+    log "clean clone of ${REVISION:0:12} for a new user, $USER_NAME, in a fresh $SUITE root"
 
-    mount --rbind /dev "$ROOTFS/dev"
-    mount -t proc proc "$ROOTFS/proc"
-    mount -t sysfs sysfs "$ROOTFS/sys"
-    mount -t tmpfs tmpfs "$ROOTFS/tmp"
-    mount --bind "$CACHE/debs" "$ROOTFS/var/cache/apt/archives"
     # The play command as the new user types it, in a login shell without a display.
     started=$(now)
     set +e
-    chroot "$ROOTFS" runuser --login "$USER_NAME" -c "cd ~/plimbora && scripts/play" >"$WORK/play.log" 2>&1
+    as_user "cd ~/plimbora && scripts/play" >"$WORK/play.log" 2>&1
     status=$?
     set -e
     took=$(($(now) - started))
@@ -77,14 +134,18 @@ if [ "${1:-}" = --inside ]; then
     done
     [ "$cues" -eq 12 ] || die "$cues of the 12 sound cues were made"
     [ ! -e "$HOME_DIR/plimbora/build/tests" ] || die "the play command built the tests"
-    log "scripts/play installed its packages, built the game and said: $last (status 1) in $took s"
+    for plugin in imageformats/libqsvg.so iconengines/libqsvgicon.so; do
+        compgen -G "$ROOTFS/usr/lib/*/qt6/plugins/$plugin" >/dev/null || die "the play command did not install Qt's $plugin"
+    done
+    log "scripts/play installed its packages, built the game and said: $last (status 1)"
+    log "time: scripts/play $took s"
 
     # The README's install commands, on the same machine without any test tool.
     for tool in desktop-file-validate appstreamcli; do
         ! chroot "$ROOTFS" sh -c "command -v $tool" >/dev/null || die "$tool is installed in the fresh root"
     done
     install="cmake --preset default && cmake --build --preset default && cmake --install build --prefix ~/installed"
-    chroot "$ROOTFS" runuser --login "$USER_NAME" -c "cd ~/plimbora && { $install; }" >"$WORK/install.log" 2>&1 ||
+    timed "the README's install commands" "$WORK/install.log" as_user "cd ~/plimbora && { $install; }" ||
         { tail -n 20 "$WORK/install.log" | sed 's/^/  | /'; die "the README's install commands fail"; }
     for file in libexec/plimbora/plimbora libexec/plimbora/files/sounds/harpup.wav \
         share/applications/io.github.plimbora.plimbora.desktop \
@@ -92,13 +153,65 @@ if [ "${1:-}" = --inside ]; then
         [ -s "$HOME_DIR/installed/$file" ] || die "the install commands did not install $file"
     done
     log "the README's install commands built and installed the game without the test tools"
+
+    if [ "$FULL" = 1 ]; then
+        # The test command, as CI runs it: any compiler warning fails it.
+        set +e
+        timed "scripts/test" "$WORK/test.log" as_user "cd ~/plimbora && PLIMBORA_WERROR=ON scripts/test"
+        status=$?
+        set -e
+        grep -E '^(pulseaudio would|Installing:|Not installing)|tests passed|tests failed|\*\*\*Failed|\(Failed\)|Timeout' \
+            "$WORK/test.log" | sed 's/^/  | /'
+        if [ "$status" -ne 0 ]; then
+            cp "$WORK/test.log" "$CACHE/last-test.log"
+            die "scripts/test failed (status $status); its output: $CACHE/last-test.log"
+        fi
+        for run in "e2e_play_pulseaudio" "e2e_play_pipewire"; do
+            [ "$(grep -c "Test *#[0-9]*: $run \.* *Passed" "$WORK/test.log")" -eq 2 ] ||
+                die "$run did not pass in both builds"
+        done
+        chroot "$ROOTFS" dpkg-query -W -f='${Status}' pipewire-audio 2>/dev/null | grep -q 'install ok installed' ||
+            die "pipewire-audio is no longer installed after scripts/test"
+        ! chroot "$ROOTFS" dpkg-query -W -f='${Status}' pulseaudio 2>/dev/null | grep -q 'install ok installed' ||
+            die "scripts/test installed pulseaudio over pipewire-audio"
+        log "scripts/test passed beside pipewire-audio, both sound servers' whole-program tests in both builds, and left it installed"
+
+        timed "scripts/check-package" "$WORK/package.log" \
+            as_user "cd ~/plimbora && scripts/check-package --keep ~/package" || { tail -n 30 "$WORK/package.log" | sed 's/^/  | /'; die "scripts/check-package fails"; }
+        grep -E '^lintian: ' "$WORK/package.log" | sed 's/^/  | /'
+        DEB=$(echo "$HOME_DIR"/package/plimbora_*.deb)
+        [ -f "$DEB" ] || die "scripts/check-package kept no package"
+        if [ -n "${KEEP_PACKAGE:-}" ]; then
+            cp "$HOME_DIR"/package/plimbora_* "$KEEP_PACKAGE"/
+            log "the package built here is in $KEEP_PACKAGE"
+        fi
+    fi
+    if [ -n "$DEB" ]; then
+        install_deb "$DEB"
+    fi
     exit 0
 fi
 
 # --- outside
-REVISION=$(git -C "$SOURCE" rev-parse "${1:-HEAD}")
+usage() { log "usage: tests/freshroot/run.sh RELEASE [--full] [--deb FILE] [--keep-package DIR] [REVISION]"; exit 2; }
+ARGS=("$@")
+SUITE=${1:-}
+[[ $SUITE =~ ^[a-z]+$ ]] || usage
+shift
+FULL=0 DEB="" KEEP_PACKAGE="" REVISION=""
+while [ $# -gt 0 ]; do
+    case $1 in
+    --full) FULL=1 ;;
+    --deb) DEB=$(readlink -f "${2:?--deb needs a file}") && [ -f "$DEB" ] || die "no package $2"; shift ;;
+    --keep-package) KEEP_PACKAGE=$(readlink -f "${2:?--keep-package needs a directory}"); mkdir -p "$KEEP_PACKAGE"; shift ;;
+    -*) usage ;;
+    *) [ -z "$REVISION" ] || usage; REVISION=$1 ;;
+    esac
+    shift
+done
+REVISION=$(git -C "$SOURCE" rev-parse "${REVISION:-HEAD}")
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo -- "$SCRIPT" "$@"
+    exec sudo -- "$SCRIPT" "${ARGS[@]}"
 fi
 for tool in mmdebstrap unshare chroot git tar flock; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
@@ -111,7 +224,7 @@ cleanup() {
     set +e
     # unshare itself ignores SIGTERM and SIGINT; killing its child, the first
     # process of the new process namespace, ends every process in there, and the
-    # mounts (the root's tmpfs among them) go with the last of them.
+    # mounts (the roots' tmpfs among them) go with the last of them.
     if [ -n "$JOB" ] && kill -0 "$JOB" 2>/dev/null; then
         pkill -KILL -P "$JOB" 2>/dev/null
         wait "$JOB" 2>/dev/null
@@ -124,15 +237,22 @@ cleanup() {
 trap cleanup EXIT
 trap 'log "interrupted"; exit 130' INT TERM
 
-mkdir -p "$CACHE/debs"
-exec 9>"$CACHE/lock"
+# One run of a release at a time uses its cache; the releases run side by side.
+mkdir -p "$CACHE/debs-$SUITE" "$CACHE/sources-$SUITE"
+exec 9>"$CACHE/lock-$SUITE"
 flock 9
 
-# The Debian archive as this machine's apt reaches it: its own sources files,
-# without third-party ones.
+# The Debian archive as this machine's apt reaches it, with its own sources
+# files (without third-party ones), each turned to the wanted release.
+HOST_SUITE=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+[ -n "$HOST_SUITE" ] || die "no VERSION_CODENAME in /etc/os-release"
 SOURCES=()
+rm -f "$CACHE/sources-$SUITE"/*
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] && grep -q '/debian' "$file" && SOURCES+=("$file")
+    [ -f "$file" ] && grep -q '/debian' "$file" || continue
+    copy=$CACHE/sources-$SUITE/$(basename "$file")
+    sed -E "/^(Suites:|deb(-src)? )/ s/\b$HOST_SUITE\b/$SUITE/g" "$file" >"$copy"
+    SOURCES+=("$copy")
 done
 [ ${#SOURCES[@]} -gt 0 ] || die "no Debian archive in /etc/apt/sources.list(.d)"
 
@@ -147,20 +267,20 @@ else
     # shellcheck disable=SC2016 # "$1" is for mmdebstrap's hook shell
     mmdebstrap --mode=root --variant=minbase --format=tar --include=sudo,passwd \
         --setup-hook='mkdir -p "$1"/var/cache/apt/archives' \
-        --setup-hook="sync-in $CACHE/debs /var/cache/apt/archives" \
-        --customize-hook="sync-out /var/cache/apt/archives $CACHE/debs" \
-        "$SUITE" "$BASE.new" "${SOURCES[@]}" >"$CACHE/mmdebstrap.log" 2>&1 ||
-        die "mmdebstrap failed: $(tail -5 "$CACHE/mmdebstrap.log")"
+        --setup-hook="sync-in $CACHE/debs-$SUITE /var/cache/apt/archives" \
+        --customize-hook="sync-out /var/cache/apt/archives $CACHE/debs-$SUITE" \
+        "$SUITE" "$BASE.new" "${SOURCES[@]}" >"$CACHE/mmdebstrap-$SUITE.log" 2>&1 ||
+        die "mmdebstrap failed: $(tail -5 "$CACHE/mmdebstrap-$SUITE.log")"
     mv "$BASE.new" "$BASE"
 fi
-base_done=$(now)
+log "time: base root $(($(now) - started)) s"
 
 WORK=$(mktemp -d /tmp/plimbora-freshroot.XXXXXX)
-export CACHE USER_NAME
-unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" &
+export CACHE USER_NAME KEEP_PACKAGE
+unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" "$SUITE" "$FULL" "$DEB" &
 JOB=$!
 status=0
 wait "$JOB" || status=$?
 JOB=""
 [ "$status" -eq 0 ] || exit "$status"
-log "time: base root $((base_done - started)) s, in all $(($(now) - started)) s"
+log "time: in all $(($(now) - started)) s ($SUITE$([ "$FULL" = 0 ] || echo ", full"))"

@@ -17,6 +17,10 @@
 # The sink is "plimbora_null" (48 kHz); record it from "plimbora_null.monitor".
 # As on a desktop, stream volumes are kept by media role: PulseAudio loads
 # module-stream-restore, and pipewire-pulse hands the same requests to WirePlumber.
+#
+# With PLIMBORA_PULSEAUDIO_ROOT set, the PulseAudio daemon is the one unpacked
+# there (dpkg-deb -x of Debian's pulseaudio package, as scripts/test makes it
+# where pipewire-audio is installed and pulseaudio would replace it).
 set -uo pipefail
 
 KIND=${1:?usage: soundserver.sh pulseaudio|pipewire DIR}
@@ -82,11 +86,19 @@ until_ready() {
 
 case $KIND in
 pulseaudio)
-    for tool in pulseaudio pactl; do
-        command -v "$tool" >/dev/null || { say "$tool is not installed"; exit 1; }
-    done
+    daemon=(pulseaudio)
+    if [ -n "${PLIMBORA_PULSEAUDIO_ROOT:-}" ]; then
+        unpacked=$PLIMBORA_PULSEAUDIO_ROOT
+        modules=$(compgen -G "$unpacked/usr/lib/pulse-*/modules" | head -n 1)
+        core=$(compgen -G "$unpacked/usr/lib/*/pulseaudio" | head -n 1)
+        [ -x "$unpacked/usr/bin/pulseaudio" ] && [ -n "$modules" ] && [ -n "$core" ] ||
+            { say "no PulseAudio daemon unpacked in $unpacked"; exit 1; }
+        daemon=(env "LD_LIBRARY_PATH=$core:$modules" "$unpacked/usr/bin/pulseaudio" "--dl-search-path=$modules")
+    fi
+    command -v "${daemon[0]}" >/dev/null || { say "pulseaudio is not installed"; exit 1; }
+    command -v pactl >/dev/null || { say "pactl is not installed"; exit 1; }
     # Its warnings (running as root, no D-Bus) are expected here.
-    start pulseaudio pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
+    start pulseaudio "${daemon[@]}" -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --system=no \
         --realtime=no --high-priority=no --log-target=stderr --log-level=warning \
         "--load=module-null-sink sink_name=$SINK rate=$RATE norewinds=1" \
         "--load=module-stream-restore restore_device=false" \

@@ -388,6 +388,10 @@ void TestRealAudio::withoutSoundServerTheGamePlaysOnQuietly()
     env.insert(QStringLiteral("PULSE_SERVER"),
                scratch.filePath(QStringLiteral("no-server/native")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A UTF-8 locale, as every desktop session sets one: Qt 6.8 and later warn on
+    // standard error under any other, whatever the tester's own locale.
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kNoServerArgument)});
     QVERIFY(child.waitForFinished(30000));
