@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+class QString;
+class QWidget;
+
+// What assistive technology (a screen reader through AT-SPI) learns of the
+// game's own widgets, which Qt would otherwise show as nameless fillers:
+// - a plain top-level window is a frame named by its caption;
+// - a Panel is a panel, not a frame;
+// - a TwipsLabel made a push button is one, named by its text, with a press
+//   action that clicks it and "checked" while it is set;
+// - the PictureBox is a push button with a press action;
+// - the ImageControl is an image, nameless and not showing while it is hidden.
+namespace Accessibility {
+
+// Installs the interfaces above; once, before the first window is created.
+void install();
+
+// Makes a moment of the game (the figure complete, the right answer) heard by a
+// screen reader. Where Qt can announce, it does so; elsewhere the message becomes
+// the description of the widget that has or is about to get the focus, which a
+// screen reader speaks with the focus or as a change of it.
+void announce(QWidget* near, const QString& message);
+// Takes a message given by announce() back (the board starts again).
+void clearAnnouncement(QWidget* near);
+
+} // namespace Accessibility
