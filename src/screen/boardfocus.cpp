@@ -108,7 +108,8 @@ void BoardFocus::keyPressEvent(QKeyEvent* event)
 void BoardFocus::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (lastJoined)
+    // Coming back to the window finds the focus where it was left.
+    if (lastJoined && event->reason() != Qt::ActiveWindowFocusReason)
         index = lastJoined();
     place();
     // Qt announces this widget as focused once the focus has moved; the label

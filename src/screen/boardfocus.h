@@ -26,6 +26,8 @@ public:
     void setDots(const std::vector<TwipsLabel*>* labels, std::function<int()> joinedLast);
     // Puts the focus back on the dot joined last (after a set-up or restart).
     void restart();
+    // Puts the focus on the label of dot labelIndex, as the arrow keys do.
+    void moveTo(int labelIndex);
     // The index of the label the focus stands on.
     int current() const { return index; }
     TwipsLabel* currentLabel() const;
@@ -36,7 +38,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void moveTo(int labelIndex);
     void place();
     void tellAssistiveTechnology();
 
