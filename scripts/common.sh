@@ -22,11 +22,13 @@ BUILD_PACKAGES=(
 # Further, to run every test: X and Wayland servers with a window manager, both
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
 # a session bus) with a null sink, screenshot and sound tools, the desktop
-# validators, and mmdebstrap for the fresh-machine check.
+# validators, mmdebstrap for the fresh-machine check, and the accessibility bus
+# with an AT-SPI client for Python (the screen-reader test).
 TEST_PACKAGES=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick weston
     pulseaudio pulseaudio-utils sox
-    pipewire pipewire-pulse wireplumber dbus-daemon
+    pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin
+    at-spi2-core python3-gi gir1.2-atspi-2.0
     appstream desktop-file-utils dpkg-dev file
     git mmdebstrap
 )
