@@ -215,14 +215,22 @@ void TestAccessibility::hiddenPictureGivesNothingAway()
 }
 
 // Catches a completion or a right answer that a screen reader user would not
-// hear of before Qt can announce, and a message that outlives the restart.
-// (Where Qt announces, the message goes out as an announcement event, which
-// only a running accessibility bridge receives.)
+// hear of before Qt can announce, a message that shows anything on the screen,
+// and one that outlives the restart. (Where Qt announces, the message goes out
+// as an announcement event, which only a running accessibility bridge receives.)
 void TestAccessibility::completionAndRightAnswerAreHeard()
 {
     PuzzleScreen* screen = openGameScreen(0);
-    QLineEdit* box = screen->controls().Text1;
-    QAccessibleInterface* iface = face(box);
+    auto heard = [&]() -> QString {
+        auto* announcer = screen->findChild<QWidget*>(QStringLiteral("announcer"));
+        if (!announcer || !announcer->isVisible())
+            return {};
+        QAccessibleInterface* iface = face(announcer);
+        if (iface->role() != QAccessible::Notification || iface->state().invisible ||
+            announcer->width() > 0 || announcer->height() > 0)
+            return QStringLiteral("(not a notification of no size)");
+        return iface->text(QAccessible::Name);
+    };
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     const QString complete;
     const QString right;
@@ -230,18 +238,20 @@ void TestAccessibility::completionAndRightAnswerAreHeard()
     const QString complete = QStringLiteral("Figura completa");
     const QString right = QStringLiteral("Risposta giusta: casa");
 #endif
-    QCOMPARE(iface->text(QAccessible::Description), QString());
+    QCOMPARE(heard(), QString());
     click(screen->controls().Command3);
-    QCOMPARE(iface->text(QAccessible::Description), QString());
+    QCOMPARE(heard(), QString());
     playWholeFigure(screen);
-    QCOMPARE(screen->focusWidget(), box);
-    QCOMPARE(iface->text(QAccessible::Description), complete);
-    QTest::keyClicks(box, QStringLiteral("casa"));
+    QCOMPARE(screen->focusWidget(), screen->controls().Text1);
+    QCOMPARE(heard(), complete);
+    QTest::keyClicks(screen->controls().Text1, QStringLiteral("casa"));
     emit screen->controls().Timer1->tick();
-    QCOMPARE(iface->text(QAccessible::Description), right);
-    QCOMPARE(box->toolTip(), QString());
+    QCOMPARE(heard(), right);
     screen->RestartBoard();
-    QCOMPARE(iface->text(QAccessible::Description), QString());
+    QCOMPARE(heard(), QString());
+    // Nothing of it is seen: no tooltip, no description on the answer box.
+    QCOMPARE(screen->controls().Text1->toolTip(), QString());
+    QCOMPARE(face(screen->controls().Text1)->text(QAccessible::Description), QString());
 }
 
 // Catches a board whose focus a screen reader cannot follow from dot to dot:

@@ -45,7 +45,10 @@ public:
     {
         if (t == QAccessible::Name)
             return label()->text();
-        if (t == QAccessible::Description || t == QAccessible::Help)
+        // Screen readers speak a push button's description, not its checked state.
+        if (t == QAccessible::Description)
+            return label()->isChecked() ? QStringLiteral("unito") : QString();
+        if (t == QAccessible::Help)
             return {};
         return QAccessibleWidget::text(t);
     }
@@ -94,6 +97,40 @@ public:
     }
 };
 
+// Before Qt could announce, a screen reader (Orca) speaks a notification that
+// comes to show, while it cannot read a changed name or description of the
+// object with the focus through Qt. The announcer is such a notification: it
+// has no size and draws nothing, so it is never seen.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("announcer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+};
+
+class AnnouncerInterface : public QAccessibleWidget {
+public:
+    explicit AnnouncerInterface(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+};
+
+Announcer* announcerOf(QWidget* near, bool create)
+{
+    QWidget* window = near->window();
+    auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer && create)
+        announcer = new Announcer(window);
+    return announcer;
+}
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -109,6 +146,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new PictureBoxInterface(box);
     if (qobject_cast<ImageControl*>(object))
         return new ImageInterface(widget);
+    if (qobject_cast<Announcer*>(object))
+        return new AnnouncerInterface(widget);
     if (qobject_cast<Panel*>(object))
         return new QAccessibleWidget(widget, QAccessible::Pane);
     if (widget->isWindow() && widget->windowType() == Qt::Window &&
@@ -137,17 +176,21 @@ void announce(QWidget* near, const QString& message)
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
     QAccessible::updateAccessibility(&event);
 #else
-    near->setAccessibleDescription(message);
+    Announcer* announcer = announcerOf(near, true);
+    announcer->hide();
+    announcer->setAccessibleName(message);
+    announcer->show();
 #endif
 }
 
 void clearAnnouncement(QWidget* near)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    near->setAccessibleDescription(QString());
-#else
-    Q_UNUSED(near);
-#endif
+    if (Announcer* announcer = announcerOf(near, false)) {
+        announcer->hide();
+        announcer->setAccessibleName(QString());
+    }
 }
 
 } // namespace Accessibility
+
+#include "accessibility.moc"

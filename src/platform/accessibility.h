@@ -11,7 +11,8 @@ class QWidget;
 // - a plain top-level window is a frame named by its caption;
 // - a Panel is a panel, not a frame;
 // - a TwipsLabel made a push button is one, named by its text, with a press
-//   action that clicks it and "checked" while it is set;
+//   action that clicks it, "checked" and described as "unito" (joined) while
+//   it is set;
 // - the PictureBox is a push button with a press action;
 // - the ImageControl is an image, nameless and not showing while it is hidden.
 namespace Accessibility {
@@ -20,11 +21,11 @@ namespace Accessibility {
 void install();
 
 // Makes a moment of the game (the figure complete, the right answer) heard by a
-// screen reader. Where Qt can announce, it does so; elsewhere the message becomes
-// the description of the widget that has or is about to get the focus, which a
-// screen reader speaks with the focus or as a change of it.
+// screen reader, in the window of near. Where Qt can announce (6.8 on), it does
+// so; before, a notification of no size, never seen, comes to show with the
+// message as its name, which a screen reader speaks.
 void announce(QWidget* near, const QString& message);
-// Takes a message given by announce() back (the board starts again).
+// Takes the last message back (the board starts again).
 void clearAnnouncement(QWidget* near);
 
 } // namespace Accessibility

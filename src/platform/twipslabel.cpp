@@ -86,6 +86,8 @@ void TwipsLabel::setChecked(bool on)
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
 
 void TwipsLabel::setFocusShown(bool on)

@@ -24,8 +24,8 @@ from gi.repository import Atspi  # noqa: E402
 warnings.simplefilter("ignore", DeprecationWarning)
 WORK, QT_VERSION = sys.argv[1], tuple(int(x) for x in sys.argv[2].split(".")[:2])
 ANSWER = "casa"
-# Before Qt 6.8 the moments are told through the answer box's description.
-DESCRIBES = QT_VERSION < (6, 8)
+# Before Qt 6.8 the moments are told by a notification that comes to show.
+NOTIFIES = QT_VERSION < (6, 8)
 S = Atspi.StateType
 R = Atspi.Role
 
@@ -139,6 +139,14 @@ def controls(win):
     return found
 
 
+def notified(win):
+    """The name of the notification showing, if one is."""
+    for acc in walk(win):
+        if acc.get_role() == R.NOTIFICATION and has(acc, S.SHOWING):
+            return acc.get_name()
+    return None
+
+
 def nothing_gives_away(win, moment):
     for acc in walk(win):
         for what, value in (("name", acc.get_name()), ("description", acc.get_description()),
@@ -192,6 +200,7 @@ def main():
           f"at the start: the hidden picture reports it shows: {describe(picture)}")
     check(picture.get_name() == "", f"at the start: the hidden picture is named {picture.get_name()!r}")
     nothing_gives_away(win, "at the start")
+    check(notified(win) is None, f"at the start: a notification says {notified(win)!r}")
 
     # --- the dots through their press actions: two steps, a wrong dot, then all
     dots = found["dots"]
@@ -211,9 +220,8 @@ def main():
     wait_for("the focus in the answer box", lambda: has(box, S.FOCUSED), 5)
     check(has(box, S.SHOWING), "after completion: the answer box is not showing")
     check(has(found["Sbircia il disegno"], S.SHOWING), "after completion: the peek button is not showing")
-    if DESCRIBES:
-        check(box.get_description() == "Figura completa",
-              f"after completion: the answer box's description is {box.get_description()!r}")
+    if NOTIFIES:
+        check(notified(win) == "Figura completa", f"after completion: the notification says {notified(win)!r}")
     found = controls(win)
     dump(app, "2-complete")
     check_common(win, found, "after completion", set(range(13)))
@@ -226,9 +234,8 @@ def main():
     wait_for("the picture to show", lambda: has(picture, S.SHOWING), 5)
     check(picture.get_name() == ANSWER, f"after the answer: the picture is named {picture.get_name()!r}")
     wait_for("the next-puzzle button to show", lambda: has(found["Un'altra figura"], S.SHOWING), 5)
-    if DESCRIBES:
-        check(box.get_description() == f"Risposta giusta: {ANSWER}",
-              f"after the answer: the answer box's description is {box.get_description()!r}")
+    if NOTIFIES:
+        wait_for("the notification of the right answer", lambda: notified(win) == f"Risposta giusta: {ANSWER}", 5)
     dump(app, "3-revealed")
     check_common(win, controls(win), "after the answer", set(range(13)))
 
