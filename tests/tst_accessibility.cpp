@@ -79,7 +79,8 @@ void TestAccessibility::controlsHaveTheirNamesAndRoles_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");
     for (int index : {0, 10}) {
-        const QString caption = index == 0 ? QStringLiteral("crescendo") : QStringLiteral("decrescendo");
+        const QString caption =
+            index == 0 ? QStringLiteral("crescendo") : QStringLiteral("decrescendo");
         const QList<std::tuple<QString, QAccessible::Role, QString>> rows{
             {QString(), QAccessible::Window, caption},
             {QStringLiteral("Frame1"), QAccessible::Pane, QString()},
@@ -92,7 +93,8 @@ void TestAccessibility::controlsHaveTheirNamesAndRoles_data()
              QStringLiteral("Il nome dell'oggetto è ...")},
             {QStringLiteral("Label2"), QAccessible::StaticText,
              QStringLiteral("Il nome dell'oggetto è ...")},
-            {QStringLiteral("Label3_0"), QAccessible::StaticText, QStringLiteral("Do la soluzione")},
+            {QStringLiteral("Label3_0"), QAccessible::StaticText,
+             QStringLiteral("Do la soluzione")},
             {QStringLiteral("Image1"), QAccessible::Graphic, QString()},
             {QStringLiteral("lbl_2"), QAccessible::Button,
              index == 0 ? QStringLiteral("2") : QStringLiteral("6")},
@@ -131,9 +133,8 @@ void TestAccessibility::controlsHaveTheirNamesAndRoles()
     }
     // Adding names added no tooltip: the restart button keeps the only one.
     for (QWidget* widget : screen->findChildren<QWidget*>())
-        QCOMPARE(widget->toolTip(), widget == screen->controls().Command1
-                                        ? QStringLiteral("CANCELLA")
-                                        : QString());
+        QCOMPARE(widget->toolTip(),
+                 widget == screen->controls().Command1 ? QStringLiteral("CANCELLA") : QString());
 }
 
 // Catches a dot without its press action, a press that does more or less than

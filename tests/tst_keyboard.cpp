@@ -91,11 +91,10 @@ bool ringAround(const PuzzleScreen* screen, const QWidget* widget)
     const FocusRing* ring = screen->focusRing();
     const QRect area(widget->mapTo(screen, QPoint(0, 0)), widget->size());
     const bool onIt = ring->target() == widget || (ring->target() == screen->boardFocus() &&
-                                                    screen->boardFocus()->currentLabel() == widget);
+                                                   screen->boardFocus()->currentLabel() == widget);
     return ring->isVisible() && onIt &&
-           ring->geometry() ==
-               area.adjusted(-FocusRing::kReach, -FocusRing::kReach, FocusRing::kReach,
-                             FocusRing::kReach);
+           ring->geometry() == area.adjusted(-FocusRing::kReach, -FocusRing::kReach,
+                                             FocusRing::kReach, FocusRing::kReach);
 }
 
 double luminance(QRgb rgb)
@@ -362,7 +361,8 @@ void TestKeyboard::ringStandsOutFromWhatSurroundsIt()
     QVERIFY(ringAround(screen, target));
 
     const QImage image = screen->grab().toImage();
-    const QRect ring = screen->focusRing()->geometry().intersected(screen->rect().adjusted(1, 1, -1, -1));
+    const QRect ring =
+        screen->focusRing()->geometry().intersected(screen->rect().adjusted(1, 1, -1, -1));
     // Along the top and the left edge: the pixel just outside the ring, its
     // outer and inner tones, and the pixel between the ring and the control.
     int checked = 0;

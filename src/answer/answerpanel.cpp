@@ -46,5 +46,6 @@ void AnswerPanel::checkAnswer()
     screen.answerTimer().setEnabled(false);
     const QString& word = screen.definition().answerWord;
     screen.nameReveal(word);
-    Accessibility::announce(screen.controls().Text1, QStringLiteral("Risposta giusta: %1").arg(word));
+    Accessibility::announce(screen.controls().Text1,
+                            QStringLiteral("Risposta giusta: %1").arg(word));
 }

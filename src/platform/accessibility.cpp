@@ -35,8 +35,7 @@ public:
 // A label that is pressed like a button: a dot of the board.
 class DotButtonInterface : public QAccessibleWidget {
 public:
-    explicit DotButtonInterface(TwipsLabel* label)
-        : QAccessibleWidget(label, QAccessible::Button)
+    explicit DotButtonInterface(TwipsLabel* label) : QAccessibleWidget(label, QAccessible::Button)
     {
         addControllingSignal(QStringLiteral("clicked()"));
     }

@@ -165,7 +165,8 @@ void PuzzleScreen::createControls()
     ui.Label2->setBuddy(ui.Text1);
 
     boardStop = new BoardFocus(this);
-    boardStop->setDots(&ui.lbl, [this] { return std::min(game.nextIndex() - 1, game.lastIndex()); });
+    boardStop->setDots(&ui.lbl,
+                       [this] { return std::min(game.nextIndex() - 1, game.lastIndex()); });
     ringWidget = new FocusRing(this);
     ringWidget->alwaysShowFor(boardStop);
 

@@ -8,9 +8,9 @@
 // dot 1 to dot 2, dot 2 to dot 3, ... as X key names ("Right Down"), and
 // "FROM TO" before them.
 
+#include "platform/twipslabel.h"
 #include "screen/dotnavigation.h"
 #include "screen/puzzlescreen.h"
-#include "platform/twipslabel.h"
 
 #include <QApplication>
 

@@ -111,16 +111,16 @@ struct NavKey {
     const char* text;
 };
 constexpr NavKey kBoardKeys[] = {
-    {Qt::Key_Left, Qt::NoModifier, ""},   {Qt::Key_Right, Qt::NoModifier, ""},
-    {Qt::Key_Up, Qt::NoModifier, ""},     {Qt::Key_Down, Qt::NoModifier, ""},
-    {Qt::Key_Space, Qt::NoModifier, " "}, {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::NoModifier, ""},
+    {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::NoModifier, ""},
+    {Qt::Key_Space, Qt::NoModifier, " "},      {Qt::Key_Return, Qt::NoModifier, "\r"},
     {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
 };
 constexpr NavKey kNavigationKeys[] = {
-    {Qt::Key_Tab, Qt::NoModifier, "\t"},  {Qt::Key_Backtab, Qt::ShiftModifier, ""},
-    {Qt::Key_Left, Qt::NoModifier, ""},   {Qt::Key_Right, Qt::NoModifier, ""},
-    {Qt::Key_Up, Qt::NoModifier, ""},     {Qt::Key_Down, Qt::NoModifier, ""},
-    {Qt::Key_Space, Qt::NoModifier, " "}, {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Tab, Qt::NoModifier, "\t"},       {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+    {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::NoModifier, ""},
+    {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::NoModifier, ""},
+    {Qt::Key_Space, Qt::NoModifier, " "},      {Qt::Key_Return, Qt::NoModifier, "\r"},
     {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
 };
 
@@ -370,8 +370,8 @@ void MonkeyPlayer::tap(PuzzleScreen* screen, QWidget* widget)
 bool MonkeyPlayer::tabToBoard(PuzzleScreen* screen)
 {
     for (int i = 0; i < 8 && !screen->boardFocus()->hasFocus(); ++i) {
-        QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), Qt::Key_Tab,
-                            QStringLiteral("\t"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), Qt::Key_Tab, QStringLiteral("\t"),
+                            Qt::NoModifier);
         reached.inputEvents += 2;
     }
     return screen->boardFocus()->hasFocus();
@@ -566,8 +566,8 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         before.nextIndex = screen->dotGame().nextIndex();
         before.timer = answerTimerState(*screen->controls().Timer1);
         before.rightText = rightAnswer(*screen);
-        before.boardPress = key.code == Qt::Key_Space || key.code == Qt::Key_Return ||
-                            key.code == Qt::Key_Enter;
+        before.boardPress =
+            key.code == Qt::Key_Space || key.code == Qt::Key_Return || key.code == Qt::Key_Enter;
         if (before.boardPress) {
             before.dot = before.ringDot;
             before.target = board->currentLabel();
@@ -576,7 +576,8 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
             std::vector<QPointF> centres;
             for (const TwipsLabel* label : screen->controls().lbl)
                 centres.push_back(QRectF(label->geometry()).center());
-            before.arrowTo = DotNavigation::nearestDot(centres, before.ringDot, directionOf(key.code));
+            before.arrowTo =
+                DotNavigation::nearestDot(centres, before.ringDot, directionOf(key.code));
         }
         QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), key.code,
                             QString::fromLatin1(key.text), key.modifiers);
@@ -609,7 +610,7 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
             widget = screen->controls().Label3[0];
         else
             widget = screen->controls().lbl[std::size_t(screen->dotGame().nextIndex() %
-                                                         (screen->dotGame().lastIndex() + 1))];
+                                                        (screen->dotGame().lastIndex() + 1))];
         // Qt Test stamps mouse events with a clock ahead of the one touch events
         // carry, so a tap after a click may be taken for a double-click: the
         // outcome of a tap is not judged, only the rules after it.
@@ -702,8 +703,8 @@ QString MonkeyPlayer::checkRing() const
         around = board->currentLabel();
     }
     const QRect area(around->mapTo(screen, QPoint(0, 0)), around->size());
-    if (ring->geometry() != area.adjusted(-FocusRing::kReach, -FocusRing::kReach,
-                                          FocusRing::kReach, FocusRing::kReach))
+    if (ring->geometry() !=
+        area.adjusted(-FocusRing::kReach, -FocusRing::kReach, FocusRing::kReach, FocusRing::kReach))
         return QStringLiteral("ring round its control: ring at %1,%2 %3x%4, %5 at %6,%7")
             .arg(ring->x())
             .arg(ring->y())

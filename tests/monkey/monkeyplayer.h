@@ -34,9 +34,9 @@ public:
         int nestedPeeks = 0;
         int moves = 0;
         int closedDuringPeek = 0;
-        int inputEvents = 0;              // mouse, key, touch and input-method events sent
-        int boardKeys = 0;                // arrows, Space and Enter with the board focused
-        int ringOnDot = 0;                // actions after which the ring stood on a dot
+        int inputEvents = 0; // mouse, key, touch and input-method events sent
+        int boardKeys = 0;   // arrows, Space and Enter with the board focused
+        int ringOnDot = 0;   // actions after which the ring stood on a dot
         int taps = 0;
         std::map<int, int> screensOpened; // catalogue index -> openings
     };
