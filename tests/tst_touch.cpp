@@ -16,6 +16,8 @@
 #include <QPointingDevice>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 bool activate(PuzzleScreen* screen)
@@ -33,21 +35,27 @@ bool activate(PuzzleScreen* screen)
 class TestTouch : public GameTestCase {
     Q_OBJECT
 private slots:
+    void initTestCase() { finger.reset(QTest::createTouchDevice()); }
+    void cleanupTestCase() { finger.reset(); }
     void tapIsOneClick();
     void touchDragAcrossTheBoardDoesNothing_data();
     void touchDragAcrossTheBoardDoesNothing();
+
+private:
+    // One finger for the whole test case: Qt keeps every touch device it is
+    // told of until the device is deleted.
+    std::unique_ptr<QPointingDevice> finger;
 };
 
 // Catches a tap that does nothing or clicks twice, on a dot or any button.
 void TestTouch::tapIsOneClick()
 {
-    QPointingDevice* finger = QTest::createTouchDevice();
     PuzzleScreen* screen = openGameScreen(0);
     QVERIFY(activate(screen));
     auto tap = [&](QWidget* widget) {
         const QPoint at = widget->mapTo(screen, widget->rect().center());
-        QTest::touchEvent(screen->windowHandle(), finger).press(0, at);
-        QTest::touchEvent(screen->windowHandle(), finger).release(0, at);
+        QTest::touchEvent(screen->windowHandle(), finger.get()).press(0, at);
+        QTest::touchEvent(screen->windowHandle(), finger.get()).release(0, at);
         QCoreApplication::processEvents();
     };
     tap(screen->controls().lbl[2]);
@@ -91,7 +99,6 @@ void TestTouch::touchDragAcrossTheBoardDoesNothing()
     QFETCH(int, startDot);
     QFETCH(QList<int>, across);
     QFETCH(int, endDot);
-    QPointingDevice* finger = QTest::createTouchDevice();
     PuzzleScreen* screen = openGameScreen(0);
     QVERIFY(activate(screen));
     auto at = [&](int dot) {
@@ -101,11 +108,11 @@ void TestTouch::touchDragAcrossTheBoardDoesNothing()
         return label->mapTo(screen, label->rect().center());
     };
     QWindow* window = screen->windowHandle();
-    QTest::touchEvent(window, finger).press(0, at(startDot));
+    QTest::touchEvent(window, finger.get()).press(0, at(startDot));
     for (int dot : across)
-        QTest::touchEvent(window, finger).move(0, at(dot));
-    QTest::touchEvent(window, finger).move(0, at(endDot));
-    QTest::touchEvent(window, finger).release(0, at(endDot));
+        QTest::touchEvent(window, finger.get()).move(0, at(dot));
+    QTest::touchEvent(window, finger.get()).move(0, at(endDot));
+    QTest::touchEvent(window, finger.get()).release(0, at(endDot));
     QCoreApplication::processEvents();
     QCOMPARE(screen->dotGame().nextIndex(), 2);
     QVERIFY(doubles->sound.requests.isEmpty());

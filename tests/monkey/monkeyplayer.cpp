@@ -173,6 +173,7 @@ MonkeyPlayer::~MonkeyPlayer()
     setSharedRandom(nullptr);
     Modulo1::setPauseFunction({});
     QApplication::setQuitOnLastWindowClosed(true);
+    delete finger;
 }
 
 void MonkeyPlayer::start(int catalogueIndex)
