@@ -78,3 +78,19 @@ stop_desktop() {
     stop_pid "$WM_PID"
     stop_pid "$X_PID"
 }
+
+# close_game PID LOG: closes every window of the game through the window manager,
+# as its close box does, and fails unless the game then ends by itself with
+# status 0 and has printed nothing (in a sanitizer build: no leak either).
+close_game() {
+    local pid=$1 log=$2 window status
+    for window in $(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1 }'); do
+        wmctrl -i -c "$window"
+    done
+    game_ended() { ! kill -0 "$pid" 2>/dev/null; }
+    wait_until 20 game_ended || fail "the game is still running 20 s after its window was closed"
+    wait "$pid"
+    status=$?
+    ((status == 0)) || fail "the game ended with status $status: $(tail -5 "$log")"
+    [ ! -s "$log" ] || fail "the game printed: $(head -5 "$log")"
+}

@@ -53,9 +53,8 @@ GAME_PID=$!
 
 /usr/bin/python3 "$HERE/atspi_client.py" "$WORK" "$QT_VERSION" || fail "see above; the trees read are in $WORK"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself: $(tail -5 "$WORK/plimbora.log")"
-# Accessibility must not make the game talk on its console.
-stop_pid "$GAME_PID"
+# Accessibility must not make the game talk on its console, nor leak.
+close_game "$GAME_PID" "$WORK/plimbora.log"
 GAME_PID=""
-[ ! -s "$WORK/plimbora.log" ] || fail "the game printed: $(head -5 "$WORK/plimbora.log")"
 PASSED=1
 log "atspi: all steps passed"

@@ -192,5 +192,7 @@ other_window || fail "no other puzzle's window after $attempt presses of Enter"
 sleep 1
 shot 12-next-puzzle
 log "keyboard: next puzzle after $attempt press(es) of Enter"
+close_game "$GAME_PID" "$WORK/plimbora.log"
+GAME_PID=""
 PASSED=1
 log "keyboard: all steps passed"
