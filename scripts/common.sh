@@ -31,13 +31,15 @@ BUILD_PACKAGES=(
 )
 # Further, to run every test: X and Wayland servers with a window manager, both
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
-# a session bus) with a null sink, screenshot and sound tools (python3-pulsectl
-# sets the volume a sound server keeps for a media role), the desktop
-# validators, and mmdebstrap for the fresh-machine check.
+# a session bus) with a null sink, screenshot and sound tools, libpulse's headers
+# for the helper that sets the volume a sound server keeps for a media role, the
+# desktop validators, mmdebstrap for the fresh-machine check, and the
+# accessibility bus with an AT-SPI client for Python (the screen-reader test).
 TEST_PACKAGES=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick weston
-    pulseaudio pulseaudio-utils sox
-    pipewire pipewire-pulse wireplumber dbus-daemon python3-pulsectl
+    pulseaudio pulseaudio-utils sox libpulse-dev
+    pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin
+    at-spi2-core python3-gi gir1.2-atspi-2.0
     appstream desktop-file-utils dpkg-dev file
     git mmdebstrap
 )

@@ -3,9 +3,12 @@
 
 #include "answerpanel.h"
 
+#include "platform/accessibility.h"
 #include "platform/intervaltimer.h"
 #include "screen/puzzlescreen.h"
 #include "sound/modulo1.h"
+
+#include <QLineEdit>
 
 AnswerTimerState answerTimerState(const IntervalTimer& timer)
 {
@@ -41,4 +44,8 @@ void AnswerPanel::checkAnswer()
     screen.setRevealVisible(true);
     screen.showNextButton();
     screen.answerTimer().setEnabled(false);
+    const QString& word = screen.definition().answerWord;
+    screen.nameReveal(word);
+    Accessibility::announce(screen.controls().Text1,
+                            QStringLiteral("Risposta giusta: %1").arg(word));
 }

@@ -26,6 +26,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter clicks it as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor face = Qt::lightGray;

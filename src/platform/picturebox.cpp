@@ -6,6 +6,7 @@
 #include "layoutfit.h"
 #include "singleclick.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -28,4 +29,20 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(pictureSize) * LayoutFit::factorOf(this)));
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A key held down is one click, as a mouse button held down is.
+        if (!event->isAutoRepeat())
+            emit clicked();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }

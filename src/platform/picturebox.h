@@ -8,7 +8,8 @@
 #include <QWidget>
 
 // A borderless picture box: a picture at its top-left corner on the system's
-// window background, and a Click event (a double-click is one Click).
+// window background, and a Click event (a double-click is one Click; Space or
+// Enter is one too).
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +23,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Space and Enter click it, as they do a button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     SvgPicture picture;

@@ -7,6 +7,7 @@
 #include "singleclick.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -72,6 +73,36 @@ float TwipsLabel::centreX() const
 qint16 TwipsLabel::centreY() const
 {
     return static_cast<qint16>(roundHalfEven(topTw + heightTw / 2.0));
+}
+
+void TwipsLabel::click()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+void TwipsLabel::setChecked(bool on)
+{
+    if (checked == on)
+        return;
+    checked = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+void TwipsLabel::setFocusShown(bool on)
+{
+    if (focusShown == on)
+        return;
+    focusShown = on;
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TwipsLabel::fitToText()

@@ -34,6 +34,20 @@ public:
     float centreX() const;
     qint16 centreY() const;
 
+    // Does what a Click does: clicked(), unless the label is disabled. The
+    // keyboard and assistive technology press the label through this.
+    void click();
+
+    // A label that takes clicks as a push button does (a dot): assistive
+    // technology sees it as one, with a press action, and "checked" when set.
+    void setPushButton(bool on) { pushButton = on; }
+    bool isPushButton() const { return pushButton; }
+    void setChecked(bool on);
+    bool isChecked() const { return checked; }
+    // The keyboard focus stands on this label, though another widget holds it.
+    void setFocusShown(bool on);
+    bool isFocusShown() const { return focusShown; }
+
 signals:
     void clicked();
 
@@ -46,4 +60,7 @@ private:
     int widthTw = 0;
     int heightTw = 0;
     bool autoSize = false;
+    bool pushButton = false;
+    bool checked = false;
+    bool focusShown = false;
 };

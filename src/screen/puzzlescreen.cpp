@@ -3,14 +3,18 @@
 
 #include "puzzlescreen.h"
 
+#include "boardfocus.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "platform/accessibility.h"
 #include "platform/drawingsurface.h"
+#include "platform/focusring.h"
 #include "platform/fonts.h"
 #include "platform/graphicalbutton.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
 #include "platform/layoutfit.h"
 #include "platform/linecontrol.h"
+#include "platform/panel.h"
 #include "platform/picturebox.h"
 #include "platform/randomsource.h"
 #include "platform/shapemarker.h"
@@ -99,6 +103,7 @@ PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
     : QWidget(parent, Qt::Window), index(catalogueIndex), row(PuzzleCatalogue::row(catalogueIndex)),
       variant(ScreenVariant::forCatalogueIndex(catalogueIndex))
 {
+    Accessibility::install();
     setObjectName(row.screenName);
     setWindowTitle(row.caption);
     if (!row.windowIcon.isEmpty())
@@ -180,13 +185,26 @@ void PuzzleScreen::createControls()
         connect(caption, &TwipsLabel::clicked, this, &PuzzleScreen::answerButtonClicked);
     connect(ui.Picture1, &PictureBox::clicked, this, &PuzzleScreen::peekButtonClicked);
 
+    // Names a screen reader speaks, in the game's own words.
+    ui.Command3->setAccessibleName(QStringLiteral("Do la soluzione"));
+    ui.Command1->setAccessibleName(QStringLiteral("Cancella"));
+    ui.Command2->setAccessibleName(QStringLiteral("Un'altra figura"));
+    ui.Picture1->setAccessibleName(QStringLiteral("Sbircia il disegno"));
+    ui.Label2->setBuddy(ui.Text1);
+
+    boardStop = new BoardFocus(this);
+    boardStop->setDots(&ui.lbl,
+                       [this] { return std::min(game.nextIndex() - 1, game.lastIndex()); });
+    ringWidget = new FocusRing(this);
+    ringWidget->alwaysShowFor(boardStop);
+
     restack();
     setUpFocusOrder();
 }
 
 void PuzzleScreen::createSidePanel()
 {
-    ui.Frame1 = new QFrame(this);
+    ui.Frame1 = new Panel(this);
     ui.Frame1->setObjectName(QStringLiteral("Frame1"));
     ui.Frame1->setFrameShape(QFrame::NoFrame);
     setBackground(ui.Frame1, bgrColor(0x00000000));
@@ -211,7 +229,7 @@ void PuzzleScreen::createSidePanel()
                              QStringLiteral(":/buttons/bulb.svg"), ScreenLayout::kAnswerButton);
     ui.Command3->setDownPicture(QStringLiteral(":/buttons/bulb-lit.svg"));
 
-    ui.Frame2 = new QFrame(ui.Frame1);
+    ui.Frame2 = new Panel(ui.Frame1);
     ui.Frame2->setObjectName(QStringLiteral("Frame2"));
     ui.Frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
     setBackground(ui.Frame2, bgrColor(0x000000C0));
@@ -244,6 +262,7 @@ void PuzzleScreen::createDotLabel(int labelIndex)
 {
     auto* label = new TwipsLabel(this);
     label->setObjectName(QStringLiteral("lbl_%1").arg(labelIndex));
+    label->setPushButton(true);
     if (ui.lbl.empty()) {
         LayoutFit::setFont(
             label, gameFont(QStringLiteral("MS Sans Serif"), kDotFontInitialPoints, QFont::Bold));
@@ -302,6 +321,7 @@ void PuzzleScreen::setUpFocusOrder()
     const std::vector<QWidget*> order = focusOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    setTabOrder(order.back(), boardStop);
 }
 
 void PuzzleScreen::focusFirstControl()
@@ -384,6 +404,21 @@ void PuzzleScreen::runSetUp(bool restart)
         ui.Timer1->setEnabled(true);
         ui.Text1->clear();
     }
+    nameReveal({});
+    Accessibility::clearAnnouncement(ui.Text1);
+    showJoinedDots();
+    boardStop->restart();
+}
+
+void PuzzleScreen::showJoinedDots()
+{
+    for (int i = 0; i <= game.lastIndex(); ++i)
+        ui.lbl[std::size_t(i)]->setChecked(i < 2 || game.visited(i));
+}
+
+void PuzzleScreen::nameReveal(const QString& name)
+{
+    ui.Image1->setAccessibleName(name);
 }
 
 void PuzzleScreen::DotClicked(int labelIndex)
@@ -399,7 +434,8 @@ void PuzzleScreen::DotClicked(int labelIndex)
     }
 
     Modulo1::PlayStepSound();
-    const TwipsLabel* label = ui.lbl[std::size_t(labelIndex)];
+    TwipsLabel* label = ui.lbl[std::size_t(labelIndex)];
+    label->setChecked(true);
     state.lineEndX = label->centreX();
     state.lineEndY = label->centreY();
     ui.surface->lineTo({state.lineEndX, double(state.lineEndY)});
@@ -410,6 +446,7 @@ void PuzzleScreen::DotClicked(int labelIndex)
         Modulo1::PlayWellDoneSound(n);
         if (openAnswerPanel)
             openAnswerPanel();
+        Accessibility::announce(ui.Text1, QStringLiteral("Figura completa"));
     }
 }
 

@@ -13,7 +13,9 @@
 #include <functional>
 #include <vector>
 
+class BoardFocus;
 class DrawingSurface;
+class FocusRing;
 class GraphicalButton;
 class ImageControl;
 class IntervalTimer;
@@ -104,6 +106,13 @@ public:
     // The controls that take the focus, in Tab order.
     std::vector<QWidget*> focusOrder() const;
 
+    // Play without a mouse: the board's stop in the Tab chain, after the controls
+    // above, and the ring that shows where the keyboard focus is.
+    BoardFocus* boardFocus() const { return boardStop; }
+    FocusRing* focusRing() const { return ringWidget; }
+    // What a screen reader reads as the name of the picture once it is revealed.
+    void nameReveal(const QString& name);
+
 signals:
     // The answer button or its caption was clicked.
     void answerButtonClicked();
@@ -121,6 +130,7 @@ private:
     void runSetUp(bool restart);
     void restack();
     void setUpFocusOrder();
+    void showJoinedDots();
 
     const int index;
     const PuzzleDefinition& row;
@@ -129,5 +139,7 @@ private:
     BoardState state;
     DotGame game;
     std::function<void()> openAnswerPanel;
+    BoardFocus* boardStop = nullptr;
+    FocusRing* ringWidget = nullptr;
     bool closed = false;
 };

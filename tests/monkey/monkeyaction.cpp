@@ -20,7 +20,7 @@ struct Weighted {
 
 // Diligent stretches must rarely click a wrong dot or restart, else a figure of
 // eighteen dots would almost never be completed.
-constexpr std::array<Weighted, 16> kWeights{{
+constexpr std::array<Weighted, 19> kWeights{{
     {Kind::ClickDueDot, 14, 70},
     {Kind::ClickDot, 14, 1},
     {Kind::ClickRestart, 4, 0},
@@ -37,6 +37,9 @@ constexpr std::array<Weighted, 16> kWeights{{
     {Kind::CloseAndReopen, 1, 0},
     {Kind::PeekWithEventsDuringWait, 5, 1},
     {Kind::PeekWithEventsWaiting, 5, 1},
+    {Kind::BoardKey, 8, 6},
+    {Kind::NavigateKey, 6, 1},
+    {Kind::Tap, 8, 3},
 }};
 
 bool isClick(Kind kind)
@@ -176,6 +179,12 @@ QString MonkeyAction::describe() const
         return QStringLiteral("click Picture1; events (mix %1) arrive during the wait").arg(extra);
     case Kind::PeekWithEventsWaiting:
         return QStringLiteral("queue events (mix %1), then click Picture1").arg(extra);
+    case Kind::BoardKey:
+        return QStringLiteral("Tab to the board, then board key number %1").arg(arg);
+    case Kind::NavigateKey:
+        return QStringLiteral("navigation key number %1 to the focus").arg(arg);
+    case Kind::Tap:
+        return QStringLiteral("touch tap on target number %1").arg(arg);
     }
     return {};
 }

@@ -30,6 +30,9 @@ struct MonkeyAction {
         CloseAndReopen,           // close box, then the program is started on screen arg % 11
         PeekWithEventsDuringWait, // peek; events arrive while the thread is held
         PeekWithEventsWaiting,    // events are queued, then the peek pumps them
+        BoardKey,                 // Tab to the board, then an arrow, Space or Enter (arg)
+        NavigateKey,              // Tab, Shift+Tab, an arrow, Space or Enter to the focus
+        Tap,                      // a touch tap on a dot, a button or the peek button (arg)
     };
 
     Kind kind = Kind::ClickDueDot;

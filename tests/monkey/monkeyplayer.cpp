@@ -6,12 +6,15 @@
 #include "answer/answerpanel.h"
 #include "app/game.h"
 #include "platform/drawingsurface.h"
+#include "platform/focusring.h"
 #include "platform/graphicalbutton.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
 #include "platform/picturebox.h"
 #include "platform/shapemarker.h"
 #include "platform/twipslabel.h"
+#include "screen/boardfocus.h"
+#include "screen/dotnavigation.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
 #include "sound/modulo1.h"
@@ -22,6 +25,7 @@
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
 
@@ -100,6 +104,40 @@ constexpr Key kKeys[] = {
     {Qt::Key_Alt, Qt::AltModifier, ""},
 };
 
+// The keys of play without a mouse: on the board, and to whatever has the focus.
+struct NavKey {
+    Qt::Key code;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+};
+constexpr NavKey kBoardKeys[] = {
+    {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::NoModifier, ""},
+    {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::NoModifier, ""},
+    {Qt::Key_Space, Qt::NoModifier, " "},      {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+};
+constexpr NavKey kNavigationKeys[] = {
+    {Qt::Key_Tab, Qt::NoModifier, "\t"},       {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+    {Qt::Key_Left, Qt::NoModifier, ""},        {Qt::Key_Right, Qt::NoModifier, ""},
+    {Qt::Key_Up, Qt::NoModifier, ""},          {Qt::Key_Down, Qt::NoModifier, ""},
+    {Qt::Key_Space, Qt::NoModifier, " "},      {Qt::Key_Return, Qt::NoModifier, "\r"},
+    {Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+};
+
+DotNavigation::Direction directionOf(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return DotNavigation::Direction::Left;
+    case Qt::Key_Right:
+        return DotNavigation::Direction::Right;
+    case Qt::Key_Up:
+        return DotNavigation::Direction::Up;
+    default:
+        return DotNavigation::Direction::Down;
+    }
+}
+
 } // namespace
 
 struct MonkeyPlayer::Before {
@@ -112,9 +150,13 @@ struct MonkeyPlayer::Before {
     QWidget* target = nullptr; // the control the action aims at
     int dot = -1;              // its dot index, for a dot click
     bool hit = false;          // the control is what lies under the pointer there
+    int ringDot = -1;          // for a board key: the dot the focus stood on
+    bool boardPress = false;   // for a board key: Space or Enter
+    int arrowTo = -1;          // for an arrow on the board: the dot it must lead to
 };
 
-MonkeyPlayer::MonkeyPlayer(std::uint64_t gameSeed) : random(gameSeed)
+MonkeyPlayer::MonkeyPlayer(std::uint64_t gameSeed)
+    : random(gameSeed), finger(QTest::createTouchDevice())
 {
     installGame();
     Modulo1::setSoundService(this);
@@ -131,6 +173,7 @@ MonkeyPlayer::~MonkeyPlayer()
     setSharedRandom(nullptr);
     Modulo1::setPauseFunction({});
     QApplication::setQuitOnLastWindowClosed(true);
+    delete finger;
 }
 
 void MonkeyPlayer::start(int catalogueIndex)
@@ -308,6 +351,31 @@ void MonkeyPlayer::commitText(PuzzleScreen* screen, const QString& text)
     commit.setCommitString(text);
     QCoreApplication::sendEvent(widget, &commit);
     reached.inputEvents += 2;
+}
+
+void MonkeyPlayer::tap(PuzzleScreen* screen, QWidget* widget)
+{
+    QWindow* window = screen->windowHandle();
+    const QPoint at = centreInWindow(screen, widget);
+    QTest::touchEvent(window, finger).press(0, at);
+    reached.inputEvents += 1;
+    if (openScreen() == screen && screen->windowHandle() == window)
+        QTest::touchEvent(window, finger).release(0, at);
+    else
+        QTest::touchEvent(window, finger, false).release(0, at);
+    reached.inputEvents += 1;
+    ++reached.taps;
+    QCoreApplication::processEvents();
+}
+
+bool MonkeyPlayer::tabToBoard(PuzzleScreen* screen)
+{
+    for (int i = 0; i < 8 && !screen->boardFocus()->hasFocus(); ++i) {
+        QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), Qt::Key_Tab, QStringLiteral("\t"),
+                            Qt::NoModifier);
+        reached.inputEvents += 2;
+    }
+    return screen->boardFocus()->hasFocus();
 }
 
 // Queues events as the window system would while the program is busy: they wait
@@ -490,6 +558,66 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         aim(screen->controls().Picture1);
         clickWidget(screen, screen->controls().Picture1, false);
         break;
+    case Kind::BoardKey: {
+        if (!tabToBoard(screen))
+            break;
+        const NavKey& key = kBoardKeys[action.arg % std::size(kBoardKeys)];
+        BoardFocus* board = screen->boardFocus();
+        before.ringDot = board->current();
+        before.nextIndex = screen->dotGame().nextIndex();
+        before.timer = answerTimerState(*screen->controls().Timer1);
+        before.rightText = rightAnswer(*screen);
+        before.boardPress =
+            key.code == Qt::Key_Space || key.code == Qt::Key_Return || key.code == Qt::Key_Enter;
+        if (before.boardPress) {
+            before.dot = before.ringDot;
+            before.target = board->currentLabel();
+            before.hit = true;
+        } else {
+            std::vector<QPointF> centres;
+            for (const TwipsLabel* label : screen->controls().lbl)
+                centres.push_back(QRectF(label->geometry()).center());
+            before.arrowTo =
+                DotNavigation::nearestDot(centres, before.ringDot, directionOf(key.code));
+        }
+        QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), key.code,
+                            QString::fromLatin1(key.text), key.modifiers);
+        reached.inputEvents += 2;
+        ++reached.boardKeys;
+        break;
+    }
+    case Kind::NavigateKey: {
+        const NavKey& key = kNavigationKeys[action.arg % std::size(kNavigationKeys)];
+        QTest::sendKeyEvent(QTest::Click, screen->windowHandle(), key.code,
+                            QString::fromLatin1(key.text), key.modifiers);
+        reached.inputEvents += 2;
+        break;
+    }
+    case Kind::Tap: {
+        const int dots = int(screen->controls().lbl.size());
+        const std::uint32_t choice = action.arg % std::uint32_t(dots + 6);
+        QWidget* widget = nullptr;
+        if (choice < std::uint32_t(dots))
+            widget = screen->controls().lbl[choice];
+        else if (choice == std::uint32_t(dots))
+            widget = screen->controls().Command1;
+        else if (choice == std::uint32_t(dots + 1))
+            widget = screen->controls().Command2;
+        else if (choice == std::uint32_t(dots + 2))
+            widget = screen->controls().Command3;
+        else if (choice == std::uint32_t(dots + 3))
+            widget = screen->controls().Picture1;
+        else if (choice == std::uint32_t(dots + 4))
+            widget = screen->controls().Label3[0];
+        else
+            widget = screen->controls().lbl[std::size_t(screen->dotGame().nextIndex() %
+                                                        (screen->dotGame().lastIndex() + 1))];
+        // Qt Test stamps mouse events with a clock ahead of the one touch events
+        // carry, so a tap after a click may be taken for a double-click: the
+        // outcome of a tap is not judged, only the rules after it.
+        tap(screen, widget);
+        break;
+    }
     }
     const bool closedInPeek = (before.screen.isNull() || before.screen->isClosed()) &&
                               reached.peeks == peeksBefore &&
@@ -506,6 +634,9 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         ++reached.moves;
     if (!broken.isEmpty())
         return broken.first();
+    if (const PuzzleScreen* now = openScreen();
+        now && now->focusRing()->target() == now->boardFocus())
+        ++reached.ringOnDot;
     QString rule = checkRules();
     if (!rule.isEmpty())
         return rule;
@@ -527,10 +658,63 @@ QString MonkeyPlayer::checkRules() const
     }
     if (windows != 1)
         return QStringLiteral("no other window: %1 top-level windows shown").arg(windows);
-    QString rule = checkScreen(*open.first());
+    QString rule = checkRing();
+    if (rule.isEmpty())
+        rule = checkScreen(*open.first());
     if (!rule.isEmpty() || !extraRule)
         return rule;
     return extraRule(*open.first());
+}
+
+// The focus ring: at most one in the whole program; on the board only while
+// the board has the focus, and then round the dot label the focus stands on.
+QString MonkeyPlayer::checkRing() const
+{
+    int rings = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (FocusRing* ring : top->findChildren<FocusRing*>())
+            if (ring->isVisible())
+                ++rings;
+    if (rings > 1)
+        return QStringLiteral("at most one ring: %1 shown").arg(rings);
+    PuzzleScreen* screen = openScreen();
+    if (!screen)
+        return {};
+    const FocusRing* ring = screen->focusRing();
+    const BoardFocus* board = screen->boardFocus();
+    const int last = screen->dotGame().lastIndex();
+    if (board->hasFocus() && !ring->isVisible())
+        return QStringLiteral("ring on the board: the board has the focus, no ring shows");
+    if (!ring->isVisible())
+        return {};
+    QWidget* target = ring->target();
+    if (!target || target != QApplication::focusWidget())
+        return QStringLiteral("ring with the focus: it stands round %1, the focus is on %2")
+            .arg(target ? target->objectName() : QStringLiteral("nothing"),
+                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                             : QStringLiteral("nothing"));
+    const QWidget* around = target;
+    if (target == board) {
+        if (!board->hasFocus())
+            return QStringLiteral("ring on the board only with the focus");
+        if (board->current() < 0 || board->current() > last)
+            return QStringLiteral("ring on a dot label: it stands on dot %1 of 0 to %2")
+                .arg(board->current())
+                .arg(last);
+        around = board->currentLabel();
+    }
+    const QRect area(around->mapTo(screen, QPoint(0, 0)), around->size());
+    if (ring->geometry() !=
+        area.adjusted(-FocusRing::kReach, -FocusRing::kReach, FocusRing::kReach, FocusRing::kReach))
+        return QStringLiteral("ring round its control: ring at %1,%2 %3x%4, %5 at %6,%7")
+            .arg(ring->x())
+            .arg(ring->y())
+            .arg(ring->width())
+            .arg(ring->height())
+            .arg(around->objectName())
+            .arg(area.x())
+            .arg(area.y());
+    return {};
 }
 
 QString MonkeyPlayer::checkScreen(const PuzzleScreen& screen) const
@@ -696,7 +880,22 @@ QString MonkeyPlayer::checkOutcome(const MonkeyAction& action, const Before& bef
         return {};
     };
 
+    if (action.kind == Kind::BoardKey && !before.boardPress) {
+        if (screen->boardFocus()->hasFocus() && screen->boardFocus()->current() != before.arrowTo)
+            return fail(QStringLiteral("an arrow leads to the nearest dot that way"),
+                        QStringLiteral("from dot %1 to dot %2, expected dot %3")
+                            .arg(before.ringDot)
+                            .arg(screen->boardFocus()->current())
+                            .arg(before.arrowTo));
+        return {};
+    }
+    if (action.kind == Kind::BoardKey && before.dot >= 2 && before.dot != before.nextIndex &&
+        screen->boardFocus()->current() != 1)
+        return fail(QStringLiteral("after a wrong dot the focus goes back to dot 1"),
+                    QStringLiteral("it stands on dot %1").arg(screen->boardFocus()->current()));
+
     switch (action.kind) {
+    case Kind::BoardKey:
     case Kind::ClickDueDot:
     case Kind::ClickDot:
         if (before.dot < 2)

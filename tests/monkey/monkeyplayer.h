@@ -15,6 +15,7 @@
 #include <map>
 
 class PuzzleScreen;
+class QPointingDevice;
 class QWidget;
 
 // Plays monkey actions on the real game with real mouse and key events sent
@@ -33,7 +34,10 @@ public:
         int nestedPeeks = 0;
         int moves = 0;
         int closedDuringPeek = 0;
-        int inputEvents = 0;              // mouse, key and input-method events sent
+        int inputEvents = 0; // mouse, key, touch and input-method events sent
+        int boardKeys = 0;   // arrows, Space and Enter with the board focused
+        int ringOnDot = 0;   // actions after which the ring stood on a dot
+        int taps = 0;
         std::map<int, int> screensOpened; // catalogue index -> openings
     };
 
@@ -77,13 +81,18 @@ private:
     void pressKey(PuzzleScreen* screen, std::uint32_t which);
     void commitText(PuzzleScreen* screen, const QString& text);
     void queueEvents(PuzzleScreen* screen, std::uint32_t mix, int count);
+    void tap(PuzzleScreen* screen, QWidget* widget);
+    bool tabToBoard(PuzzleScreen* screen);
 
     QString checkRules() const;
     QString checkScreen(const PuzzleScreen& screen) const;
     QString checkOutcome(const MonkeyAction& action, const Before& before) const;
     void breakRule(const QString& message);
 
+    QString checkRing() const;
+
     SeededRandom random;
+    QPointingDevice* finger = nullptr;
     std::function<QString(const PuzzleScreen&)> extraRule;
     Reach reached;
     QStringList broken;           // rules broken inside handlers (cues, pauses)

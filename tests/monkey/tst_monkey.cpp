@@ -127,10 +127,11 @@ void TestMonkey::stormKeepsEveryRule()
         screens += QStringLiteral(" Form%1:%2").arg(row + 1).arg(openings);
     qInfo(
         "%zu actions, %d input events in %.1f s: %d figures completed, %d right answers, %d peeks "
-        "(%d with a nested peek), %d screens closed inside a peek, %d moves; openings%s",
+        "(%d with a nested peek), %d screens closed inside a peek, %d moves, %d keys on the board, "
+        "%d actions ending with the ring on a dot, %d taps; openings%s",
         outcome.prefix.size(), reach.inputEvents, clock.elapsed() / 1000.0, reach.figuresCompleted,
         reach.rightAnswers, reach.peeks, reach.nestedPeeks, reach.closedDuringPeek, reach.moves,
-        qPrintable(screens));
+        reach.boardKeys, reach.ringOnDot, reach.taps, qPrintable(screens));
 
     if (!outcome.failure.isEmpty()) {
         qWarning("action %zu broke a rule: %s", outcome.prefix.size(), qPrintable(outcome.failure));
@@ -155,6 +156,9 @@ void TestMonkey::stormKeepsEveryRule()
         QVERIFY(reach.peeks > 10);
         QVERIFY(reach.nestedPeeks > 0);
         QVERIFY(reach.closedDuringPeek > 0);
+        QVERIFY(reach.boardKeys > 100);
+        QVERIFY(reach.ringOnDot > 100);
+        QVERIFY(reach.taps > 100);
     }
 }
 

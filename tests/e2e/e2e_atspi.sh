@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Plimbora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game as a screen reader meets it: started on a private X server with its
+# own session bus and accessibility bus, read and played through AT-SPI by
+# atspi_client.py (names, roles, actions and states at the start, after the
+# figure and after the answer; nothing gives the answer away before; Form1
+# played to the reveal by press actions, then on to another puzzle).
+#
+# usage: e2e_atspi.sh PROGRAM QT_VERSION
+set -uo pipefail
+
+PROGRAM=${1:?usage: e2e_atspi.sh PROGRAM QT_VERSION}
+QT_VERSION=${2:?usage: e2e_atspi.sh PROGRAM QT_VERSION}
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-atspi.XXXXXX")
+PASSED=0
+GAME_PID=""
+
+log() { printf '%s\n' "$*"; }
+fail() {
+    log "atspi: FAILED: $*"
+    log "atspi: work directory kept: $WORK"
+    exit 1
+}
+source "$HERE/../support/processes.sh" # stop_pid
+source "$HERE/desktop.sh"
+cleanup() {
+    stop_pid "$GAME_PID"
+    stop_desktop
+    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
+        rm -rf "$WORK"
+    fi
+}
+trap cleanup EXIT
+trap 'fail "interrupted"' INT TERM
+
+for tool in Xvfb openbox wmctrl xdpyinfo dbus-daemon dbus-send; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    fail "the AT-SPI client library for Python is not installed (python3-gi, gir1.2-atspi-2.0)"
+
+private_environment
+start_x 1280x1024
+start_session_bus
+start_accessibility_bus
+
+game_asan_options=${ASAN_OPTIONS:-}
+[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ASAN_OPTIONS=$game_asan_options "$PROGRAM" >"$WORK/plimbora.log" 2>&1 &
+GAME_PID=$!
+
+/usr/bin/python3 "$HERE/atspi_client.py" "$WORK" "$QT_VERSION" || fail "see above; the trees read are in $WORK"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself: $(tail -5 "$WORK/plimbora.log")"
+# Accessibility must not make the game talk on its console, nor leak.
+close_game "$GAME_PID" "$WORK/plimbora.log"
+GAME_PID=""
+PASSED=1
+log "atspi: all steps passed"
