@@ -5,7 +5,7 @@
 // name and icon, with a volume of their own apart from the system sounds. Runs
 // against a private PulseAudio or PipeWire server (PLIMBORA_SOUND_SERVER), reads
 // the streams with pactl and sets role volumes through the server's
-// stream-restore interface (streamrestore.py), as a desktop's settings do.
+// stream-restore interface (plimbora-streamrestore), as a desktop's settings do.
 
 #include "audioanalysis.h"
 #include "pulseserver.h"
@@ -127,10 +127,9 @@ bool TestGameSound::setRoleVolume(const QString& role, double volume)
 {
     QProcess helper;
     helper.setProcessChannelMode(QProcess::MergedChannels);
-    helper.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(PLIMBORA_STREAMRESTORE_SCRIPT), role, QString::number(volume)});
+    helper.start(QStringLiteral(PLIMBORA_STREAMRESTORE), {role, QString::number(volume)});
     if (!helper.waitForFinished(10000) || helper.exitCode() != 0) {
-        qWarning("streamrestore.py: %s", helper.readAll().constData());
+        qWarning("plimbora-streamrestore: %s", helper.readAll().constData());
         return false;
     }
     // The server applies it to the next stream of that role; give a session
