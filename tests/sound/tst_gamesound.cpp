@@ -212,15 +212,16 @@ void TestGameSound::streamCarriesTheGamesRoleIconAndName()
 
 void TestGameSound::roleVolumesKeepTheGameApartFromSystemSounds_data()
 {
-    // The change to a level in dB that each sound must show; -100: silent.
-    QTest::addColumn<QString>("role");
-    QTest::addColumn<double>("volume");
+    // The volumes the desktop keeps for the alerts and for games, and the change
+    // to a level in dB that each sound must show; -100: silent.
+    QTest::addColumn<double>("eventVolume");
+    QTest::addColumn<double>("gameVolume");
     QTest::addColumn<double>("stepChange");
     QTest::addColumn<double>("alertChange");
     // The volume scale is cubic: 0.5 on the slider is 1/8 of the amplitude, -18 dB.
-    QTest::newRow("system sounds muted") << "event" << 0.0 << 0.0 << -100.0;
-    QTest::newRow("system sounds at half") << "event" << 0.5 << 0.0 << -18.0;
-    QTest::newRow("the game at half") << "game" << 0.5 << -18.0 << 0.0;
+    QTest::newRow("system sounds muted") << 0.0 << 1.0 << 0.0 << -100.0;
+    QTest::newRow("system sounds at half") << 0.5 << 1.0 << 0.0 << -18.0;
+    QTest::newRow("the game at half") << 1.0 << 0.5 << -18.0 << 0.0;
 }
 
 // Catches a game that a parent silences by muting the desktop's alerts, or cannot
@@ -228,22 +229,34 @@ void TestGameSound::roleVolumesKeepTheGameApartFromSystemSounds_data()
 // that stops following the alerts' volume.
 void TestGameSound::roleVolumesKeepTheGameApartFromSystemSounds()
 {
-    QFETCH(QString, role);
-    QFETCH(double, volume);
+    QFETCH(double, eventVolume);
+    QFETCH(double, gameVolume);
     QFETCH(double, stepChange);
     QFETCH(double, alertChange);
-    QVERIFY(setRoleVolume(role, volume));
-    const double step = levelOf(QStringLiteral("harpup.wav"));
-    const double alert = levelOf(QString());
-    QVERIFY(setRoleVolume(role, 1.0));
-    qInfo("%s, %s volume %.2f: step cue %.1f dBFS (%+.1f dB), alert %.1f dBFS (%+.1f dB)",
-          qPrintable(server.serverName()), qPrintable(role), volume, step, step - stepLevel, alert,
-          alert - bellLevel);
     const auto matches = [](double level, double reference, double change) {
         if (change <= -100)
             return level <= kSilenceDb;
         return std::abs(level - (reference + change)) <= 1.5;
     };
+    // A session manager (WirePlumber) applies a stored volume in its own time,
+    // and was seen to keep a role at the volume its last stream had instead of a
+    // new one written just before: write both roles' volumes again and listen
+    // again for a few seconds before judging, as a level that is wrong for good
+    // stays wrong.
+    double step = 0;
+    double alert = 0;
+    QDeadlineTimer settled(8000);
+    do {
+        QVERIFY(setRoleVolume(QStringLiteral("event"), eventVolume));
+        QVERIFY(setRoleVolume(QStringLiteral("game"), gameVolume));
+        step = levelOf(QStringLiteral("harpup.wav"));
+        alert = levelOf(QString());
+    } while (!(matches(step, stepLevel, stepChange) && matches(alert, bellLevel, alertChange)) &&
+             !settled.hasExpired());
+    qInfo("%s, event volume %.2f, game volume %.2f: step cue %.1f dBFS (%+.1f dB), alert %.1f "
+          "dBFS (%+.1f dB)",
+          qPrintable(server.serverName()), eventVolume, gameVolume, step, step - stepLevel, alert,
+          alert - bellLevel);
     QVERIFY2(matches(step, stepLevel, stepChange),
              qPrintable(QStringLiteral("step cue at %1 dBFS").arg(step)));
     QVERIFY2(matches(alert, bellLevel, alertChange),
