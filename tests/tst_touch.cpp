@@ -12,8 +12,10 @@
 #include "support/playing.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointingDevice>
+#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
@@ -57,6 +59,9 @@ void TestTouch::tapIsOneClick()
         QTest::touchEvent(screen->windowHandle(), finger.get()).press(0, at);
         QTest::touchEvent(screen->windowHandle(), finger.get()).release(0, at);
         QCoreApplication::processEvents();
+        // The next tap comes after the double-click interval: Qt 6.8 was seen to
+        // take a second tap within it, on another widget, for a double-click.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     };
     tap(screen->controls().lbl[2]);
     QCOMPARE(screen->dotGame().nextIndex(), 3);
