@@ -76,18 +76,20 @@ def actions(acc):
     iface = acc.get_action_iface()
     if iface is None:
         return []
-    return [iface.get_action_name(i) for i in range(iface.get_n_actions())]
+    return [Atspi.Action.get_action_name(iface, i) for i in range(Atspi.Action.get_n_actions(iface))]
 
 
 def press(acc):
     names = actions(acc)
     check("Press" in names, f"{describe(acc)} has no Press action (actions {names})")
-    acc.get_action_iface().do_action(names.index("Press"))
+    Atspi.Action.do_action(acc.get_action_iface(), names.index("Press"))
 
 
+# The interfaces' methods are called through their own classes: newer
+# bindings (Debian 13) give Accessible methods of the same names.
 def text_of(acc):
     iface = acc.get_text_iface()
-    return iface.get_text(0, -1) if iface is not None else ""
+    return Atspi.Text.get_text(iface, 0, -1) if iface is not None else ""
 
 
 def describe(acc):
@@ -229,7 +231,7 @@ def main():
     nothing_gives_away(win, "after completion")
 
     # --- the answer, written through the text interface
-    box.get_editable_text_iface().set_text_contents(ANSWER)
+    Atspi.EditableText.set_text_contents(box.get_editable_text_iface(), ANSWER)
     picture = found["picture"]
     wait_for("the picture to show", lambda: has(picture, S.SHOWING), 5)
     check(picture.get_name() == ANSWER, f"after the answer: the picture is named {picture.get_name()!r}")

@@ -79,11 +79,12 @@ stop_desktop() {
     stop_pid "$X_PID"
 }
 
-# close_game PID LOG: closes every window of the game through the window manager,
-# as its close box does, and fails unless the game then ends by itself with
-# status 0 and has printed nothing (in a sanitizer build: no leak either).
+# close_game PID LOG [ALLOWED]: closes every window of the game through the window
+# manager, as its close box does, and fails unless the game then ends by itself
+# with status 0 and has printed nothing (in a sanitizer build: no leak either)
+# but lines matching the extended regular expression ALLOWED.
 close_game() {
-    local pid=$1 log=$2 window status
+    local pid=$1 log=$2 allowed=${3:-} window status printed
     for window in $(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1 }'); do
         wmctrl -i -c "$window"
     done
@@ -92,5 +93,10 @@ close_game() {
     wait "$pid"
     status=$?
     ((status == 0)) || fail "the game ended with status $status: $(tail -5 "$log")"
-    [ ! -s "$log" ] || fail "the game printed: $(head -5 "$log")"
+    if [ -n "$allowed" ]; then
+        printed=$(grep -Ev -- "$allowed" "$log")
+    else
+        printed=$(cat "$log")
+    fi
+    [ -z "$printed" ] || fail "the game printed: $(printf '%s\n' "$printed" | head -5)"
 }

@@ -54,7 +54,10 @@ GAME_PID=$!
 /usr/bin/python3 "$HERE/atspi_client.py" "$WORK" "$QT_VERSION" || fail "see above; the trees read are in $WORK"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself: $(tail -5 "$WORK/plimbora.log")"
 # Accessibility must not make the game talk on its console, nor leak.
-close_game "$GAME_PID" "$WORK/plimbora.log"
+# Qt 6.8's AT-SPI bridge warns when a client asks after an object that has
+# just gone (the screen closed on the move to the next puzzle); only with an
+# accessibility client running, never in normal play.
+close_game "$GAME_PID" "$WORK/plimbora.log" '^qt\.accessibility\.atspi: Could not find accessible on path: '
 GAME_PID=""
 PASSED=1
 log "atspi: all steps passed"
