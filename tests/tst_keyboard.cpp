@@ -129,6 +129,8 @@ private slots:
     void everyPuzzlePlaysWithTheKeyboardAlone_data();
     void everyPuzzlePlaysWithTheKeyboardAlone();
     void ringNeverShowsToAPlayerWhoOnlyClicks();
+    void nextPuzzleShowsItsRingAfterAKey_data();
+    void nextPuzzleShowsItsRingAfterAKey();
     void ringStandsOutFromWhatSurroundsIt_data();
     void ringStandsOutFromWhatSurroundsIt();
     void peekButtonTakesSpaceAndEnter_data();
@@ -301,6 +303,9 @@ void TestKeyboard::ringNeverShowsToAPlayerWhoOnlyClicks()
     PuzzleScreen* screen = openGameScreen(0);
     QVERIFY(activate(screen));
     const FocusRing* ring = screen->focusRing();
+    // The earlier tests played with keys; this player's last move is a click on
+    // the board's empty corner.
+    QTest::mouseClick(screen, Qt::LeftButton, {}, QPoint(1, 1));
     QVERIFY(!ring->isVisible());
     for (int i = 2; i <= screen->dotGame().lastIndex(); ++i) {
         click(screen->controls().lbl[std::size_t(i)]);
@@ -326,6 +331,50 @@ void TestKeyboard::ringNeverShowsToAPlayerWhoOnlyClicks()
     QVERIFY(ringAround(screen, screen->boardFocus()));
     press(screen, Qt::Key_Tab);
     QVERIFY(ring->target() != screen->boardFocus());
+}
+
+void TestKeyboard::nextPuzzleShowsItsRingAfterAKey_data()
+{
+    QTest::addColumn<bool>("withKeyboard");
+    QTest::newRow("asked for with Enter") << true;
+    QTest::newRow("asked for with a click") << false;
+}
+
+// Catches a player who moves on with the keyboard and then cannot see where
+// the focus is in the next puzzle's window, and a ring that a player who clicks
+// the next-puzzle button would see there.
+void TestKeyboard::nextPuzzleShowsItsRingAfterAKey()
+{
+    QFETCH(bool, withKeyboard);
+    PuzzleScreen* screen = openGameScreen(0);
+    QVERIFY(activate(screen));
+    for (int i = 2; i <= screen->dotGame().lastIndex(); ++i)
+        click(screen->controls().lbl[std::size_t(i)]);
+    QTest::keyClicks(screen->controls().Text1, screen->definition().answerWord);
+    emit screen->controls().Timer1->tick();
+    QVERIFY(screen->controls().Command2->isVisible());
+    if (withKeyboard) {
+        for (int i = 0; i < 8 && QApplication::focusWidget() != screen->controls().Command2; ++i)
+            press(screen, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), screen->controls().Command2);
+    }
+    // One press in eleven draws nothing; the seeded generator ends the loop.
+    const QPointer<PuzzleScreen> first(screen);
+    for (int i = 0; i < 20 && first && !first->isClosed(); ++i) {
+        if (withKeyboard)
+            press(screen, Qt::Key_Return);
+        else
+            click(screen->controls().Command2);
+    }
+    QVERIFY(!first || first->isClosed());
+    QCOMPARE(Screens::openScreens().size(), 1);
+    PuzzleScreen* next = Screens::openScreens().first();
+    QVERIFY(activate(next));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == next);
+    QCOMPARE(next->focusRing()->isVisible(), withKeyboard);
+    if (withKeyboard)
+        QVERIFY(ringAround(next, focus));
 }
 
 void TestKeyboard::ringStandsOutFromWhatSurroundsIt_data()

@@ -7,7 +7,17 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-FocusRing::FocusRing(QWidget* window) : QWidget(window), window(window)
+namespace {
+
+// How the player last moved about in any of the game's windows: a window that
+// opens after a key (the next puzzle, asked for with Space or Enter) shows its
+// ring at once, one that opens after a click does not.
+bool keyboardLastUsed = false;
+
+} // namespace
+
+FocusRing::FocusRing(QWidget* window)
+    : QWidget(window), window(window), keyboardInUse(keyboardLastUsed)
 {
     setObjectName(QStringLiteral("focusRing"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -48,6 +58,7 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
             if (!keyboard)
                 break;
         }
+        keyboardLastUsed = keyboard;
         if (keyboardInUse != keyboard) {
             keyboardInUse = keyboard;
             follow();

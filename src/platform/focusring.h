@@ -11,7 +11,8 @@
 // the keyboard focus in its window, on top of everything and never taking a
 // click. It shows once the keyboard is used to move about (Tab, or a key to
 // anything but the text box) and goes at the next press of the mouse or touch,
-// so that a player who only clicks never sees it. For the widgets named with
+// so that a player who only clicks never sees it; a window opened after a key
+// starts with it shown. For the widgets named with
 // alwaysShowFor() it shows whenever they have the focus.
 class FocusRing : public QWidget {
     Q_OBJECT
@@ -36,5 +37,5 @@ private:
     QWidget* const window;
     QPointer<QWidget> followed;
     QPointer<QWidget> always;
-    bool keyboardInUse = false;
+    bool keyboardInUse;
 };

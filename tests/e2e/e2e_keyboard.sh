@@ -189,9 +189,24 @@ for attempt in 1 2 3 4 5 6; do
     wait_until 3 other_window && break
 done
 other_window || fail "no other puzzle's window after $attempt presses of Enter"
-sleep 1
-shot 12-next-puzzle
 log "keyboard: next puzzle after $attempt press(es) of Enter"
+# The player came with the keyboard: the new window shows at once where its
+# focus is. The ring's white edge over the black side panel goes with the next
+# click (on the board's empty corner), and the ring with it.
+WINDOW=$(game_windows)
+read -r CX CY < <(xwininfo -id "$WINDOW" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+sleep 2
+shot 12-next-puzzle
+# White pixels of the window's right half, where the side panel is in every puzzle.
+panel_white() { probe match $((CX + 400)) "$CY" 392 573 ffffff 40; }
+with_ring=$(panel_white)
+xdotool mousemove $((CX + 5)) $((CY + 5)) click 1
+sleep 1
+shot 13-after-a-click
+without_ring=$(panel_white)
+((with_ring - without_ring >= 200)) ||
+    fail "no ring in the next puzzle's window ($with_ring white pixels, $without_ring after a click)"
 close_game "$GAME_PID" "$WORK/plimbora.log"
 GAME_PID=""
 PASSED=1
