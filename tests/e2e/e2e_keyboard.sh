@@ -196,10 +196,12 @@ log "keyboard: next puzzle after $attempt press(es) of Enter"
 WINDOW=$(game_windows)
 read -r CX CY < <(xwininfo -id "$WINDOW" | awk '
     /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
-sleep 2
-shot 12-next-puzzle
 # White pixels of the window's right half, where the side panel is in every puzzle.
 panel_white() { probe match $((CX + 400)) "$CY" 392 573 ffffff 40; }
+panel_drawn() { shot 12-next-puzzle; (($(probe match $((CX + 400)) "$CY" 392 573 000000 40) >= 50000)); }
+wait_until 10 panel_drawn || fail "the next puzzle's side panel is not drawn"
+sleep 1
+shot 12-next-puzzle
 with_ring=$(panel_white)
 xdotool mousemove $((CX + 5)) $((CY + 5)) click 1
 sleep 1
