@@ -184,11 +184,15 @@ void CanberraSoundService::Worker::playNow(const QString& path)
 void CanberraSoundService::Worker::prepareNow(const QStringList& paths)
 {
     connect();
-    // Reading each file once puts it in the page cache, so no first cue waits for the disk.
+    // Reading each file once puts it in the page cache, so no first cue waits for the
+    // disk. Through one small buffer: the whole of a file in memory would only grow
+    // this thread's heap for good.
+    char buffer[16 * 1024];
     for (const QString& path : paths) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            file.readAll();
+        if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            while (file.read(buffer, sizeof buffer) > 0) {
+            }
     }
 }
 
