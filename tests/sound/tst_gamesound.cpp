@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <memory>
+#include <utility>
 
 using namespace AudioAnalysis;
 
@@ -41,6 +42,21 @@ QString desktopIcon()
         if (line.startsWith("Icon="))
             return QString::fromUtf8(line.mid(5).trimmed());
     return {};
+}
+
+// The version of the WirePlumber that runs beside PipeWire, as {major, minor};
+// {0, 0} when it cannot be told.
+std::pair<int, int> wirePlumberVersion()
+{
+    QProcess wireplumber;
+    wireplumber.start(QStringLiteral("wireplumber"), {QStringLiteral("--version")});
+    if (!wireplumber.waitForFinished(5000))
+        return {0, 0};
+    static const QRegularExpression linked(
+        QStringLiteral("Linked with libwireplumber (\\d+)\\.(\\d+)"));
+    const QRegularExpressionMatch m =
+        linked.match(QString::fromUtf8(wireplumber.readAllStandardOutput()));
+    return m.hasMatch() ? std::pair(m.captured(1).toInt(), m.captured(2).toInt()) : std::pair(0, 0);
 }
 
 } // namespace
@@ -233,11 +249,14 @@ void TestGameSound::roleVolumesKeepTheGameApartFromSystemSounds()
     QFETCH(double, gameVolume);
     QFETCH(double, stepChange);
     QFETCH(double, alertChange);
-    // WirePlumber 0.5 (Debian 13) was seen to keep a role at the first volume
-    // written in a session and to take no later write, so on PipeWire only the
-    // first row is asked for: the alerts muted, the game still heard.
-    if (server.serverName() == QLatin1String("pipewire") && eventVolume > 0)
-        QSKIP("PipeWire: one role volume a session; the rows after it run on PulseAudio");
+    // Beside WirePlumber 0.5 (Debian 13) a role volume written through
+    // stream-restore was seen unapplied: the bell still at full level 8 s after
+    // the alerts' volume was set to 0, and on another run a later write not
+    // taken. There the rows run on PulseAudio only; beside WirePlumber 0.4
+    // (Debian 12) they run on PipeWire too.
+    if (server.serverName() == QLatin1String("pipewire") && wirePlumberVersion() >= std::pair(0, 5))
+        QSKIP("WirePlumber 0.5 leaves a role volume written through stream-restore unapplied; "
+              "the rows run on PulseAudio");
     const auto matches = [](double level, double reference, double change) {
         if (change <= -100)
             return level <= kSilenceDb;
