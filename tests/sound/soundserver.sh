@@ -115,6 +115,9 @@ pipewire)
     start dbus dbus-daemon --session --nofork --nopidfile --address="$bus"
     until_ready 10 dbus-daemon test -S "$RUN/bus"
     export DBUS_SESSION_BUS_ADDRESS=$bus
+    # So do a killed PipeWire's sockets: waiting for the socket to appear must
+    # not be answered by a stale one, or the others would start before it listens.
+    rm -f "$RUN/pipewire-0" "$RUN/pipewire-0-manager"
     start pipewire pipewire
     until_ready 10 pipewire test -S "$RUN/pipewire-0"
     start wireplumber wireplumber
