@@ -348,8 +348,7 @@ void TestKeyboard::nextPuzzleShowsItsRingAfterAKey()
     QFETCH(bool, withKeyboard);
     PuzzleScreen* screen = openGameScreen(0);
     QVERIFY(activate(screen));
-    for (int i = 2; i <= screen->dotGame().lastIndex(); ++i)
-        click(screen->controls().lbl[std::size_t(i)]);
+    playWholeFigure(screen);
     QTest::keyClicks(screen->controls().Text1, screen->definition().answerWord);
     emit screen->controls().Timer1->tick();
     QVERIFY(screen->controls().Command2->isVisible());
