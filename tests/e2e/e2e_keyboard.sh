@@ -61,14 +61,18 @@ game_asan_options=${ASAN_OPTIONS:-}
 ASAN_OPTIONS=$game_asan_options "$PROGRAM" >"$WORK/plimbora.log" 2>&1 &
 GAME_PID=$!
 
+# window_origin WINDOW: the window's upper left corner on the screen, "X Y".
+window_origin() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
+}
+
 STEP="start"
 game_windows() { wmctrl -lp | awk -v pid="$GAME_PID" '$3 == pid { print $1 }'; }
 one_window() { [ "$(game_windows | wc -l)" -eq 1 ]; }
 wait_until 15 one_window || fail "no window of the program appears: $(tail -3 "$WORK/plimbora.log")"
 WINDOW=$(game_windows)
 sleep 1
-read -r CX CY < <(xwininfo -id "$WINDOW" | awk '
-    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+read -r CX CY < <(window_origin "$WINDOW")
 
 source "$HERE/form1.sh"
 DOTS=("${FORM1_DOTS[@]}")
@@ -194,8 +198,7 @@ log "keyboard: next puzzle after $attempt press(es) of Enter"
 # focus is. The ring's white edge over the black side panel goes with the next
 # click (on the board's empty corner), and the ring with it.
 WINDOW=$(game_windows)
-read -r CX CY < <(xwininfo -id "$WINDOW" | awk '
-    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+read -r CX CY < <(window_origin "$WINDOW")
 # White pixels of the window's right half, where the side panel is in every puzzle.
 panel_white() { probe match $((CX + 400)) "$CY" 392 573 ffffff 40; }
 panel_drawn() { shot 12-next-puzzle; (($(probe match $((CX + 400)) "$CY" 392 573 000000 40) >= 50000)); }
