@@ -114,8 +114,9 @@ void TestAccessibility::controlsHaveTheirNamesAndRoles()
     QFETCH(int, role);
     QFETCH(QString, name);
     PuzzleScreen* screen = openGameScreen(index);
-    QObject* object = control.isEmpty() ? screen : screen->findChild<QObject*>(control);
-    QVERIFY(object);
+    // The answer panel's prompt and box are made just after the first frame.
+    QObject* object = nullptr;
+    QTRY_VERIFY((object = control.isEmpty() ? screen : screen->findChild<QObject*>(control)));
     QAccessibleInterface* iface = face(object);
     QVERIFY(iface);
     QCOMPARE(int(iface->role()), role);

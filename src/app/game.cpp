@@ -6,46 +6,13 @@
 #include "answer/answerpanel.h"
 #include "answer/peek.h"
 #include "navigation/nextpuzzle.h"
+#include "platform/afterfirstpaint.h"
 #include "platform/fonts.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
 #include "sound/modulo1.h"
 
 #include <QApplication>
-#include <QTimer>
-
-#include <functional>
-#include <utility>
-
-namespace {
-
-// Runs a job once a window's first paint is done, queued so that the frame is
-// flushed to the screen first. Owned by the window: a window closed before it
-// ever painted takes the job with it.
-class AfterFirstPaint : public QObject {
-public:
-    AfterFirstPaint(QWidget* window, std::function<void()> job)
-        : QObject(window), job(std::move(job))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, qApp, std::move(job));
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> job;
-};
-
-} // namespace
 
 void installGame()
 {

@@ -105,10 +105,37 @@ void TwipsLabel::setFocusShown(bool on)
     QAccessible::updateAccessibility(&event);
 }
 
+void TwipsLabel::holdFit()
+{
+    fitHeld = true;
+}
+
+void TwipsLabel::releaseFit()
+{
+    fitHeld = false;
+    if (fitDue) {
+        fitDue = false;
+        fitToText();
+    }
+}
+
+void TwipsLabel::showEvent(QShowEvent* event)
+{
+    releaseFit();
+    QLabel::showEvent(event);
+}
+
 void TwipsLabel::fitToText()
 {
     if (!autoSize)
         return;
+    if (fitHeld) {
+        fitDue = true;
+        // Placed all the same: a label never placed would size itself to its
+        // text when shown, in the font the hold is there to skip.
+        place();
+        return;
+    }
     // Measured at the font's own size: the twips are the same on every screen.
     const QFontMetricsF metrics(LayoutFit::designFont(this));
     widthTw = pixelsToTwips(int(std::ceil(metrics.horizontalAdvance(text()))));
@@ -121,7 +148,7 @@ void TwipsLabel::place()
     LayoutFit::place(this, QRect(leftTw, topTw, widthTw, heightTw));
     // A shrunk font is not always exactly as much narrower as the layout: a label
     // sized to its text makes room for all of it rather than cut off its end.
-    if (autoSize && LayoutFit::factorOf(this) != 1) {
+    if (autoSize && !fitHeld && LayoutFit::factorOf(this) != 1) {
         const QFontMetricsF shown(font());
         resize(std::max(width(), int(std::ceil(shown.horizontalAdvance(text())))),
                std::max(height(), int(std::ceil(shown.height()))));

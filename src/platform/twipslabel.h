@@ -28,6 +28,11 @@ public:
     void setCaption(const QString& text);
     // Give the font through LayoutFit::setFont(), so that it shrinks with the layout.
     void setFontPointSize(double points);
+    // While held, a label sized to its text measures it only when released or
+    // first shown: a label whose font and text are replaced before anyone sees it
+    // never loads the font it was made with.
+    void holdFit();
+    void releaseFit();
 
     // The centre where lines between dots start and end: x in single precision,
     // y rounded to the nearest whole twip, halves to the even neighbour.
@@ -51,6 +56,9 @@ public:
 signals:
     void clicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fitToText();
     void place();
@@ -60,6 +68,8 @@ private:
     int widthTw = 0;
     int heightTw = 0;
     bool autoSize = false;
+    bool fitHeld = false;
+    bool fitDue = false;
     bool pushButton = false;
     bool checked = false;
     bool focusShown = false;

@@ -6,6 +6,7 @@
 #include "boardfocus.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "platform/accessibility.h"
+#include "platform/afterfirstpaint.h"
 #include "platform/drawingsurface.h"
 #include "platform/focusring.h"
 #include "platform/fonts.h"
@@ -190,7 +191,6 @@ void PuzzleScreen::createControls()
     ui.Command1->setAccessibleName(QStringLiteral("Cancella"));
     ui.Command2->setAccessibleName(QStringLiteral("Un'altra figura"));
     ui.Picture1->setAccessibleName(QStringLiteral("Sbircia il disegno"));
-    ui.Label2->setBuddy(ui.Text1);
 
     boardStop = new BoardFocus(this);
     boardStop->setDots(&ui.lbl,
@@ -200,6 +200,51 @@ void PuzzleScreen::createControls()
 
     restack();
     setUpFocusOrder();
+
+    // The answer panel is hidden until a figure is complete: its prompt and box
+    // are made once the window's first frame is up, or sooner if they are needed.
+    // A line edit lays out its text as soon as it is made, in the desktop's font
+    // and then in its own, and that was most of what the fonts cost before the
+    // first frame on a desktop with many faces.
+    new AfterFirstPaint(this, [screen = QPointer<PuzzleScreen>(this)] {
+        if (screen)
+            screen->createAnswerPanel();
+    });
+}
+
+void PuzzleScreen::createAnswerPanel()
+{
+    if (ui.Text1)
+        return;
+    ui.Label2 = new TwipsLabel(ui.Frame2);
+    ui.Label2->setObjectName(QStringLiteral("Label2"));
+    LayoutFit::setFont(ui.Label2, gameFont(QStringLiteral("MS Sans Serif"), 9.75, QFont::Bold));
+    setTextColour(ui.Label2, bgrColor(0x00C0E0FF));
+    ui.Label2->setLeftTwips(ScreenLayout::kAnswerPrompt.x());
+    ui.Label2->setTopTwips(ScreenLayout::kAnswerPrompt.y());
+    ui.Label2->setAutoSize(true);
+    ui.Label2->setCaption(QStringLiteral("Il nome dell'oggetto è ..."));
+
+    ui.Text1 = new QLineEdit(ui.Frame2);
+    ui.Text1->setObjectName(QStringLiteral("Text1"));
+    LayoutFit::setFont(ui.Text1, gameFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    ui.Text1->setMaxLength(std::numeric_limits<int>::max());
+    LayoutFit::place(ui.Text1, ScreenLayout::kAnswerBox);
+    ui.Label2->setBuddy(ui.Text1);
+    // Made inside a panel that is already showing, they show with it.
+    if (ui.Frame2->isVisible()) {
+        ui.Label2->show();
+        ui.Text1->show();
+    }
+    setUpFocusOrder();
+}
+
+const PuzzleControls& PuzzleScreen::controls() const
+{
+    // Making the prompt and the box only brings forward what is due after the
+    // first frame anyway: the screen is the same to anyone who looks at it.
+    const_cast<PuzzleScreen*>(this)->createAnswerPanel();
+    return ui;
 }
 
 void PuzzleScreen::createSidePanel()
@@ -235,21 +280,6 @@ void PuzzleScreen::createSidePanel()
     setBackground(ui.Frame2, bgrColor(0x000000C0));
     LayoutFit::place(ui.Frame2, ScreenLayout::kAnswerPanel);
 
-    ui.Label2 = new TwipsLabel(ui.Frame2);
-    ui.Label2->setObjectName(QStringLiteral("Label2"));
-    LayoutFit::setFont(ui.Label2, gameFont(QStringLiteral("MS Sans Serif"), 9.75, QFont::Bold));
-    setTextColour(ui.Label2, bgrColor(0x00C0E0FF));
-    ui.Label2->setLeftTwips(ScreenLayout::kAnswerPrompt.x());
-    ui.Label2->setTopTwips(ScreenLayout::kAnswerPrompt.y());
-    ui.Label2->setAutoSize(true);
-    ui.Label2->setCaption(QStringLiteral("Il nome dell'oggetto è ..."));
-
-    ui.Text1 = new QLineEdit(ui.Frame2);
-    ui.Text1->setObjectName(QStringLiteral("Text1"));
-    LayoutFit::setFont(ui.Text1, gameFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
-    ui.Text1->setMaxLength(std::numeric_limits<int>::max());
-    LayoutFit::place(ui.Text1, ScreenLayout::kAnswerBox);
-
     ui.Command1 = makeButton(ui.Frame1, QStringLiteral("Command1"), 0x00FFFFFF,
                              QStringLiteral(":/buttons/pencil.svg"), ScreenLayout::kRestartButton);
     ui.Command1->setToolTip(QStringLiteral("CANCELLA"));
@@ -263,6 +293,9 @@ void PuzzleScreen::createDotLabel(int labelIndex)
     auto* label = new TwipsLabel(this);
     label->setObjectName(QStringLiteral("lbl_%1").arg(labelIndex));
     label->setPushButton(true);
+    // The set-up gives every dot label its font and number before the window
+    // shows: the label is measured once, then.
+    label->holdFit();
     if (ui.lbl.empty()) {
         LayoutFit::setFont(
             label, gameFont(QStringLiteral("MS Sans Serif"), kDotFontInitialPoints, QFont::Bold));
@@ -311,9 +344,13 @@ void PuzzleScreen::restack()
 
 std::vector<QWidget*> PuzzleScreen::focusOrder() const
 {
-    if (variant.buttonsFirstInTabOrder)
-        return {ui.Command3, ui.Command1, ui.Command2, ui.Text1, ui.Picture1};
-    return {ui.Text1, ui.Command2, ui.Command1, ui.Command3, ui.Picture1};
+    std::vector<QWidget*> order =
+        variant.buttonsFirstInTabOrder
+            ? std::vector<QWidget*>{ui.Command3, ui.Command1, ui.Command2, ui.Text1, ui.Picture1}
+            : std::vector<QWidget*>{ui.Text1, ui.Command2, ui.Command1, ui.Command3, ui.Picture1};
+    // Before the answer box is made, the chain goes round without it.
+    std::erase(order, nullptr);
+    return order;
 }
 
 void PuzzleScreen::setUpFocusOrder()
@@ -381,6 +418,7 @@ void PuzzleScreen::runSetUp(bool restart)
         label->setLeftTwips(ui.Shape1[std::size_t(i)]->leftTwips());
         label->setTopTwips(ui.Shape1[std::size_t(i)]->topTwips());
         label->setCaption(QString::number(state.captionNumber));
+        label->releaseFit();
         state.captionNumber = static_cast<qint16>(state.captionNumber + (crescendo ? 1 : -1));
     }
 
@@ -402,10 +440,11 @@ void PuzzleScreen::runSetUp(bool restart)
 
     if (restart) {
         ui.Timer1->setEnabled(true);
-        ui.Text1->clear();
+        if (ui.Text1)
+            ui.Text1->clear();
     }
     nameReveal({});
-    Accessibility::clearAnnouncement(ui.Text1);
+    Accessibility::clearAnnouncement(ui.Frame2);
     showJoinedDots();
     boardStop->restart();
 }
@@ -444,6 +483,7 @@ void PuzzleScreen::DotClicked(int labelIndex)
         ui.Picture1->show();
         const int n = drawBelow(5) + 1;
         Modulo1::PlayWellDoneSound(n);
+        createAnswerPanel();
         if (openAnswerPanel)
             openAnswerPanel();
         Accessibility::announce(ui.Text1, QStringLiteral("Figura completa"));
@@ -452,13 +492,14 @@ void PuzzleScreen::DotClicked(int labelIndex)
 
 void PuzzleScreen::showAnswerPanel()
 {
+    createAnswerPanel();
     ui.Frame2->show();
     ui.Text1->setFocus(Qt::OtherFocusReason);
 }
 
 QString PuzzleScreen::answerText() const
 {
-    return ui.Text1->text();
+    return ui.Text1 ? ui.Text1->text() : QString();
 }
 
 void PuzzleScreen::setRevealVisible(bool visible)

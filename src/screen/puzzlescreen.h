@@ -73,8 +73,10 @@ public:
     // Which dot is due and which are joined.
     const DotGame& dotGame() const { return game; }
     // The widgets themselves, for tests, benchmarks and the monkey that look at
-    // them and click them. The game's own rooms use the operations below.
-    const PuzzleControls& controls() const { return ui; }
+    // them and click them. The game's own rooms use the operations below. The
+    // answer panel's prompt and box are made after the first frame; asking for
+    // the controls makes them at once.
+    const PuzzleControls& controls() const;
     // True once the window has been closed; its object may outlive that briefly.
     bool isClosed() const { return closed; }
 
@@ -127,6 +129,7 @@ private:
     void createControls();
     void createSidePanel();
     void createDotLabel(int labelIndex);
+    void createAnswerPanel();
     void runSetUp(bool restart);
     void restack();
     void setUpFocusOrder();
