@@ -9,9 +9,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 int main(int argc, char* argv[])
 {
+    // One heap for every thread. The sound library's threads would otherwise each
+    // get a heap of their own, and what they free there stays resident (about
+    // 0.2 MB after the first figure); the game's few threads hardly allocate, so
+    // sharing costs them nothing.
+    mallopt(M_ARENA_MAX, 1);
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;
     if (const QByteArray reason = prepareDisplay(); !reason.isEmpty()) {
