@@ -100,6 +100,22 @@ echo
 cat "$work/stages"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
+# The faces each program loads before its first frame, from Qt's own log of its
+# font matching: every face costs a fontconfig match over all installed faces.
+# faces_before_frame PROGRAM: one line, "family weight size px" per face, in order.
+faces_before_frame() {
+    LD_PRELOAD="$build/bench/libplimbora-firstframe.so" PLIMBORA_BENCH_MODE=start \
+        QT_LOGGING_RULES="qt.text.font.match=true" "$1" 2>&1 >/dev/null |
+        awk '/^ *family:/ { sub(/^ *family: */, ""); sub(/ \[.*$/, ""); family = $0 }
+             /^ *weight:/ { weight = $2; sub(/,$/, "", weight) }
+             /^ *pixelSize:/ { printf "%s%s %s %s px", sep, family, weight, $2; sep = "; " }
+             END { print "" }'
+}
+echo
+echo "Faces loaded before the first frame, with the machine's own fonts (family, weight, pixel size):"
+echo "  window with text: $(faces_before_frame "$text")"
+echo "  the game:         $(faces_before_frame "$game")"
+
 # Instructions from exec to the first frame, one run of each under callgrind:
 # unlike the times above, they hardly depend on what else the machine is doing.
 if command -v valgrind >/dev/null 2>&1; then
