@@ -14,13 +14,11 @@ if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
     export LC_ALL=C.UTF-8
 fi
 
-# What the game needs at run time: Qt's SVG image-format and icon-engine plugins
-# and its Wayland platform plugin, the sound backend and alert sound behind
-# libcanberra, the font of its screens. A name ending in "?" is installed where
-# the archive offers it: Debian 13 moved the SVG plugins out of libqt6svg6 into
-# a package of their own.
+# What the game needs at run time: Qt's SVG library and its Wayland platform
+# plugin, the sound backend and alert sound behind libcanberra, the font of its
+# screens. A name ending in "?" is installed only where the archive offers it.
 RUN_PACKAGES=(
-    libqt6svg6 qt6-svg-plugins? qt6-wayland
+    libqt6svg6 qt6-wayland
     libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
 )

@@ -139,15 +139,13 @@ void TestNavigation::moveOpensAFreshMaximisedScreenAndClosesThisOne()
 
 // Catches a move that leaves the closed screen, any of its controls or helpers,
 // or its native window alive until the program ends (a parent outside the
-// screen, a deferred delete never delivered), and a window icon made afresh for
-// each window, whose renderings would pile up in the application's pixmap cache.
+// screen, a deferred delete never delivered).
 void TestNavigation::closedScreenLeavesNothingBehind()
 {
     QPointer<PuzzleScreen> screen = answered(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const qsizetype widgets = QApplication::allWidgets().size();
     const qsizetype windows = QGuiApplication::allWindows().size();
-    const qint64 icon = screen->windowIcon().cacheKey();
     for (int round = 0; round < 3; ++round) {
         // Form1 and Form6 in turn: the one with a window icon and the largest puzzle.
         for (int target : {5, 0}) {
@@ -173,7 +171,6 @@ void TestNavigation::closedScreenLeavesNothingBehind()
             if (target == 0) {
                 QCOMPARE(QApplication::allWidgets().size(), widgets);
                 QCOMPARE(QGuiApplication::allWindows().size(), windows);
-                QCOMPARE(screen->windowIcon().cacheKey(), icon);
             }
         }
     }

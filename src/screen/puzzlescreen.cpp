@@ -19,6 +19,7 @@
 #include "platform/picturebox.h"
 #include "platform/randomsource.h"
 #include "platform/shapemarker.h"
+#include "platform/svgiconengine.h"
 #include "platform/twips.h"
 #include "platform/twipslabel.h"
 #include "screenlayout.h"
@@ -27,8 +28,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QHash>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -47,28 +46,6 @@ constexpr std::array<QRgb, 16> kTitlePalette{
 constexpr int kExtraLineWidthPixels = 3;
 constexpr double kDotFontInitialPoints = 9.75;
 constexpr double kDotFontPoints = 16;
-
-// The window icons, one per picture for the whole run. The window system asks an
-// icon for pixmaps at several sizes, and Qt keeps what a vector icon renders in
-// the application-wide pixmap cache under that icon's own key: a fresh icon for
-// every window would leave a new set of renderings there (about 90 kB) with each
-// window opened, held until the cache is full or the program ends. The
-// application object owns them, so they go while the icon plugin is still loaded.
-QIcon sharedWindowIcon(const QString& resource)
-{
-    class Icons : public QObject {
-    public:
-        using QObject::QObject;
-        QHash<QString, QIcon> byResource;
-    };
-    static QPointer<Icons> icons;
-    if (!icons)
-        icons = new Icons(QCoreApplication::instance());
-    auto found = icons->byResource.find(resource);
-    if (found == icons->byResource.end())
-        found = icons->byResource.insert(resource, QIcon(resource));
-    return *found;
-}
 
 // A graphical button of the side panel: its face colour (as 0x00BBGGRR), its
 // picture and its place in twips.
@@ -108,7 +85,7 @@ PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
     setObjectName(row.screenName);
     setWindowTitle(row.caption);
     if (!row.windowIcon.isEmpty())
-        setWindowIcon(sharedWindowIcon(row.windowIcon));
+        setWindowIcon(SvgIconEngine::icon(row.windowIcon));
     setBackground(this, bgrColor(0x00FFFFFF));
     // Where the desktop gives the window less room than its client area, the
     // whole layout shrinks evenly to fit; elsewhere nothing moves on resize.

@@ -86,14 +86,9 @@ if [ "${1:-}" = --inside ]; then
         cp "$deb" "$ROOTFS/tmp/"
         { as_root_in apt-get update -q && as_root_in apt-get install -y -q "/tmp/$(basename "$deb")"; } \
             >"$WORK/deb.log" 2>&1 || { tail -n 20 "$WORK/deb.log" | sed 's/^/  | /'; die "apt-get install $(basename "$deb") fails"; }
-        for plugin in imageformats/libqsvg.so iconengines/libqsvgicon.so; do
-            compgen -G "$ROOTFS/usr/lib/*/qt6/plugins/$plugin" >/dev/null ||
-                die "installing the package did not bring Qt's $plugin"
-        done
         as_root_in env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/plimbora --version >"$WORK/version.log" 2>&1 ||
             die "the installed game does not answer --version: $(cat "$WORK/version.log")"
-        log "apt-get install of $(basename "$deb") in a fresh $SUITE root brought Qt's SVG plugins" \
-            "($(chroot "$ROOTFS" dpkg -S '*/qt6/plugins/iconengines/libqsvgicon.so' | cut -d: -f1)); $(head -n 1 "$WORK/version.log")"
+        log "apt-get install of $(basename "$deb") in a fresh $SUITE root: $(head -n 1 "$WORK/version.log")"
         log "time: apt-get install of the package in a fresh root $(($(now) - started)) s"
     }
 
@@ -134,9 +129,6 @@ if [ "${1:-}" = --inside ]; then
     done
     [ "$cues" -eq 12 ] || die "$cues of the 12 sound cues were made"
     [ ! -e "$HOME_DIR/plimbora/build/tests" ] || die "the play command built the tests"
-    for plugin in imageformats/libqsvg.so iconengines/libqsvgicon.so; do
-        compgen -G "$ROOTFS/usr/lib/*/qt6/plugins/$plugin" >/dev/null || die "the play command did not install Qt's $plugin"
-    done
     log "scripts/play installed its packages, built the game and said: $last (status 1)"
     log "time: scripts/play $took s"
 
