@@ -15,11 +15,12 @@ if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
 fi
 
 # What the game needs at run time: Qt's SVG library and its Wayland platform
-# plugin, the sound backend and alert sound behind libcanberra, the font of its
-# screens. A name ending in "?" is installed only where the archive offers it.
+# plugin, libcanberra (which the game opens itself, once it has a window up) with
+# its sound backend and alert sound, the font of its screens. A name ending in
+# "?" is installed only where the archive offers it.
 RUN_PACKAGES=(
     libqt6svg6 qt6-wayland
-    libcanberra-pulse sound-theme-freedesktop
+    libcanberra0 libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
 )
 # What building the game needs.

@@ -3,6 +3,7 @@
 
 #include "canberrasoundservice.h"
 
+#include "canberralibrary.h"
 #include "cuefiles.h"
 #include "platform/diagnostics.h"
 
@@ -11,8 +12,6 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QStringList>
-
-#include <canberra.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -62,6 +61,7 @@ struct CanberraSoundService::Worker {
     bool finished = false;
 
     // Owned and used by the worker thread only.
+    const CanberraLibrary* canberra = nullptr;
     ca_context* context = nullptr;
     // Set after a failed connection, so that the log says so once, not per cue.
     bool failing = false;
@@ -108,23 +108,26 @@ bool CanberraSoundService::Worker::connect()
 {
     if (context)
         return true;
-    int result = ca_context_create(&context);
+    // Opened here, on this thread, when the first cue is prepared or played.
+    if (!canberra && !(canberra = CanberraLibrary::instance()))
+        return false;
+    int result = canberra->create(&context);
     if (result == CA_SUCCESS) {
-        ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Plimbora?",
-                                CA_PROP_APPLICATION_ID, kApplicationId,
-                                CA_PROP_APPLICATION_ICON_NAME, kIconName, nullptr);
-        result = ca_context_open(context);
+        canberra->changeProperties(context, {{CA_PROP_APPLICATION_NAME, "Plimbora?"},
+                                             {CA_PROP_APPLICATION_ID, kApplicationId},
+                                             {CA_PROP_APPLICATION_ICON_NAME, kIconName}});
+        result = canberra->open(context);
         if (result == CA_SUCCESS) {
             if (std::exchange(failing, false))
                 qCInfo(lcSound, "the sound server is there again");
             return true;
         }
-        ca_context_destroy(context);
+        canberra->destroy(context);
         context = nullptr;
     }
     if (!std::exchange(failing, true))
         qCWarning(lcSound, "cannot reach the sound server (%s); cues stay silent until it is there",
-                  ca_strerror(result));
+                  canberra->errorText(result));
     return false;
 }
 
@@ -132,13 +135,13 @@ void CanberraSoundService::Worker::disconnect()
 {
     if (!context)
         return;
-    ca_context_destroy(context);
+    canberra->destroy(context);
     context = nullptr;
 }
 
 int CanberraSoundService::Worker::playOnce(const QString& path, bool missing)
 {
-    ca_context_cancel(context, kCueId);
+    canberra->cancel(context, kCueId);
     int result = CA_ERROR_NOTFOUND;
     if (!missing) {
         const QByteArray name = QFile::encodeName(path);
@@ -146,16 +149,19 @@ int CanberraSoundService::Worker::playOnce(const QString& path, bool missing)
         const std::string_view title =
             CueFiles::title(std::string_view(fileName.constData(), std::size_t(fileName.size())));
         const std::string titleText(title);
-        result = ca_context_play(context, kCueId, CA_PROP_MEDIA_FILENAME, name.constData(),
-                                 CA_PROP_MEDIA_ROLE, kCueRole, CA_PROP_MEDIA_NAME,
-                                 titleText.c_str(), nullptr);
+        result = canberra->play(context, kCueId,
+                                {{CA_PROP_MEDIA_FILENAME, name.constData()},
+                                 {CA_PROP_MEDIA_ROLE, kCueRole},
+                                 {CA_PROP_MEDIA_NAME, titleText.c_str()}});
         if (result != CA_SUCCESS)
-            qCWarning(lcSound, "cannot play %s (%s)", name.constData(), ca_strerror(result));
+            qCWarning(lcSound, "cannot play %s (%s)", name.constData(),
+                      canberra->errorText(result));
     }
     if (result == CA_ERROR_NOTFOUND) {
-        result =
-            ca_context_play(context, kCueId, CA_PROP_EVENT_ID, "bell", CA_PROP_MEDIA_ROLE,
-                            kAlertRole, CA_PROP_EVENT_DESCRIPTION, "Sound file not found", nullptr);
+        result = canberra->play(context, kCueId,
+                                {{CA_PROP_EVENT_ID, "bell"},
+                                 {CA_PROP_MEDIA_ROLE, kAlertRole},
+                                 {CA_PROP_EVENT_DESCRIPTION, "Sound file not found"}});
         if (result == CA_ERROR_NOTFOUND)
             beepOnUiThread();
     }

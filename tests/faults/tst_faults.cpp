@@ -167,6 +167,8 @@ void TestFaults::gamePlaysOnThroughTheFault_data()
     QTest::newRow("48 kHz stereo WAVs") << "48k-stereo" << play << plain << true << false << false;
     QTest::newRow("float WAVs") << "float" << play << plain << true << false << false;
     QTest::newRow("no sound server") << "none" << play << plain << false << false << false;
+    QTest::newRow("sound library cannot be loaded")
+        << "no-sound-library" << play << plain << true << false << false;
     QTest::newRow("read-only program directory") << "none" << play << plain << true << true << true;
     QTest::newRow("spaces and non-ASCII letters") << "none" << play << odd << true << false << true;
     QTest::newRow("read-only, spaces and non-ASCII")
@@ -285,6 +287,14 @@ void TestFaults::gamePlaysOnThroughTheFault()
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), nowhere.path());
         env.insert(QStringLiteral("HOME"), nowhere.path());
     }
+    if (fault == QLatin1String("no-sound-library")) {
+        // What the dynamic loader finds first under libcanberra's name is no library.
+        const QString libraryDir = base.filePath(QStringLiteral("lib"));
+        QVERIFY(QDir().mkpath(libraryDir));
+        QVERIFY(writeFile(libraryDir + QStringLiteral("/libcanberra.so.0"), "not a library\n"));
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), libraryDir);
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plimbora.sound=true"));
+    }
     game.setProcessEnvironment(env);
     game.setWorkingDirectory(base.path());
     game.setProcessChannelMode(QProcess::MergedChannels);
@@ -316,6 +326,9 @@ void TestFaults::gamePlaysOnThroughTheFault()
                  !output.contains(QLatin1String("runtime error:")),
              qPrintable(output));
     QCOMPARE(snapshot(programDir), before);
+    if (fault == QLatin1String("no-sound-library"))
+        QVERIFY2(output.count(QLatin1String("cannot load the sound library")) == 1,
+                 qPrintable(QStringLiteral("the log should say why, once:\n") + output));
     if (readOnly && !enforcedReadOnly)
         qInfo("(write protection not enforced for root here)");
 

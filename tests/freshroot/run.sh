@@ -17,7 +17,7 @@
 # package is built and checked as scripts/check-package does (lintian included),
 # and installed in a second fresh root. With --deb FILE that package, built
 # elsewhere, is installed in a second fresh root: apt must pull in everything it
-# needs, Qt's SVG plugins included.
+# needs, libcanberra included.
 #
 # usage: tests/freshroot/run.sh RELEASE [--full] [--deb FILE] [--keep-package DIR] [REVISION]
 #   RELEASE   bookworm (Debian 12), trixie (Debian 13), or another suite of the archive
@@ -77,9 +77,10 @@ if [ "${1:-}" = --inside ]; then
     as_user() { chroot "$ROOTFS" runuser --login "$USER_NAME" -c "$1"; }
 
     # install_deb FILE: the package installed with apt in a second fresh root;
-    # apt must find everything it needs, Qt's SVG plugins included.
+    # apt must find everything it needs, libcanberra included, which the game
+    # opens itself rather than through the dynamic loader.
     install_deb() {
-        local deb=$1 plugin started
+        local deb=$1 started
         started=$(now)
         ROOTFS=$WORK/debroot
         new_root "$ROOTFS"
@@ -88,6 +89,8 @@ if [ "${1:-}" = --inside ]; then
             >"$WORK/deb.log" 2>&1 || { tail -n 20 "$WORK/deb.log" | sed 's/^/  | /'; die "apt-get install $(basename "$deb") fails"; }
         as_root_in env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/plimbora --version >"$WORK/version.log" 2>&1 ||
             die "the installed game does not answer --version: $(cat "$WORK/version.log")"
+        as_root_in ldconfig -p | grep -q 'libcanberra\.so\.0 ' ||
+            die "the package does not bring libcanberra.so.0, which the game opens for its sound"
         log "apt-get install of $(basename "$deb") in a fresh $SUITE root: $(head -n 1 "$WORK/version.log")"
         log "time: apt-get install of the package in a fresh root $(($(now) - started)) s"
     }
