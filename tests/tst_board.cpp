@@ -165,7 +165,8 @@ void TestBoard::setUpNumbersPlacesAndJoinsTheFirstDots()
                                         : static_cast<QWidget*>(screen->controls().Command1));
     QVERIFY(screen->isMaximized());
     QCOMPARE(screen->windowTitle(), row.caption);
-    QCOMPARE(screen->windowIcon().isNull(), index != 0);
+    // The window icon comes right after the first frame.
+    QTRY_COMPARE(screen->windowIcon().isNull(), index != 0);
 }
 
 void TestBoard::controlsStandWhereTheRowSays_data()

@@ -43,7 +43,7 @@ private slots:
     void drawsThePictureAtEverySizeAsked();
     void disabledIconIsGreyed();
     void missingPictureGivesANullIcon();
-    void windowIconNeedsNoPlugin();
+    void windowIconFollowsTheFirstFrameWithNoPlugin();
 };
 
 // Catches an icon drawn at the wrong size or ratio (blurred when the window
@@ -99,12 +99,17 @@ void TestWindowIcon::missingPictureGivesANullIcon()
     QVERIFY(icon.pixmap(QSize(32, 32), 1.0).isNull());
 }
 
-// Catches the window icon going back to Qt's own SVG icon engine, a plugin that
-// is loaded only for it and that keeps every size it drew in the pixmap cache.
-void TestWindowIcon::windowIconNeedsNoPlugin()
+// Catches the window icon drawn before the window's first frame, which it would
+// delay, or not given at all; and going back to Qt's own SVG icon engine, a
+// plugin that is loaded only for it and that keeps every size it drew in the
+// pixmap cache.
+void TestWindowIcon::windowIconFollowsTheFirstFrameWithNoPlugin()
 {
     PuzzleScreen* screen = Screens::open(0);
     QVERIFY(screen);
+    QVERIFY(screen->windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    QTRY_VERIFY(!screen->windowIcon().isNull());
     const QIcon icon = screen->windowIcon();
     for (int size : {16, 32, 64, 128})
         QCOMPARE(icon.pixmap(QSize(size, size), 1.0)

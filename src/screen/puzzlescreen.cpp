@@ -84,8 +84,6 @@ PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
     Accessibility::install();
     setObjectName(row.screenName);
     setWindowTitle(row.caption);
-    if (!row.windowIcon.isEmpty())
-        setWindowIcon(SvgIconEngine::icon(row.windowIcon));
     setBackground(this, bgrColor(0x00FFFFFF));
     // Where the desktop gives the window less room than its client area, the
     // whole layout shrinks evenly to fit; elsewhere nothing moves on resize.
@@ -183,9 +181,15 @@ void PuzzleScreen::createControls()
     // A line edit lays out its text as soon as it is made, in the desktop's font
     // and then in its own, and that was most of what the fonts cost before the
     // first frame on a desktop with many faces.
+    // The window icon is not in the window either: the window system asks for it
+    // at four sizes, each drawn from the vector picture, which cost the first
+    // frame a few milliseconds; it comes straight after.
     new AfterFirstPaint(this, [screen = QPointer<PuzzleScreen>(this)] {
-        if (screen)
-            screen->createAnswerPanel();
+        if (!screen)
+            return;
+        screen->createAnswerPanel();
+        if (!screen->row.windowIcon.isEmpty())
+            screen->setWindowIcon(SvgIconEngine::icon(screen->row.windowIcon));
     });
 }
 
