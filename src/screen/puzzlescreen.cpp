@@ -183,13 +183,15 @@ void PuzzleScreen::createControls()
     // first frame on a desktop with many faces.
     // The window icon is not in the window either: the window system asks for it
     // at four sizes, each drawn from the vector picture, which cost the first
-    // frame a few milliseconds; it comes straight after.
+    // frame a few milliseconds; it comes straight after. Before the panel: what
+    // drawing it takes for a moment, the panel then reuses, where the other way
+    // round it would raise the game's peak memory by some 200 kB.
     new AfterFirstPaint(this, [screen = QPointer<PuzzleScreen>(this)] {
         if (!screen)
             return;
-        screen->createAnswerPanel();
         if (!screen->row.windowIcon.isEmpty())
             screen->setWindowIcon(SvgIconEngine::icon(screen->row.windowIcon));
+        screen->createAnswerPanel();
     });
 }
 
