@@ -5,6 +5,8 @@
 
 #include "platform/diagnostics.h"
 
+#include <QByteArray>
+
 #include <dlfcn.h>
 
 namespace {
@@ -12,11 +14,21 @@ namespace {
 // The library's run-time name in Debian's libcanberra0 (the package depends on it).
 constexpr char kLibraryName[] = "libcanberra.so.0";
 
+// The dynamic loader's last error, cleared: glibc keeps the message for the
+// thread until it is asked again, and the sound thread may still be running
+// when the program ends.
+QByteArray takeLoaderError()
+{
+    const QByteArray reason = dlerror();
+    dlerror();
+    return reason;
+}
+
 template <typename Function> bool find(void* library, const char* name, Function& function)
 {
     function = reinterpret_cast<Function>(dlsym(library, name));
     if (!function)
-        qCWarning(lcSound, "%s has no %s", kLibraryName, name);
+        qCWarning(lcSound, "cannot use the sound library (%s)", takeLoaderError().constData());
     return function != nullptr;
 }
 
@@ -28,7 +40,8 @@ const CanberraLibrary* CanberraLibrary::instance()
     static const CanberraLibrary* const loaded = []() -> const CanberraLibrary* {
         void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
         if (!library) {
-            qCWarning(lcSound, "cannot load the sound library (%s); cues stay silent", dlerror());
+            qCWarning(lcSound, "cannot load the sound library (%s); cues stay silent",
+                      takeLoaderError().constData());
             return nullptr;
         }
         // Kept for the life of the program, as a library linked in would be:
