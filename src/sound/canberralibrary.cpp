@@ -19,7 +19,7 @@ constexpr char kLibraryName[] = "libcanberra.so.0";
 // when the program ends.
 QByteArray takeLoaderError()
 {
-    const QByteArray reason = dlerror();
+    QByteArray reason = dlerror();
     dlerror();
     return reason;
 }
