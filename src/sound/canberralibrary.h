@@ -9,10 +9,10 @@
 #include <utility>
 
 // libcanberra, opened the first time a cue is wanted rather than by the dynamic
-// loader at start: the library and the codecs and the sound server's client it
-// brings with it are a tenth of what the game loads, and none of it is needed
-// for the first frame. Only the functions the sound service calls, all safe to
-// call from any one thread at a time.
+// loader at start: the library and the five it needs would otherwise be mapped
+// and relocated before the first frame, which plays no sound. Only the
+// functions the sound service calls, all safe to call from any one thread at a
+// time.
 class CanberraLibrary {
 public:
     using Properties = std::initializer_list<std::pair<const char*, const char*>>;
