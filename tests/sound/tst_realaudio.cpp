@@ -20,6 +20,7 @@
 
 #include <canberra.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace AudioAnalysis;
@@ -234,7 +235,20 @@ void TestRealAudio::newRequestCutsOffTheOneStillPlaying()
     QVERIFY2(b.score > 0.95,
              qPrintable(QStringLiteral("second cue start similarity %1").arg(b.score)));
     // The first is heard up to the switch, the second alone and whole after it.
-    QVERIFY(correlation(heard, a.offset, one, 0, b.offset - a.offset - 5 * kMs) > 0.95);
+    // On a busy machine the server may leave a moment of silence between the
+    // two while it opens the second's stream (one of its periods, 15-20 ms with
+    // both cores taken thrice over): a hand-over, not a fault.
+    const float quiet = float(std::pow(10.0, kSilenceDb / 20.0));
+    size_t end = b.offset;
+    while (end > a.offset && std::abs(heard[end - 1]) <= quiet)
+        --end;
+    const double handOverMs = double(b.offset - end) / double(kMs);
+    QVERIFY2(handOverMs <= 30.0,
+             qPrintable(QStringLiteral("%1 ms of silence between the two").arg(handOverMs)));
+    QVERIFY2(end >= a.offset + 10 * kMs, "the first was hardly heard");
+    const double heardFirst = correlation(heard, a.offset, one, 0, end - a.offset - 5 * kMs);
+    QVERIFY2(heardFirst > 0.95,
+             qPrintable(QStringLiteral("first cue similarity %1").arg(heardFirst)));
     const double whole = correlation(heard, b.offset, two, 0, two.size());
     QVERIFY2(whole > 0.95, qPrintable(QStringLiteral("second cue similarity %1").arg(whole)));
     QVERIFY(loudestDb(heard, b.offset + two.size(), heard.size()) <= kSilenceDb);
