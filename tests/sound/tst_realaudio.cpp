@@ -236,8 +236,8 @@ void TestRealAudio::newRequestCutsOffTheOneStillPlaying()
              qPrintable(QStringLiteral("second cue start similarity %1").arg(b.score)));
     // The first is heard up to the switch, the second alone and whole after it.
     // On a busy machine the server may leave a moment of silence between the
-    // two while it opens the second's stream (one of its periods, 15-20 ms with
-    // both cores taken thrice over): a hand-over, not a fault.
+    // two while it opens the second's stream (15-20 ms with six busy loops on
+    // two cores): a hand-over, not a fault.
     const float quiet = float(std::pow(10.0, kSilenceDb / 20.0));
     size_t end = b.offset;
     while (end > a.offset && std::abs(heard[end - 1]) <= quiet)
