@@ -19,8 +19,15 @@
 # elsewhere, is installed in a second fresh root: apt must pull in everything it
 # needs, libcanberra included.
 #
-# usage: tests/freshroot/run.sh RELEASE [--full] [--deb FILE] [--keep-package DIR] [REVISION]
+# With --prepare it only readies the cache for a later run (the base root, and
+# every package the README's commands install there, downloaded), and tests
+# nothing: CI starts that beside the work that needs the processor, so that the
+# later run waits less on the network and the disk.
+#
+# usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan]] [--deb FILE] [--keep-package DIR] [REVISION]
+#        tests/freshroot/run.sh RELEASE --prepare [--full]
 #   RELEASE   bookworm (Debian 12), trixie (Debian 13), or another suite of the archive
+#   --only    with --full: the test command runs that one of its two builds
 #   REVISION  default HEAD. Needs root.
 #
 # The base root of each release and the packages downloaded are kept between
@@ -51,9 +58,9 @@ timed() {
     return "$status"
 }
 
-# --- inside the namespaces: $0 --inside WORK BASE REVISION SUITE FULL DEB
+# --- inside the namespaces: $0 --inside WORK BASE REVISION SUITE FULL DEB ONLY PREPARE
 if [ "${1:-}" = --inside ]; then
-    WORK=$2 BASE=$3 REVISION=$4 SUITE=$5 FULL=$6 DEB=$7
+    WORK=$2 BASE=$3 REVISION=$4 SUITE=$5 FULL=$6 DEB=$7 ONLY=$8 PREPARE=$9
     DEBS=$CACHE/debs-$SUITE
     mount --make-rprivate /
 
@@ -97,6 +104,20 @@ if [ "${1:-}" = --inside ]; then
 
     ROOTFS=$WORK/root
     new_root "$ROOTFS"
+    if [ "$PREPARE" = 1 ]; then
+        # Each group on its own, as apt would install it later: pulseaudio
+        # conflicts with pipewire-audio, and a name the archive lacks ("NAME?"
+        # in the lists) must not stop the others. A download that fails here
+        # only means the later run fetches it itself.
+        as_root_in apt-get update -q >"$WORK/prepare.log" 2>&1 || die "apt-get update fails: $(tail -n 3 "$WORK/prepare.log")"
+        while read -r group; do
+            # shellcheck disable=SC2086 # a group is a list of names
+            as_root_in apt-get install -y -q --download-only $group >>"$WORK/prepare.log" 2>&1 ||
+                log "could not download all of: $group"
+        done <"$PACKAGE_GROUPS"
+        log "downloaded: $(find "$DEBS" -name '*.deb' | wc -l) packages in $DEBS"
+        exit 0
+    fi
     chroot "$ROOTFS" useradd --create-home --shell /bin/bash "$USER_NAME"
     echo "$USER_NAME ALL=(ALL:ALL) NOPASSWD: ALL" >"$ROOTFS/etc/sudoers.d/$USER_NAME"
     chmod 440 "$ROOTFS/etc/sudoers.d/$USER_NAME"
@@ -152,7 +173,7 @@ if [ "${1:-}" = --inside ]; then
     if [ "$FULL" = 1 ]; then
         # The test command, as CI runs it: any compiler warning fails it.
         set +e
-        timed "scripts/test" "$WORK/test.log" as_user "cd ~/plimbora && PLIMBORA_WERROR=ON scripts/test"
+        timed "scripts/test${ONLY:+ --only $ONLY}" "$WORK/test.log" as_user "cd ~/plimbora && PLIMBORA_WERROR=ON scripts/test${ONLY:+ --only $ONLY}"
         status=$?
         set -e
         grep -E '^(pulseaudio would|Installing:|Not installing)|tests passed|tests failed|\*\*\*Failed|\(Failed\)|Timeout' \
@@ -161,15 +182,17 @@ if [ "${1:-}" = --inside ]; then
             cp "$WORK/test.log" "$CACHE/last-test.log"
             die "scripts/test failed (status $status); its output: $CACHE/last-test.log"
         fi
+        builds=2
+        [ -z "$ONLY" ] || builds=1
         for run in "e2e_play_pulseaudio" "e2e_play_pipewire"; do
-            [ "$(grep -c "Test *#[0-9]*: $run \.* *Passed" "$WORK/test.log")" -eq 2 ] ||
-                die "$run did not pass in both builds"
+            [ "$(grep -c "Test *#[0-9]*: $run \.* *Passed" "$WORK/test.log")" -eq "$builds" ] ||
+                die "$run did not pass in each build that ran"
         done
         chroot "$ROOTFS" dpkg-query -W -f='${Status}' pipewire-audio 2>/dev/null | grep -q 'install ok installed' ||
             die "pipewire-audio is no longer installed after scripts/test"
         ! chroot "$ROOTFS" dpkg-query -W -f='${Status}' pulseaudio 2>/dev/null | grep -q 'install ok installed' ||
             die "scripts/test installed pulseaudio over pipewire-audio"
-        log "scripts/test passed beside pipewire-audio, both sound servers' whole-program tests in both builds, and left it installed"
+        log "scripts/test${ONLY:+ --only $ONLY} passed beside pipewire-audio, both sound servers' whole-program tests in each build, and left it installed"
 
         timed "scripts/check-package" "$WORK/package.log" \
             as_user "cd ~/plimbora && scripts/check-package --keep ~/package" || { tail -n 30 "$WORK/package.log" | sed 's/^/  | /'; die "scripts/check-package fails"; }
@@ -188,15 +211,17 @@ if [ "${1:-}" = --inside ]; then
 fi
 
 # --- outside
-usage() { log "usage: tests/freshroot/run.sh RELEASE [--full] [--deb FILE] [--keep-package DIR] [REVISION]"; exit 2; }
+usage() { log "usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan]] [--deb FILE] [--keep-package DIR] [REVISION] | RELEASE --prepare [--full]"; exit 2; }
 ARGS=("$@")
 SUITE=${1:-}
 [[ $SUITE =~ ^[a-z]+$ ]] || usage
 shift
-FULL=0 DEB="" KEEP_PACKAGE="" REVISION=""
+FULL=0 DEB="" KEEP_PACKAGE="" REVISION="" ONLY="" PREPARE=0
 while [ $# -gt 0 ]; do
     case $1 in
     --full) FULL=1 ;;
+    --prepare) PREPARE=1 ;;
+    --only) ONLY=${2:-}; [[ $ONLY =~ ^(normal|asan)$ ]] || usage; shift ;;
     --deb) DEB=$(readlink -f "${2:?--deb needs a file}") && [ -f "$DEB" ] || die "no package $2"; shift ;;
     --keep-package) KEEP_PACKAGE=$(readlink -f "${2:?--keep-package needs a directory}"); mkdir -p "$KEEP_PACKAGE"; shift ;;
     -*) usage ;;
@@ -205,6 +230,8 @@ while [ $# -gt 0 ]; do
     shift
 done
 REVISION=$(git -C "$SOURCE" rev-parse "${REVISION:-HEAD}")
+[ -z "$ONLY" ] || [ "$FULL" = 1 ] || usage
+[ "$PREPARE" = 0 ] || [ -z "$DEB$KEEP_PACKAGE$ONLY" ] || usage
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo -- "$SCRIPT" "${ARGS[@]}"
 fi
@@ -271,11 +298,25 @@ fi
 log "time: base root $(($(now) - started)) s"
 
 WORK=$(mktemp -d /tmp/plimbora-freshroot.XXXXXX)
-export CACHE USER_NAME KEEP_PACKAGE
-unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" "$SUITE" "$FULL" "$DEB" &
+PACKAGE_GROUPS=$WORK/package-groups
+if [ "$PREPARE" = 1 ]; then
+    # What the README's commands install in the root, as scripts/common.sh lists it.
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    bash -c 'source "$1/scripts/common.sh"
+        strip() { local p; for p in "$@"; do printf "%s " "${p%\?}"; done; echo; }
+        strip "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
+        if [ "$2" = 1 ]; then
+            echo pipewire-audio
+            strip "${TEST_PACKAGES[@]}" | sed "s/\bpulseaudio //"
+            strip "${PACKAGE_PACKAGES[@]}"
+            echo pulseaudio
+        fi' _ "$SOURCE" "$FULL" >"$PACKAGE_GROUPS"
+fi
+export CACHE USER_NAME KEEP_PACKAGE PACKAGE_GROUPS
+unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" "$SUITE" "$FULL" "$DEB" "$ONLY" "$PREPARE" &
 JOB=$!
 status=0
 wait "$JOB" || status=$?
 JOB=""
 [ "$status" -eq 0 ] || exit "$status"
-log "time: in all $(($(now) - started)) s ($SUITE$([ "$FULL" = 0 ] || echo ", full"))"
+log "time: in all $(($(now) - started)) s ($SUITE$([ "$FULL" = 0 ] || echo ", full")$([ "$PREPARE" = 0 ] || echo ", prepared"))"
