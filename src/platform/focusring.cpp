@@ -28,12 +28,6 @@ FocusRing::FocusRing(QWidget* window)
     connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
 }
 
-void FocusRing::alwaysShowFor(QWidget* widget)
-{
-    always = widget;
-    follow();
-}
-
 QWidget* FocusRing::target() const
 {
     return isVisibleTo(window) ? followed.data() : nullptr;
@@ -84,7 +78,7 @@ void FocusRing::follow()
     if (!focus || focus->window() != window || focus == window)
         focus = nullptr;
     followed = focus;
-    const bool shown = focus && focus->isVisible() && (focus == always || keyboardInUse);
+    const bool shown = focus && focus->isVisible() && keyboardInUse;
     if (!shown) {
         hide();
         return;
