@@ -129,6 +129,13 @@ bool TestMouseFocus::play(const QString& step, QString& failure)
         emit ui.Timer1->tick();
         if (!ui.Command2->isVisible())
             failure = QStringLiteral("no next-puzzle button after the answer");
+    } else if (step == QLatin1String("ANSWER")) {
+        // In capitals, with Shift held, and Enter after it, as a child may.
+        QTest::keyClicks(ui.Text1, screen->definition().answerWord.toUpper(), Qt::ShiftModifier);
+        QTest::keyClick(ui.Text1, Qt::Key_Return);
+        emit ui.Timer1->tick();
+        if (!ui.Command2->isVisible())
+            failure = QStringLiteral("no next-puzzle button after the answer");
     } else if (step == QLatin1String("key:Space")) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     } else if (step == QLatin1String("key:Left")) {
@@ -186,7 +193,8 @@ void TestMouseFocus::mouseOnlyPlayShowsNoRingAndKeepsTheFocusOnTheControls_data(
     // next-puzzle button) hands it on through the controls in the screen's
     // order, to the next one shown, round to the start: Command3, Command1,
     // Command2, Text1, Picture1 on Form1; Text1, Command2, Command1, Command3,
-    // Picture1 on Form5. A step "key:" is the one key the player pressed.
+    // Picture1 on Form5. A step "key:" is the one key the player pressed; the
+    // answer typed is writing, not moving about.
     QTest::newRow("Form1 panel by Command3, wrong click")
         << 0 << steps("Command3 dot wrong") << "Command3";
     QTest::newRow("Form1 panel by Label3, wrong click")
@@ -195,6 +203,8 @@ void TestMouseFocus::mouseOnlyPlayShowsNoRingAndKeepsTheFocusOnTheControls_data(
         << 0 << steps("key:Space dot wrong") << "Command3";
     QTest::newRow("Form1 panel by Command3, wrong click while another window is active")
         << 0 << steps("Command3 dot away wrong back") << "Command3";
+    QTest::newRow("Form1 panel by Label3, answer in capitals and Enter")
+        << 0 << steps("Label3 ANSWER") << "Text1";
     QTest::newRow("Form1 completion, wrong click in a new figure")
         << 0 << steps("figure wrong dot dot wrong") << "Picture1";
     QTest::newRow("Form1 answered, next button stays, wrong click")
@@ -211,6 +221,8 @@ void TestMouseFocus::mouseOnlyPlayShowsNoRingAndKeepsTheFocusOnTheControls_data(
         << 4 << steps("key:Left dot wrong") << "Command3";
     QTest::newRow("Form5 panel by Label3, wrong click while another window is active")
         << 4 << steps("Label3 dot away wrong back") << "Command1";
+    QTest::newRow("Form5 completion, answer in capitals and Enter, wrong click")
+        << 4 << steps("figure ANSWER wrong") << "Command1";
     QTest::newRow("Form5 completion, wrong click in a new figure")
         << 4 << steps("figure wrong dot dot wrong") << "Command1";
     QTest::newRow("Form5 answered, peek, next button stays, wrong click")
