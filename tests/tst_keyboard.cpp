@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -123,6 +124,8 @@ class TestKeyboard : public GameTestCase {
 private slots:
     void boardIsTheTabStopAfterTheControls_data();
     void boardIsTheTabStopAfterTheControls();
+    void arrowsOnTheButtonsNeverLeadToTheBoard_data();
+    void arrowsOnTheButtonsNeverLeadToTheBoard();
     void focusStartsOnTheDotJoinedLast();
     void spaceAndEnterDoWhatAClickDoes_data();
     void spaceAndEnterDoWhatAClickDoes();
@@ -170,6 +173,41 @@ void TestKeyboard::boardIsTheTabStopAfterTheControls()
     screen->focusFirstControl();
     click(screen->controls().lbl[2]);
     QVERIFY(!screen->boardFocus()->hasFocus());
+}
+
+void TestKeyboard::arrowsOnTheButtonsNeverLeadToTheBoard_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("key");
+    const std::map<int, const char*> names{{Qt::Key_Left, "Left"},
+                                           {Qt::Key_Right, "Right"},
+                                           {Qt::Key_Up, "Up"},
+                                           {Qt::Key_Down, "Down"}};
+    for (int index : {0, 4})
+        for (const auto& [key, name] : names)
+            QTest::newRow(qPrintable(QStringLiteral("Form%1 %2").arg(index + 1).arg(name)))
+                << index << key;
+}
+
+// Catches an arrow key on a button that hands the focus to the board, which
+// only Tab and Shift+Tab reach, and arrows that no longer move it among the
+// buttons.
+void TestKeyboard::arrowsOnTheButtonsNeverLeadToTheBoard()
+{
+    QFETCH(int, index);
+    QFETCH(int, key);
+    PuzzleScreen* screen = openGameScreen(index);
+    QVERIFY(activate(screen));
+    screen->controls().Command2->show();
+    screen->focusFirstControl();
+    QSet<QWidget*> visited{QApplication::focusWidget()};
+    for (int i = 0; i < 8; ++i) {
+        press(screen, key);
+        QVERIFY2(!screen->boardFocus()->hasFocus(),
+                 qPrintable(QStringLiteral("the board has the focus after %1 presses").arg(i + 1)));
+        visited << QApplication::focusWidget();
+    }
+    QCOMPARE(visited.size(), 3);
 }
 
 // Catches a ring that starts anywhere but on the dot joined last, or that
@@ -323,11 +361,14 @@ void TestKeyboard::ringNeverShowsToAPlayerWhoOnlyClicks()
     click(screen->controls().Command1);
     QVERIFY(!ring->isVisible());
 
-    // On the board the ring shows for as long as the board has the focus.
+    // On the board as well the ring goes with a click, the focus stays, and the
+    // next key brings the ring back.
     QVERIFY(tabToBoard(screen));
     QVERIFY(ringAround(screen, screen->boardFocus()));
     click(screen->controls().lbl[2]);
     QVERIFY(screen->boardFocus()->hasFocus());
+    QVERIFY(!ring->isVisible());
+    press(screen, Qt::Key_Right);
     QVERIFY(ringAround(screen, screen->boardFocus()));
     press(screen, Qt::Key_Tab);
     QVERIFY(ring->target() != screen->boardFocus());

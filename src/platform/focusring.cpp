@@ -14,6 +14,23 @@ namespace {
 // ring at once, one that opens after a click does not.
 bool keyboardLastUsed = false;
 
+bool isModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 FocusRing::FocusRing(QWidget* window)
@@ -26,12 +43,6 @@ FocusRing::FocusRing(QWidget* window)
     hide();
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &FocusRing::follow);
-}
-
-void FocusRing::alwaysShowFor(QWidget* widget)
-{
-    always = widget;
-    follow();
 }
 
 QWidget* FocusRing::target() const
@@ -52,9 +63,13 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
         bool keyboard = false;
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            // Typing into the text box is writing, not moving about.
-            keyboard = key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-                       !widget->testAttribute(Qt::WA_InputMethodEnabled);
+            // Typing into the text box is writing, not moving about; a key the
+            // box leaves (Shift, Enter) goes on to its parents and is still
+            // typing. Shift, Ctrl or Alt alone moves nothing anywhere.
+            QWidget* focus = QApplication::focusWidget();
+            const QWidget* typedInto = focus && focus->window() == window ? focus : widget;
+            keyboard = !isModifier(key) && (key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+                                            !typedInto->testAttribute(Qt::WA_InputMethodEnabled));
             if (!keyboard)
                 break;
         }
@@ -84,7 +99,7 @@ void FocusRing::follow()
     if (!focus || focus->window() != window || focus == window)
         focus = nullptr;
     followed = focus;
-    const bool shown = focus && focus->isVisible() && (focus == always || keyboardInUse);
+    const bool shown = focus && focus->isVisible() && keyboardInUse;
     if (!shown) {
         hide();
         return;

@@ -11,16 +11,13 @@
 // the keyboard focus in its window, on top of everything and never taking a
 // click. It shows once the keyboard is used to move about (Tab, or a key to
 // anything but the text box) and goes at the next press of the mouse or touch,
-// so that a player who only clicks never sees it; a window opened after a key
-// starts with it shown. For the widgets named with
-// alwaysShowFor() it shows whenever they have the focus.
+// wherever the focus is, so that a player who only clicks never sees it; a
+// window opened after a key starts with it shown.
 class FocusRing : public QWidget {
     Q_OBJECT
 public:
     // Follows the focus inside window, of which it is a child.
     explicit FocusRing(QWidget* window);
-
-    void alwaysShowFor(QWidget* widget);
 
     // The widget the ring stands around now, or nullptr while it is hidden.
     QWidget* target() const;
@@ -36,6 +33,5 @@ private:
 
     QWidget* const window;
     QPointer<QWidget> followed;
-    QPointer<QWidget> always;
     bool keyboardInUse;
 };

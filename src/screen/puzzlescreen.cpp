@@ -28,9 +28,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -171,7 +173,6 @@ void PuzzleScreen::createControls()
     boardStop->setDots(&ui.lbl,
                        [this] { return std::min(game.nextIndex() - 1, game.lastIndex()); });
     ringWidget = new FocusRing(this);
-    ringWidget->alwaysShowFor(boardStop);
 
     restack();
     setUpFocusOrder();
@@ -342,6 +343,56 @@ void PuzzleScreen::setUpFocusOrder()
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     setTabOrder(order.back(), boardStop);
+    // The Tab key reaches the board; the filter tells it from the other ways
+    // in which the focus moves on. Installing it again changes nothing.
+    for (QWidget* stop : order)
+        stop->installEventFilter(this);
+    boardStop->installEventFilter(this);
+}
+
+bool PuzzleScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Tab and Shift+Tab as QWidget takes them (not with Ctrl or Alt), handled
+    // here so that the board is one of their stops.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool backwards = key->key() == Qt::Key_Backtab ||
+                           (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (!backwards && key->key() != Qt::Key_Tab)
+        return false;
+    tabKeyPressed = true;
+    const bool moved = focusNextPrevChild(!backwards);
+    tabKeyPressed = false;
+    return moved;
+}
+
+bool PuzzleScreen::focusNextPrevChild(bool next)
+{
+    if (tabKeyPressed)
+        return QWidget::focusNextPrevChild(next);
+    return focusNextControl(focusWidget(), next);
+}
+
+bool PuzzleScreen::focusNextControl(QWidget* from, bool next)
+{
+    const std::vector<QWidget*> order = focusOrder();
+    const auto count = std::ptrdiff_t(order.size());
+    const auto found = std::find(order.begin(), order.end(), from);
+    // From anywhere else (the board), forward starts at the first control and
+    // backward at the last.
+    std::ptrdiff_t at = found != order.end() ? found - order.begin() : (next ? -1 : count);
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        at = ((next ? at + 1 : at - 1) % count + count) % count;
+        QWidget* control = order[std::size_t(at)];
+        if (control != from && control->isVisibleTo(this) && control->isEnabled()) {
+            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void PuzzleScreen::focusFirstControl()
@@ -430,6 +481,11 @@ void PuzzleScreen::runSetUp(bool restart)
     Accessibility::clearAnnouncement(ui.Frame2);
     showJoinedDots();
     boardStop->restart();
+    // While the window is not active Qt moves no focus off a hidden control;
+    // it would, once the window is active again, take the next stop of the Tab
+    // chain, the board among them. The focus goes on through the controls now.
+    if (QWidget* focus = restart ? focusWidget() : nullptr; focus && !focus->isVisibleTo(this))
+        focusNextControl(focus, true);
 }
 
 void PuzzleScreen::showJoinedDots()

@@ -124,6 +124,11 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab walk the controls and the board; anything else that
+    // moves the focus on (a control hidden while it has the focus, an arrow
+    // key on a button) walks the controls alone.
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -133,6 +138,9 @@ private:
     void runSetUp(bool restart);
     void restack();
     void setUpFocusOrder();
+    // Moves the focus from the control `from` to the next (or previous) shown
+    // control of the focus order, never to the board.
+    bool focusNextControl(QWidget* from, bool next);
     void showJoinedDots();
 
     const int index;
@@ -144,5 +152,6 @@ private:
     std::function<void()> openAnswerPanel;
     BoardFocus* boardStop = nullptr;
     FocusRing* ringWidget = nullptr;
+    bool tabKeyPressed = false; // Tab or Shift+Tab is moving the focus now
     bool closed = false;
 };

@@ -153,6 +153,7 @@ struct MonkeyPlayer::Before {
     int ringDot = -1;          // for a board key: the dot the focus stood on
     bool boardPress = false;   // for a board key: Space or Enter
     int arrowTo = -1;          // for an arrow on the board: the dot it must lead to
+    bool boardFocused = false; // the board had the focus
 };
 
 MonkeyPlayer::MonkeyPlayer(std::uint64_t gameSeed)
@@ -463,6 +464,8 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
     before.timer = answerTimerState(*screen->controls().Timer1);
     before.ticking = screen->controls().Timer1->isTicking();
     before.rightText = rightAnswer(*screen);
+    before.boardFocused = screen->boardFocus()->hasFocus();
+    QWidget* focusBefore = QApplication::focusWidget();
     auto aim = [&](QWidget* widget) {
         before.target = widget;
         QWidget* under = screen->childAt(centreInWindow(screen, widget));
@@ -619,6 +622,48 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         break;
     }
     }
+    switch (action.kind) {
+    case Kind::ClickDueDot:
+    case Kind::ClickDot:
+    case Kind::ClickRestart:
+    case Kind::ClickNext:
+    case Kind::ClickAnswerButton:
+    case Kind::ClickAnswerLabel:
+    case Kind::ClickPeek:
+    case Kind::Tap:
+        lastMove = LastMove::Pointer;
+        break;
+    case Kind::TypeAnswer:
+        // A click into the box, then writing in it.
+        if (before.target)
+            lastMove = LastMove::Pointer;
+        break;
+    case Kind::BoardKey:
+        lastMove = LastMove::Key;
+        break;
+    case Kind::NavigateKey: {
+        // A key in the answer box is writing, except Tab and Shift+Tab.
+        const NavKey& key = kNavigationKeys[action.arg % std::size(kNavigationKeys)];
+        const bool tab = key.code == Qt::Key_Tab || key.code == Qt::Key_Backtab;
+        lastMove =
+            tab || !qobject_cast<QLineEdit*>(focusBefore) ? LastMove::Key : LastMove::Unknown;
+        break;
+    }
+    case Kind::TypeText:
+    case Kind::CommitText:
+    case Kind::PressKey:
+    case Kind::PeekWithEventsDuringWait:
+    case Kind::PeekWithEventsWaiting:
+        lastMove = LastMove::Unknown;
+        break;
+    case Kind::Tick:
+    case Kind::ToggleWindowState:
+    case Kind::CloseAndReopen:
+        break;
+    }
+    // No key but those typed into the answer box.
+    const bool withoutKeys = lastMove == LastMove::Pointer || action.kind == Kind::Tick ||
+                             action.kind == Kind::ToggleWindowState;
     const bool closedInPeek = (before.screen.isNull() || before.screen->isClosed()) &&
                               reached.peeks == peeksBefore &&
                               action.kind == Kind::PeekWithEventsWaiting && before.hit;
@@ -637,6 +682,11 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
     if (const PuzzleScreen* now = openScreen();
         now && now->focusRing()->target() == now->boardFocus())
         ++reached.ringOnDot;
+    if (const PuzzleScreen* now = openScreen(); withoutKeys && now && now == before.screen &&
+                                                !before.boardFocused &&
+                                                now->boardFocus()->hasFocus())
+        return QStringLiteral("the board by Tab or Shift+Tab only: it took the focus on %1")
+            .arg(action.describe());
     QString rule = checkRules();
     if (!rule.isEmpty())
         return rule;
@@ -683,10 +733,14 @@ QString MonkeyPlayer::checkRing() const
     const FocusRing* ring = screen->focusRing();
     const BoardFocus* board = screen->boardFocus();
     const int last = screen->dotGame().lastIndex();
-    if (board->hasFocus() && !ring->isVisible())
-        return QStringLiteral("ring on the board: the board has the focus, no ring shows");
+    if (board->hasFocus() && lastMove == LastMove::Key && !ring->isVisible())
+        return QStringLiteral("ring on the board: the board has the focus after a key, no ring "
+                              "shows");
     if (!ring->isVisible())
         return {};
+    if (lastMove == LastMove::Pointer)
+        return QStringLiteral("no ring after a click or a tap: it stands round %1")
+            .arg(ring->target() ? ring->target()->objectName() : QStringLiteral("nothing"));
     QWidget* target = ring->target();
     if (!target || target != QApplication::focusWidget())
         return QStringLiteral("ring with the focus: it stands round %1, the focus is on %2")

@@ -100,4 +100,8 @@ private:
     std::uint32_t queueMix = 0;
     bool expectPictureAtWait = false; // the current action's first peek has nothing waiting
     bool closeRequested = false;      // the current action closed the window on purpose
+    // How the player last moved about, as far as the monkey can tell: the ring
+    // shows after a key and goes with a click or a tap.
+    enum class LastMove { Unknown, Key, Pointer };
+    LastMove lastMove = LastMove::Unknown;
 };
