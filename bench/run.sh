@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Plimbora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks and prints tables: start time and peak memory of the
@@ -6,55 +6,58 @@
 # fonts and with a small font set, and the instructions each one runs to its first
 # frame (when valgrind is installed); click, set-up and restart times; the memory
 # curve over 2,000 moves to the next puzzle; and the sound benchmark where there
-# is one. Runs on a private Xvfb display and a private
-# sound server with a null sink (tests/sound/soundserver.sh), so it needs no desktop.
+# is one. Runs on a private Xvfb display and a private sound server with a null
+# sink (tests/support/desktop.sh), so it needs no desktop. Installs what it
+# needs that is missing, as scripts/play does, and configures a build without
+# the tests where there is none yet: it works after scripts/play alone.
 # Usage: bench/run.sh [build directory] [runs]   (defaults: build, 21)
-set -eu
-root=$(cd "$(dirname "$0")/.." && pwd)
-. "$root/tests/support/processes.sh"
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/common.sh"
 build=${1:-$root/build}
 runs=${2:-21}
+
+# The sound server: PLIMBORA_SOUND_SERVER (pulseaudio or pipewire), else the
+# PulseAudio daemon, installed or unpacked by scripts/test beside pipewire-audio
+# (which the installed daemon would replace), else PipeWire's Pulse server
+# where only that is installed.
+unpacked=$BUILD_DIR/pulseaudio/root
+if [ -z "${PLIMBORA_PULSEAUDIO_ROOT:-}" ] && [ -x "$unpacked/usr/bin/pulseaudio" ]; then
+    export PLIMBORA_PULSEAUDIO_ROOT=$unpacked
+fi
+server=${PLIMBORA_SOUND_SERVER:-}
+if [ -z "$server" ]; then
+    server=pulseaudio
+    if [ -z "${PLIMBORA_PULSEAUDIO_ROOT:-}" ] && ! command -v pulseaudio >/dev/null &&
+        command -v pipewire-pulse >/dev/null; then
+        server=pipewire
+    fi
+fi
+if [ "$server" = pipewire ]; then
+    ensure_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${BENCH_PIPEWIRE_PACKAGES[@]}"
+elif [ -n "${PLIMBORA_PULSEAUDIO_ROOT:-}" ]; then
+    ensure_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+else
+    ensure_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" pulseaudio
+fi
+
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # The benchmarks need none of the tests' packages.
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 fi
 build=$(cd "$build" && pwd)
 cmake --build "$build" --target plimbora-bench >/dev/null
 
-work=$(mktemp -d)
-mkdir -m 700 "$work/run"
-mkdir "$work/home"
-cleanup() {
-    [ -n "${xserver:-}" ] && kill "$xserver" 2>/dev/null && wait "$xserver" 2>/dev/null
-    [ -n "${sound:-}" ] && kill "$sound" 2>/dev/null && wait "$sound" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+source "$root/tests/support/desktop.sh"
+desktop_begin bench
+work=$WORK
+# A display of our own, never the desktop's, with no window manager.
+start_x 1280x1024 --bare
+export QT_QPA_PLATFORM=xcb
+# A sound server, so that the game's sound service connects as on a desktop.
+start_sound "$server"
 
-# A display of our own, never the desktop's.
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-# -noreset: on a desktop other clients keep the server up; without it, Xvfb would
-# reset whenever the last client leaves and charge that to the next start.
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xserver=$!
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-tries=0
-until xdpyinfo >/dev/null 2>&1; do
-    tries=$((tries + 1)); [ "$tries" -gt 100 ] && { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
-
-# A sound server, so that the game's sound service connects as on a desktop:
-# PulseAudio, or with PLIMBORA_SOUND_SERVER=pipewire PipeWire and pipewire-pulse.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
-unset DBUS_SESSION_BUS_ADDRESS PULSE_SERVER
-mkdir "$work/sound"
-bash "$root/tests/sound/soundserver.sh" "${PLIMBORA_SOUND_SERVER:-pulseaudio}" "$work/sound" 2>"$work/sound.log" &
-sound=$!
-PULSE_SERVER=$(sound_server_address "$sound" "$work/sound" "$work/sound.log") || exit 1
-export PULSE_SERVER
-
-echo "Plimbora? benchmarks on $(uname -m), $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), Xvfb"
+echo "Plimbora? benchmarks on $(uname -m), $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//'), Xvfb, $server"
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
@@ -157,7 +160,7 @@ echo "Memory over a day in a classroom (bench/movebench.cpp), 2,000 moves to the
 if [ -x "$root/bench/sound/run.sh" ]; then
     echo
     echo "Sound (bench/sound):"
-    # It brings its own sound server.
+    # It brings its own sound server, of the same kind.
     unset PULSE_SERVER
-    "$root/bench/sound/run.sh" "$build" | sed 's/^/  /'
+    PLIMBORA_SOUND_SERVER=$server "$root/bench/sound/run.sh" "$build" | sed 's/^/  /'
 fi

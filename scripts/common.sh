@@ -42,6 +42,12 @@ TEST_PACKAGES=(
     appstream desktop-file-utils dpkg-dev file
     git mmdebstrap
 )
+# What bench/run.sh needs besides the game's build: a private X server, and a
+# private sound server of either kind (the PulseAudio daemon, or PipeWire's
+# Pulse server with WirePlumber on a session bus), which it chooses itself. The
+# tests need all of these too.
+BENCH_PACKAGES=(xvfb x11-utils pulseaudio-utils)
+BENCH_PIPEWIRE_PACKAGES=(pipewire pipewire-pulse wireplumber dbus-daemon)
 # Further, to build the Debian package and check it as a distributor does
 # (scripts/check-package): the package's build dependencies, the packaging
 # tools, lintian, hardening-check (devscripts) and reuse.

@@ -13,51 +13,22 @@ set -uo pipefail
 PROGRAM=${1:?usage: e2e_atspi.sh PROGRAM QT_VERSION}
 QT_VERSION=${2:?usage: e2e_atspi.sh PROGRAM QT_VERSION}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-atspi.XXXXXX")
-PASSED=0
-GAME_PID=""
-
-log() { printf '%s\n' "$*"; }
-fail() {
-    log "atspi: FAILED: $*"
-    log "atspi: work directory kept: $WORK"
-    exit 1
-}
-source "$HERE/../support/processes.sh" # stop_pid
-source "$HERE/desktop.sh"
-cleanup() {
-    stop_pid "$GAME_PID"
-    stop_desktop
-    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
-        rm -rf "$WORK"
-    fi
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-for tool in Xvfb openbox wmctrl xdpyinfo dbus-daemon dbus-send; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+source "$HERE/../support/desktop.sh"
+desktop_begin atspi
+need_tools Xvfb openbox wmctrl xdpyinfo dbus-daemon dbus-send
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     fail "the AT-SPI client library for Python is not installed (python3-gi, gir1.2-atspi-2.0)"
 
-private_environment
 start_x 1280x1024
 start_session_bus
 start_accessibility_bus
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_game "$PROGRAM"
 
-game_asan_options=${ASAN_OPTIONS:-}
-[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ASAN_OPTIONS=$game_asan_options "$PROGRAM" >"$WORK/plimbora.log" 2>&1 &
-GAME_PID=$!
-
-/usr/bin/python3 "$HERE/atspi_client.py" "$WORK" "$QT_VERSION" || fail "see above; the trees read are in $WORK"
+/usr/bin/python3 "$HERE/atspi_client.py" "$WORK" "$QT_VERSION" || fail "see above (the trees it read are in the work directory)"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended by itself: $(tail -5 "$WORK/plimbora.log")"
 # Accessibility must not make the game talk on its console, nor leak.
 # Qt 6.8's AT-SPI bridge warns when a client asks after an object that has
 # just gone (the screen closed on the move to the next puzzle); only with an
 # accessibility client running, never in normal play.
 close_game "$GAME_PID" "$WORK/plimbora.log" '^qt\.accessibility\.atspi: Could not find accessible on path: '
-GAME_PID=""
-PASSED=1
-log "atspi: all steps passed"
+log "all steps passed"

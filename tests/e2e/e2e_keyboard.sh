@@ -15,64 +15,23 @@ PROGRAM=${1:?$USAGE}
 SHOTPROBE=${2:?$USAGE}
 DOTROUTE=${3:?$USAGE}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-keyboard.XXXXXX")
-STEP="setting up"
-LAST_SHOT=""
-PASSED=0
-GAME_PID=""
+source "$HERE/../support/desktop.sh"
+desktop_begin keyboard
+need_tools Xvfb openbox xdotool xdpyinfo xwininfo wmctrl import
 
-log() { printf '%s\n' "$*"; }
-fail() {
-    log "keyboard: FAILED at step \"$STEP\": $*"
-    [ -n "$LAST_SHOT" ] && log "keyboard: screenshot of this step: $LAST_SHOT"
-    log "keyboard: work directory kept: $WORK"
-    exit 1
-}
-source "$HERE/../support/processes.sh" # stop_pid
-source "$HERE/desktop.sh"
-cleanup() {
-    stop_pid "$GAME_PID"
-    stop_desktop
-    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
-        rm -rf "$WORK"
-    fi
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-for tool in Xvfb openbox xdotool xdpyinfo xwininfo wmctrl import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-shot() {
-    LAST_SHOT=$WORK/$1.png
-    import -window root "$LAST_SHOT" || fail "cannot take a screenshot"
-}
-probe() { "$SHOTPROBE" "$LAST_SHOT" "$@" || fail "cannot read the screenshot $LAST_SHOT"; }
 key() {
     xdotool key --delay 80 "$@" || fail "xdotool cannot press $*"
     sleep 0.25
 }
 
-private_environment
 start_x 1280x800
-game_asan_options=${ASAN_OPTIONS:-}
-[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0
-ASAN_OPTIONS=$game_asan_options "$PROGRAM" >"$WORK/plimbora.log" 2>&1 &
-GAME_PID=$!
-
-# window_origin WINDOW: the window's upper left corner on the screen, "X Y".
-window_origin() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
-}
+start_game "$PROGRAM"
 
 STEP="start"
-game_windows() { wmctrl -lp | awk -v pid="$GAME_PID" '$3 == pid { print $1 }'; }
-one_window() { [ "$(game_windows | wc -l)" -eq 1 ]; }
 wait_until 15 one_window || fail "no window of the program appears: $(tail -3 "$WORK/plimbora.log")"
 WINDOW=$(game_windows)
 sleep 1
-read -r CX CY < <(window_origin "$WINDOW")
+read -r CX CY _ _ < <(client_area "$WINDOW")
 
 source "$HERE/form1.sh"
 DOTS=("${FORM1_DOTS[@]}")
@@ -193,12 +152,12 @@ for attempt in 1 2 3 4 5 6; do
     wait_until 3 other_window && break
 done
 other_window || fail "no other puzzle's window after $attempt presses of Enter"
-log "keyboard: next puzzle after $attempt press(es) of Enter"
+log "next puzzle after $attempt press(es) of Enter"
 # The player came with the keyboard: the new window shows at once where its
 # focus is. The ring's white edge over the black side panel goes with the next
 # click (on the board's empty corner), and the ring with it.
 WINDOW=$(game_windows)
-read -r CX CY < <(window_origin "$WINDOW")
+read -r CX CY _ _ < <(client_area "$WINDOW")
 # White pixels of the window's right half, where the side panel is in every puzzle.
 panel_white() { probe match $((CX + 400)) "$CY" 392 573 ffffff 40; }
 panel_drawn() { shot 12-next-puzzle; (($(probe match $((CX + 400)) "$CY" 392 573 000000 40) >= 50000)); }
@@ -213,6 +172,4 @@ without_ring=$(panel_white)
 ((with_ring - without_ring >= 200)) ||
     fail "no ring in the next puzzle's window ($with_ring white pixels, $without_ring after a click)"
 close_game "$GAME_PID" "$WORK/plimbora.log"
-GAME_PID=""
-PASSED=1
-log "keyboard: all steps passed"
+log "all steps passed"

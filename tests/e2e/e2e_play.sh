@@ -10,23 +10,19 @@
 #
 # It starts its own X server (Xvfb), window manager (openbox) and sound server
 # with a null sink (the PulseAudio daemon, or PipeWire with WirePlumber and
-# pipewire-pulse, through tests/sound/soundserver.sh) and stops them again. On failure it names the step
-# that went wrong, keeps its work directory and prints the path of the screenshot
-# of that step.
+# pipewire-pulse), through tests/support/desktop.sh, which stops them again. On
+# failure it names the step that went wrong; with PLIMBORA_E2E_KEEP=1 it keeps
+# its work directory and prints the path of the screenshot of that step.
 set -uo pipefail
 
 USAGE="usage: e2e_play.sh BUILD_DIR SHOTPROBE pulseaudio|pipewire"
 BUILD_DIR=${1:?$USAGE}
 SHOTPROBE=${2:?$USAGE}
 SOUND_SERVER=${3:?$USAGE}
-SOUND_SCRIPT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sound" && pwd)/soundserver.sh
-
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-e2e.XXXXXX")
+source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
+desktop_begin e2e
 PREFIX=$WORK/prefix
 STEP="1: setting up"
-LAST_SHOT=""
-PASSED=0
-X_PID="" WM_PID="" SOUND_PID="" PAREC_PID="" GAME_PID=""
 
 RATE=48000
 # A chunk of the recording's loudness envelope: 20 ms.
@@ -35,69 +31,13 @@ CHUNK=960
 # delivers digital silence between cues, so anything played is far above it.
 LOUD=160
 
-log() { printf '%s\n' "$*"; }
-
-fail() {
-    # From inside $(...) the message has to reach the script itself.
-    if [ "$BASHPID" != "$$" ]; then
-        printf '%s\n' "$*" >"$WORK/failure"
-        kill -USR1 $$
-        exit 1
-    fi
-    log "e2e: FAILED at step $STEP: $*"
-    [ -n "$LAST_SHOT" ] && log "e2e: screenshot of this step: $LAST_SHOT"
-    log "e2e: work directory kept: $WORK"
-    exit 1
-}
-
-# stop_pid and sound_server_address.
-source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
-
-cleanup() {
-    stop_pid "$GAME_PID"
-    stop_pid "$PAREC_PID"
-    stop_pid "$SOUND_PID"
-    stop_pid "$WM_PID"
-    stop_pid "$X_PID"
-    # PLIMBORA_E2E_KEEP=1 keeps the screenshots of a passing run to look at.
-    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
-        rm -rf "$WORK"
-    fi
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-trap 'fail "$(cat "$WORK/failure")"' USR1
-
-# wait_until SECONDS COMMAND...: polls COMMAND every 0.1 s until it succeeds;
-# fails when the time is up.
-wait_until() {
-    local limit=$1 start
-    shift
-    start=$(date +%s%N)
-    until "$@" >/dev/null 2>&1; do
-        if [ $(( ($(date +%s%N) - start) / 1000000 )) -ge $((limit * 1000)) ]; then
-            return 1
-        fi
-        sleep 0.1
-    done
-}
-
-shot() {
-    LAST_SHOT=$WORK/$1.png
-    import -window root "$LAST_SHOT" || fail "cannot take a screenshot"
-}
-
-probe() { "$SHOTPROBE" "$LAST_SHOT" "$@" || fail "cannot read the screenshot $LAST_SHOT"; }
-
 # Sample position in the recording at this moment: where the next cue will start.
 mark() { printf '%s %d\n' "$1" $(( $(stat -c %s "$WORK/recording.raw") / 2 )) >>"$WORK/events"; }
 
-for tool in Xvfb openbox xdotool xdpyinfo xwininfo xprop wmctrl import pactl parec sox od; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+need_tools Xvfb openbox xdotool xdpyinfo xwininfo xprop wmctrl import pactl parec sox od
 
 # --- 1. the program installed, and our own X server, window manager and sound server
-log "e2e: step 1: installing into $PREFIX and starting the servers"
+log "step 1: installing into $PREFIX and starting the servers"
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || fail "cmake --install failed: $(tail -3 "$WORK/install.log")"
 [ -L "$PREFIX/bin/plimbora" ] || fail "bin/plimbora is not a symbolic link"
 [ "$(readlink "$PREFIX/bin/plimbora")" = ../libexec/plimbora/plimbora ] || fail "bin/plimbora does not point to ../libexec/plimbora/plimbora"
@@ -110,66 +50,27 @@ for cue in harpup good2 bene1 bene2 bene3 bene4 bene5 sbaglio1 sbaglio2 sbaglio3
     [ -s "$PREFIX/libexec/plimbora/files/sounds/$cue.wav" ] || fail "files/sounds/$cue.wav is not installed beside the program"
 done
 
-mkdir -p "$WORK/home" "$WORK/run"
-chmod 700 "$WORK/run"
-export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS PULSE_SERVER SESSION_MANAGER
-
-# Xvfb picks a free display number itself and writes it to fd 3. -noreset: without
-# it the server resets when its last client leaves, so a client connecting just as
-# the readiness probe (xdpyinfo) disconnects is turned away.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-X_PID=$!
-wait_until 15 grep -q '[0-9]' "$WORK/display" || fail "Xvfb does not start: $(tail -3 "$WORK/xvfb.log")"
-DISPLAY=:$(tr -dc '0-9' <"$WORK/display")
-export DISPLAY
-wait_until 10 xdpyinfo || fail "the X server $DISPLAY does not answer"
-
-openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-wait_until 10 wmctrl -m || fail "openbox does not start: $(tail -3 "$WORK/openbox.log")"
-
-mkdir "$WORK/sound"
-bash "$SOUND_SCRIPT" "$SOUND_SERVER" "$WORK/sound" 2>"$WORK/soundserver.log" &
-SOUND_PID=$!
-PULSE_SERVER=$(sound_server_address "$SOUND_PID" "$WORK/sound" "$WORK/soundserver.log") ||
-    fail "the $SOUND_SERVER sound server does not start"
-export PULSE_SERVER
-log "e2e: sound through $(pactl info | sed -n 's/^Server Name: //p')"
+start_x 1280x800
+start_sound "$SOUND_SERVER"
+log "sound through $(pactl info | sed -n 's/^Server Name: //p')"
 
 : >"$WORK/events"
-parec --device=plimbora_null.monitor --raw --format=s16le --rate=$RATE --channels=1 --latency-msec=10 \
-    >"$WORK/recording.raw" 2>"$WORK/parec.log" &
-PAREC_PID=$!
+# shellcheck disable=SC2016 # expanded by the shell that parec replaces
+spawn parec sh -c 'exec parec --device=plimbora_null.monitor --raw --format=s16le --rate=$1 --channels=1 \
+    --latency-msec=10 >"$2"' parec "$RATE" "$WORK/recording.raw"
 recording_started() { [ "$(stat -c %s "$WORK/recording.raw")" -ge 9600 ]; }
 wait_until 10 recording_started || fail "parec records nothing: $(tail -3 "$WORK/parec.log")"
 
 # --- 2. the program started from the bin/ link: one maximised window showing Form1
 STEP="2: starting the program"
-log "e2e: step $STEP (display $DISPLAY)"
-# In a sanitizer build: libxkbcommon-x11, which Qt's X platform plugin uses, hands
-# strndup buffers that end without a NUL, as it may; strict string checks would
-# stop the game before its window opens.
-game_asan_options=${ASAN_OPTIONS:-}
-# Qt's libraries keep no frame pointers, so the fast unwinder loses a stack in
-# them: the slow one gives each allocation its whole stack, which the leak
-# suppressions (tests/data/lsan.supp) need to name a leak of Qt's own.
-[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0:fast_unwind_on_malloc=0
-ASAN_OPTIONS=$game_asan_options "$PREFIX/bin/plimbora" >"$WORK/plimbora.log" 2>&1 &
-GAME_PID=$!
+log "step $STEP (display $DISPLAY)"
+start_game --full-stacks "$PREFIX/bin/plimbora"
 
-game_windows() { wmctrl -lp | awk -v pid="$GAME_PID" '$3 == pid { print $1 }'; }
-one_window() { [ "$(game_windows | wc -l)" -eq 1 ]; }
 wait_until 15 one_window || fail "no window of the program appears (windows: $(wmctrl -lp | tr '\n' ';')), log: $(tail -3 "$WORK/plimbora.log")"
 WINDOW=$(game_windows)
 sleep 0.5
 one_window || fail "the program shows more than one window: $(wmctrl -lp | tr '\n' ';')"
 [ "$(xdotool getwindowname "$WINDOW")" = crescendo ] || fail "the caption is \"$(xdotool getwindowname "$WINDOW")\", not \"crescendo\""
-is_maximised() {
-    local state
-    state=$(xprop -id "$1" _NET_WM_STATE)
-    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
-}
 wait_until 5 is_maximised "$WINDOW" || fail "the window is not maximised: $(xprop -id "$WINDOW" _NET_WM_STATE)"
 # A desktop shell on X11 matches the window to its menu entry by the class part
 # of WM_CLASS, which the installed desktop entry names as StartupWMClass.
@@ -179,9 +80,7 @@ startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$PREFIX"/share/applications/*
     || fail "the window's WM_CLASS class is \"$wm_class\", the desktop entry's StartupWMClass \"$startup_wm_class\""
 
 # The client area's place on the screen: all positions below are relative to it.
-read -r CX CY CW CH < <(xwininfo -id "$WINDOW" | awk '
-    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+read -r CX CY CW CH < <(client_area "$WINDOW")
 { [ "$CW" -ge 1000 ] && [ "$CH" -ge 700 ]; } || fail "the maximised client area is only ${CW}x${CH}"
 
 # Form1's dot labels, top-left corners in twips (15 twips make a pixel).
@@ -239,7 +138,7 @@ peek_button() { probe differ $((CX + 632)) $((CY + 8)) 57 57 ffffff 30; }
 
 # --- 3. the dots clicked in order, a wrong click, then the whole figure
 STEP="3: joining the dots"
-log "e2e: step $STEP"
+log "step $STEP"
 # A cue lasts less than a second: clicks a little further apart are heard one by one.
 for i in 2 3 4; do
     mark "step$i"
@@ -276,7 +175,7 @@ orange() { probe match $((CX + 48)) $((CY + 136)) 445 305 f5a03a 24; }
 next_button() { probe match $((CX + 688)) $((CY + 392)) 65 41 ffffff 8; }
 
 STEP="4: the peek button"
-log "e2e: step $STEP"
+log "step $STEP"
 xdotool mousemove --sync $((CX + 632 + 28)) $((CY + 8 + 28)) click 1 || fail "xdotool cannot click the peek button"
 # The picture shows for one second: look for it at once and until it goes.
 peeking() { shot 4-peek; (($(orange) >= 10000)); }
@@ -285,7 +184,7 @@ peek_over() { shot 4-after-peek; (($(orange) <= 100)); }
 wait_until 4 peek_over || fail "the picture stays after the peek ($(orange) orange pixels)"
 
 STEP="4: typing the answer"
-log "e2e: step $STEP"
+log "step $STEP"
 # The peek button may have taken the focus: give it back to the answer box.
 xdotool mousemove --sync $((CX + 576 + 92)) $((CY + 272 + 16)) click 1 || fail "xdotool cannot click the answer box"
 mark answer
@@ -295,7 +194,7 @@ wait_until 3 answered || fail "after \"casa\" the picture ($(orange) orange pixe
 sleep 1.8
 
 STEP="4: the next puzzle"
-log "e2e: step $STEP"
+log "step $STEP"
 other_window() { one_window && [ "$(game_windows)" != "$WINDOW" ]; }
 for attempt in 1 2 3 4 5 6; do
     xdotool mousemove --sync $((CX + 688 + 32)) $((CY + 392 + 20)) click 1 || fail "xdotool cannot click the next-puzzle button"
@@ -308,11 +207,11 @@ WINDOW=$(game_windows)
 caption=$(xdotool getwindowname "$WINDOW")
 [ "$caption" = crescendo ] || [ "$caption" = decrescendo ] || fail "the next puzzle's caption is \"$caption\""
 wait_until 5 is_maximised "$WINDOW" || fail "the next puzzle's window is not maximised"
-log "e2e: next puzzle after $attempt click(s), caption \"$caption\""
+log "next puzzle after $attempt click(s), caption \"$caption\""
 
 # --- 5. the cues in the recording
 STEP="5: the sound cues"
-log "e2e: step $STEP"
+log "step $STEP"
 LAST_SHOT=""
 sleep 0.3
 # envelope RAW: loudness of 16-bit mono samples, one RMS value per chunk.
@@ -375,14 +274,14 @@ for ((k = 0; k < ${#EVENTS[@]}; k++)); do
     within=400
     [ "$kind" = answer ] && within=1000
     span=$(cue_span "$WORK/envelope" "$start" "$end" "$within")
-    log "e2e: $name: sound for $span ms after the action (${NEED[$kind]} ms needed)"
+    log "$name: sound for $span ms after the action (${NEED[$kind]} ms needed)"
     ((span != -1)) || fail "$name: a sound was still playing just before it, the recording cannot tell its cue"
     ((span >= NEED[$kind])) || fail "$name: no ${WHAT[$kind]} in the recording (sound for $span ms, ${NEED[$kind]} ms needed)"
 done
 
 # --- 6. the close box ends the program
 STEP="6: closing the window"
-log "e2e: step $STEP"
+log "step $STEP"
 shot 6-before-close
 # openbox's close button sits at the right end of the title bar above the client area.
 xdotool mousemove --sync $((CX + CW - 10)) $((CY - 10)) click 1 || fail "xdotool cannot click the close box"
@@ -399,6 +298,4 @@ done)
 windows_left=$(wmctrl -l | wc -l)
 ((windows_left == 0)) || fail "windows are left on the screen: $(wmctrl -l | tr '\n' ';')"
 
-PASSED=1
-log "e2e: all steps passed"
-[ -z "${PLIMBORA_E2E_KEEP:-}" ] || log "e2e: work directory kept: $WORK"
+log "all steps passed"

@@ -12,7 +12,7 @@
 # along the bottom keeps for itself (openbox's screen margin stands in for it).
 # The game is asked for its layout through its plimbora.layout diagnostics; what
 # that says is checked against the window and the screenshots. Without a sound
-# server the game plays on in silence. On failure the work directory is kept.
+# server the game plays on in silence. With PLIMBORA_E2E_KEEP=1 its work directory is kept.
 set -uo pipefail
 
 USAGE="usage: e2e_small_screen.sh PROGRAM SHOTPROBE WIDTHxHEIGHT SCALE PANEL"
@@ -24,101 +24,31 @@ PANEL=${5:?$USAGE}
 # The client area the layout is drawn for, in device-independent pixels.
 NEED_W=792 NEED_H=573
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-small.XXXXXX")
-STEP="setting up"
-LAST_SHOT=""
-PASSED=0
-X_PID="" WM_PID="" GAME_PID=""
-
-log() { printf 'small %s@%s: %s\n' "$SIZE" "$SCALE" "$*"; }
-fail() {
-    log "FAILED at step \"$STEP\": $*"
-    [ -n "$LAST_SHOT" ] && log "screenshot of this step: $LAST_SHOT"
-    log "work directory kept: $WORK"
-    exit 1
-}
-source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh" # stop_pid
-cleanup() {
-    stop_pid "$GAME_PID"
-    stop_pid "$WM_PID"
-    stop_pid "$X_PID"
-    # PLIMBORA_E2E_KEEP=1 keeps the screenshots of a passing run to look at.
-    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
-        rm -rf "$WORK"
-    fi
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-wait_until() {
-    local limit=$1 start
-    shift
-    start=$(date +%s%N)
-    until "$@" >/dev/null 2>&1; do
-        (($(date +%s%N) - start < limit * 1000000000)) || return 1
-        sleep 0.1
-    done
-}
-shot() {
-    LAST_SHOT=$WORK/$1.png
-    import -window root "$LAST_SHOT" || fail "cannot take a screenshot"
-}
-probe() { "$SHOTPROBE" "$LAST_SHOT" "$@" || fail "cannot read the screenshot $LAST_SHOT"; }
-
-for tool in Xvfb openbox xdotool xdpyinfo xwininfo xprop wmctrl import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-mkdir -p "$WORK/home" "$WORK/run"
-chmod 700 "$WORK/run"
-export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run
-unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
-unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
+desktop_begin "small $SIZE@$SCALE"
+need_tools Xvfb openbox xdotool xdpyinfo xwininfo xprop wmctrl import
 
 # --- our own X server and window manager, with room kept for a panel
 STEP="starting the servers"
-Xvfb -displayfd 3 -screen 0 "${SIZE}x24" -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-X_PID=$!
-wait_until 15 grep -q '[0-9]' "$WORK/display" || fail "Xvfb does not start: $(tail -3 "$WORK/xvfb.log")"
-DISPLAY=:$(tr -dc '0-9' <"$WORK/display")
-export DISPLAY
-wait_until 10 xdpyinfo || fail "the X server $DISPLAY does not answer"
 cat >"$WORK/rc.xml" <<EOF
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <margins><top>0</top><bottom>$PANEL</bottom><left>0</left><right>0</right></margins>
 </openbox_config>
 EOF
-openbox --sm-disable --config-file "$WORK/rc.xml" >"$WORK/openbox.log" 2>&1 &
-WM_PID=$!
-wait_until 10 wmctrl -m || fail "openbox does not start: $(tail -3 "$WORK/openbox.log")"
+start_x "$SIZE" --openbox-config "$WORK/rc.xml"
 
 # --- the program, telling how it fits its layout
 STEP="starting the program"
-game_asan_options=${ASAN_OPTIONS:-}
-[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0
 QT_SCALE_FACTOR=$SCALE QT_LOGGING_RULES="plimbora.layout.debug=true" \
-    PULSE_SERVER=unix:$WORK/run/no-sound-server ASAN_OPTIONS=$game_asan_options \
-    "$PROGRAM" >"$WORK/plimbora.log" 2>&1 &
-GAME_PID=$!
-game_windows() { wmctrl -lp | awk -v pid="$GAME_PID" '$3 == pid { print $1 }'; }
-one_window() { [ "$(game_windows | wc -l)" -eq 1 ]; }
+    PULSE_SERVER=unix:$WORK/run/no-sound-server start_game "$PROGRAM"
 wait_until 15 one_window || fail "no window of the program appears, log: $(tail -3 "$WORK/plimbora.log")"
 WINDOW=$(game_windows)
-is_maximised() {
-    local state
-    state=$(xprop -id "$WINDOW" _NET_WM_STATE)
-    [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
-}
-wait_until 5 is_maximised || fail "the window is not maximised: $(xprop -id "$WINDOW" _NET_WM_STATE)"
+wait_until 5 is_maximised "$WINDOW" || fail "the window is not maximised: $(xprop -id "$WINDOW" _NET_WM_STATE)"
 
 # --- the layout fitted to the maximised client area
 STEP="fitting the layout"
-client() {
-    xwininfo -id "$WINDOW" | awk '
-        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-}
+client() { client_area "$WINDOW"; }
 # The last fit the game reports: "FACTOR ROOM_W ROOM_H WINDOW_W WINDOW_H".
 last_fit() {
     sed -n 's/.*Form1: fit \([0-9.]*\) to \([0-9]*\)x\([0-9]*\), window \([0-9]*\)x\([0-9]*\)$/\1 \2 \3 \4 \5/p' \
@@ -214,6 +144,4 @@ wait_until 3 revealed || fail "after \"casa\" the picture ($(share Image1 f5a03a
 read -r x y < <(centre Command2)
 ((x < CX + CW && y < CY + CH)) || fail "the next-puzzle button's centre $x,$y is off the client area"
 
-PASSED=1
 log "fitted by $FACTOR, every control inside the window, Form1 played to the reveal"
-[ -z "${PLIMBORA_E2E_KEEP:-}" ] || log "work directory kept: $WORK"

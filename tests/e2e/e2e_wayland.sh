@@ -14,7 +14,7 @@
 # graph (weston-debug) and take screenshots (weston-screenshooter). Its headless
 # backend has no input devices at all, so weston shows its output in a window of
 # a private Xvfb instead, and the clicks reach it from there; the game itself
-# never sees that X server. On failure the work directory is kept.
+# never sees that X server. With PLIMBORA_E2E_KEEP=1 its work directory is kept.
 set -uo pipefail
 
 PROGRAM=${1:?usage: e2e_wayland.sh PROGRAM SHOTPROBE}
@@ -22,85 +22,24 @@ SHOTPROBE=${2:?usage: e2e_wayland.sh PROGRAM SHOTPROBE}
 APP_ID=io.github.plimbora.plimbora
 WIDTH=1280 HEIGHT=800
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-wayland.XXXXXX")
-STEP="setting up"
-LAST_SHOT=""
-PASSED=0
-X_PID="" WESTON_PID="" GAME_PID=""
-
-log() { printf '%s\n' "$*"; }
-fail() {
-    log "wayland: FAILED at step \"$STEP\": $*"
-    [ -n "$LAST_SHOT" ] && log "wayland: screenshot of this step: $LAST_SHOT"
-    log "wayland: work directory kept: $WORK"
-    exit 1
-}
-source "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh" # stop_pid
-cleanup() {
-    stop_pid "$GAME_PID"
-    stop_pid "$WESTON_PID"
-    stop_pid "$X_PID"
-    # PLIMBORA_E2E_KEEP=1 keeps the screenshots of a passing run to look at.
-    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
-        rm -rf "$WORK"
-    fi
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-wait_until() {
-    local limit=$1 start
-    shift
-    start=$(date +%s%N)
-    until "$@" >/dev/null 2>&1; do
-        (($(date +%s%N) - start < limit * 1000000000)) || return 1
-        sleep 0.1
-    done
-}
-
-for tool in Xvfb weston weston-debug weston-screenshooter xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-mkdir -p "$WORK/run" "$WORK/home" "$WORK/shots"
-chmod 700 "$WORK/run"
-export HOME=$WORK/home XDG_RUNTIME_DIR=$WORK/run
-unset WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
+desktop_begin wayland
+need_tools Xvfb xdpyinfo weston weston-debug weston-screenshooter xdotool
+mkdir "$WORK/shots"
 
 # --- the compositor
 STEP="starting weston"
-Xvfb -displayfd 3 -screen 0 ${WIDTH}x${HEIGHT}x24 -nolisten tcp -noreset 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-X_PID=$!
-wait_until 15 grep -q '[0-9]' "$WORK/display" || fail "Xvfb does not start: $(tail -3 "$WORK/xvfb.log")"
-XVFB=:$(tr -dc '0-9' <"$WORK/display")
-SOCKET=plimbora-wayland
-DISPLAY=$XVFB weston --backend=x11-backend.so --use-pixman --no-config --debug --idle-time=0 \
-    --socket=$SOCKET --width=$WIDTH --height=$HEIGHT >"$WORK/weston.log" 2>&1 &
-WESTON_PID=$!
-export WAYLAND_DISPLAY=$SOCKET
-scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }
-# The shell is ready once its panel is in the scene.
-panel_up() { scene | grep -q 'panel for output'; }
-wait_until 20 panel_up || fail "weston does not start: $(tail -3 "$WORK/weston.log")"
+start_weston $WIDTH $HEIGHT
 
 # --- the program: WAYLAND_DISPLAY, and a stale DISPLAY beside it
 STEP="starting the program"
-absent=90
-while [ -e "/tmp/.X11-unix/X$absent" ] || [ -e "/tmp/.X$absent-lock" ]; do absent=$((absent + 1)); done
-game_asan_options=${ASAN_OPTIONS:-}
-# Qt's libraries keep no frame pointers, so the fast unwinder loses a stack in
-# them: the slow one gives each allocation its whole stack, which the leak
-# suppressions (tests/data/lsan.supp) need to name a leak of Qt's own.
-[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0:fast_unwind_on_malloc=0
 # A sound server that is not there: the game plays on in silence.
-DISPLAY=:$absent PULSE_SERVER=unix:$WORK/run/no-sound-server ASAN_OPTIONS=$game_asan_options \
-    "$PROGRAM" >"$WORK/plimbora.log" 2>&1 &
-GAME_PID=$!
+DISPLAY=:$(absent_display) PULSE_SERVER=unix:$WORK/run/no-sound-server start_game --full-stacks "$PROGRAM"
 
 # The game's top-level views in weston's scene graph, one per line:
 # "title|x0 y0 x1 y1|opaque x0 y0 x1 y1".
 toplevels() {
-    scene | awk -v pid="$GAME_PID" '
+    weston_scene | awk -v pid="$GAME_PID" '
         /^\tView / { keep = 0; if ($0 ~ "role xdg_toplevel, PID " pid ",") { keep = 1; title = $0; pos = ""; opaque = "" } }
         keep && /position:/ { pos = $0 }
         keep && /\[opaque:/ { opaque = $0 }
@@ -115,7 +54,7 @@ VIEW=$(toplevels)
 
 # --- maximised: the whole output below the panel
 STEP="maximised"
-read -r PANEL_X0 PANEL_Y0 PANEL_X1 PANEL_Y1 < <(scene | grep -A1 'panel for output' | grep 'position:' | numbers)
+read -r PANEL_X0 PANEL_Y0 PANEL_X1 PANEL_Y1 < <(weston_scene | grep -A1 'panel for output' | grep 'position:' | numbers)
 [ "$PANEL_X0 $PANEL_Y0 $PANEL_X1" = "0 0 $WIDTH" ] || fail "the panel is not along the top: $PANEL_X0 $PANEL_Y0 $PANEL_X1 $PANEL_Y1"
 geometry() { toplevels | cut -d'|' -f2 | numbers; }
 maximised() { [ "$(geometry)" = "0 $PANEL_Y1 $WIDTH $HEIGHT" ]; }
@@ -134,7 +73,6 @@ shot() {
     [ "$(ls "$WORK/shots")" != "$before" ] || fail "weston-screenshooter wrote no file"
     mv "$LAST_SHOT" "$WORK/shots/$1.png" && LAST_SHOT=$WORK/shots/$1.png
 }
-probe() { "$SHOTPROBE" "$LAST_SHOT" "$@" || fail "cannot read the screenshot $LAST_SHOT"; }
 source "$(dirname "${BASH_SOURCE[0]}")/form1.sh"
 declare -a MID_X MID_Y
 for i in "${!FORM1_DOTS[@]}"; do
@@ -187,6 +125,4 @@ status=$?
 GAME_PID=""
 ((status == 0)) || fail "the program ended with status $status: $(tail -3 "$WORK/plimbora.log")"
 
-PASSED=1
-log "wayland: native Wayland window, maximised at 0,$PANEL_Y1-${WIDTH}x$HEIGHT, app id $APP_ID, Form1 shown, a dot joined, closed with status 0"
-[ -z "${PLIMBORA_E2E_KEEP:-}" ] || log "wayland: work directory kept: $WORK"
+log "native Wayland window, maximised at 0,$PANEL_Y1-${WIDTH}x$HEIGHT, app id $APP_ID, Form1 shown, a dot joined, closed with status 0"
