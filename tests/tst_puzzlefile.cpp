@@ -498,6 +498,11 @@ void TestPuzzleFile::goodFileReadsWhole()
         },
         {{"reveal.svg", svg}, {"icon.png", png(4096, 2)}, {"thumbnail.png", png(1, 1)}});
 
+    if (const QString corpus = qEnvironmentVariable("PLIMBORA_FUZZ_CORPUS"); !corpus.isEmpty()) {
+        QFile seed(QDir(corpus).filePath("good-at-every-limit.plimbora"));
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write(bytes);
+    }
     PuzzleFileError error;
     const std::optional<PuzzleDefinition> read = parsePuzzle(bytes, &error);
     QVERIFY2(read, qPrintable(error.text()));
