@@ -688,10 +688,11 @@ void TestPuzzleFile::linesShowNoControlCharactersFromTheFile()
     });
     PuzzleFileError error;
     QVERIFY(!parsePuzzle(bytes, &error));
-    QVERIFY(std::none_of(error.text().begin(), error.text().end(),
+    const QString line = error.text();
+    QVERIFY(std::none_of(line.begin(), line.end(),
                          [](QChar c) { return c.category() == QChar::Other_Control; }));
-    QCOMPARE(error.text(), "has a wrong \"picture.file\": it must be the name of a picture in the "
-                           "file, ending in .svg or .png");
+    QCOMPARE(line, "has a wrong \"picture.file\": it must be the name of a picture in the "
+                   "file, ending in .svg or .png");
     const PuzzleFileError named{PuzzleFileError::Code::EntryMissing, {"\x1b[2J%1.svg"}};
     QCOMPARE(named.text(), "lacks its part \"?[2J%1.svg\"");
 }
