@@ -22,18 +22,22 @@ RUN_PACKAGES=(
     libqt6svg6 qt6-wayland
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
+    libzip4? libzip5?
 )
 # What building the game needs.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev
+    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libzip-dev
 )
 # Further, to run every test: X and Wayland servers with a window manager, both
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
 # a session bus) with a null sink, screenshot and sound tools, libpulse's headers
 # for the helper that sets the volume a sound server keeps for a media role, the
 # desktop validators, mmdebstrap for the fresh-machine check, and the
-# accessibility bus with an AT-SPI client for Python (the screen-reader test).
+# accessibility bus with an AT-SPI client for Python (the screen-reader test),
+# and clang with its sanitizer and libFuzzer runtime for the puzzle file
+# reader's fuzz target (tests/fuzz/run.sh): the release's own clang version,
+# through the packages that follow it (14 on Debian 12, 19 on Debian 13).
 TEST_PACKAGES=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick weston
     pulseaudio pulseaudio-utils sox libpulse-dev
@@ -41,6 +45,7 @@ TEST_PACKAGES=(
     at-spi2-core python3-gi gir1.2-atspi-2.0
     appstream desktop-file-utils dpkg-dev file
     git mmdebstrap
+    clang libclang-rt-dev
 )
 # What bench/run.sh needs besides the game's build: a private X server, and a
 # private sound server of either kind (the PulseAudio daemon, or PipeWire's
