@@ -32,7 +32,7 @@ BUILD_PACKAGES=(
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
 # a session bus) with a null sink, screenshot and sound tools, libpulse's headers
 # for the helper that sets the volume a sound server keeps for a media role, the
-# desktop validators, shared-mime-info and xdg-utils (the media type of puzzle
+# desktop validators, shared-mime-info, xdg-utils and gio (the media type of puzzle
 # files, checked after install), mmdebstrap for the fresh-machine check, and the
 # accessibility bus with an AT-SPI client for Python (the screen-reader test).
 TEST_PACKAGES=(
@@ -40,7 +40,7 @@ TEST_PACKAGES=(
     pulseaudio pulseaudio-utils sox libpulse-dev
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin
     at-spi2-core python3-gi gir1.2-atspi-2.0
-    appstream desktop-file-utils dpkg-dev file shared-mime-info xdg-utils
+    appstream desktop-file-utils dpkg-dev file shared-mime-info xdg-utils libglib2.0-bin
     git mmdebstrap
 )
 # Further, to build the Debian package and check it as a distributor does

@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/commandline.h"
+#include "catalogue/puzzlecatalogue.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -22,7 +26,29 @@ class TestCommandLine : public QObject {
 private slots:
     void answersTheTwoOptionsOnly_data();
     void answersTheTwoOptionsOnly();
+    void findsThePuzzleFile_data();
+    void findsThePuzzleFile();
+    void listShowsEveryPuzzleAndEveryFileLeftOut();
 };
+
+namespace {
+
+// argv for arguments, with the program's name first; storage keeps the bytes.
+std::vector<const char*> makeArgv(const QStringList& arguments, std::vector<QByteArray>& storage)
+{
+    storage = {"plimbora"};
+    storage.reserve(std::size_t(arguments.size()) + 1);
+    for (const QString& argument : arguments)
+        storage.push_back(argument.toUtf8());
+    std::vector<const char*> argv;
+    argv.reserve(storage.size() + 1);
+    for (const QByteArray& argument : storage)
+        argv.push_back(argument.constData());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+} // namespace
 
 void TestCommandLine::answersTheTwoOptionsOnly_data()
 {
@@ -79,6 +105,85 @@ void TestCommandLine::answersTheTwoOptionsOnly()
         QCOMPARE(text.section('\n', 0, 0), QStringLiteral("plimbora " PLIMBORA_VERSION));
         QVERIFY(text.contains("GPL-3.0-or-later"));
     }
+}
+
+void TestCommandLine::findsThePuzzleFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("alone") << QStringList{"gatto.plimbora"} << "gatto.plimbora";
+    QTest::newRow("spaces and accents")
+        << QStringList{"/tmp/la mia città/è.plimbora"} << "/tmp/la mia città/è.plimbora";
+    QTest::newRow("after options the game ignores")
+        << QStringList{"--fullscreen", "-x", "g.plimbora"} << "g.plimbora";
+    QTest::newRow("Qt's options and their values skipped")
+        << QStringList{"-platform", "offscreen", "-style", "fusion", "g.plimbora"} << "g.plimbora";
+    QTest::newRow("Qt's options with two dashes")
+        << QStringList{"--platform", "xcb", "--qwindowtitle", "t", "g.plimbora"} << "g.plimbora";
+    QTest::newRow("a value given with =")
+        << QStringList{"-style=fusion", "g.plimbora"} << "g.plimbora";
+    QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << QString();
+    QTest::newRow("the first of two") << QStringList{"a.plimbora", "b.plimbora"} << "a.plimbora";
+    QTest::newRow("after --, a name like an option")
+        << QStringList{"--", "--help.plimbora"} << "--help.plimbora";
+    QTest::newRow("-- itself is no file") << QStringList{"--"} << QString();
+}
+
+// Catches a file name missed among options, the value of one of Qt's own
+// options taken for the puzzle file (the game would then refuse to start), or
+// a name spoilt on its way through the system's encoding.
+void TestCommandLine::findsThePuzzleFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    std::vector<QByteArray> storage;
+    const std::vector<const char*> argv = makeArgv(arguments, storage);
+    QCOMPARE(QString::fromStdString(puzzleFileArgument(int(storage.size()), argv.data())), file);
+    if (!arguments.contains(QStringLiteral("--")))
+        QVERIFY(!answerCommandLine(int(storage.size()), argv.data()));
+}
+
+// Catches a --list that misses a puzzle the button can draw or a file left out,
+// gives a wrong source or answer word, or says nothing of why a file was left out.
+void TestCommandLine::listShowsEveryPuzzleAndEveryFileLeftOut()
+{
+    QTemporaryDir home;
+    QTemporaryDir system;
+    const QString folder = home.path() + QStringLiteral("/plimbora/puzzles");
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile junk(folder + QStringLiteral("/rotto.plimbora"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("this is not a puzzle");
+    }
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
+    std::vector<QByteArray> storage;
+    const std::vector<const char*> argv = makeArgv({"--list"}, storage);
+    const std::optional<CommandLineAnswer> answer =
+        answerCommandLine(int(storage.size()), argv.data());
+    qputenv("XDG_DATA_HOME", savedHome);
+    qputenv("XDG_DATA_DIRS", savedDirs);
+    QVERIFY(answer);
+    QCOMPARE(answer->exitStatus, 0);
+    const QStringList lines = QString::fromStdString(answer->text).split('\n');
+    qInfo().noquote() << QString::fromStdString(answer->text);
+
+    QStringList expected{QStringLiteral("The next-puzzle button draws among these 11 puzzles:")};
+    for (int i = 0; i < PuzzleCatalogue::count(); ++i)
+        expected
+            << QStringLiteral("built-in %1\t%2").arg(i + 1).arg(PuzzleCatalogue::row(i).answerWord);
+    expected << QStringLiteral("Files left out:");
+    QCOMPARE(lines.mid(0, expected.size()), expected);
+    QCOMPARE(lines.size(), expected.size() + 2);
+    const QString bad = folder + QStringLiteral("/rotto.plimbora: ");
+    QVERIFY2(lines[expected.size()].startsWith(bad), qPrintable(lines[expected.size()]));
+    QVERIFY(lines[expected.size()].size() > bad.size());
+    QCOMPARE(lines.last(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
