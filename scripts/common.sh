@@ -22,11 +22,12 @@ RUN_PACKAGES=(
     libqt6svg6 qt6-wayland
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
+    libzip4? libzip5?
 )
 # What building the game needs.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev
+    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libzip-dev
 )
 # Further, to run every test: X and Wayland servers with a window manager, both
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
