@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "puzzlefile/puzzlefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,18 +147,28 @@ void TestCommandLine::findsThePuzzleFile()
 }
 
 // Catches a --list that misses a puzzle the button can draw or a file left out,
-// gives a wrong source or answer word, or says nothing of why a file was left out.
+// gives a wrong source or answer words, or says nothing of why a file was left out.
 void TestCommandLine::listShowsEveryPuzzleAndEveryFileLeftOut()
 {
     QTemporaryDir home;
     QTemporaryDir system;
-    const QString folder = home.path() + QStringLiteral("/plimbora/puzzles");
-    QVERIFY(QDir().mkpath(folder));
+    const QString mine = home.path() + QStringLiteral("/plimbora/puzzles");
+    const QString school = system.path() + QStringLiteral("/plimbora/puzzles");
+    QVERIFY(QDir().mkpath(mine));
+    QVERIFY(QDir().mkpath(school));
+    PuzzleDefinition boat = PuzzleCatalogue::row(1);
+    boat.otherAnswers = QStringList{QStringLiteral("barca")};
+    QVERIFY(writePuzzleFile(boat, mine + QStringLiteral("/barca.plimbora")));
+    QVERIFY(writePuzzleFile(PuzzleCatalogue::row(2), school + QStringLiteral("/barca.plimbora")));
+    QVERIFY(writePuzzleFile(PuzzleCatalogue::row(3), school + QStringLiteral("/zampa.plimbora")));
     {
-        QFile junk(folder + QStringLiteral("/rotto.plimbora"));
+        QFile junk(mine + QStringLiteral("/rotto.plimbora"));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("this is not a puzzle");
     }
+    PuzzleFileError junkError;
+    QVERIFY(!readPuzzleFile(mine + QStringLiteral("/rotto.plimbora"), &junkError));
+
     const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
     const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
@@ -170,20 +181,18 @@ void TestCommandLine::listShowsEveryPuzzleAndEveryFileLeftOut()
     qputenv("XDG_DATA_DIRS", savedDirs);
     QVERIFY(answer);
     QCOMPARE(answer->exitStatus, 0);
-    const QStringList lines = QString::fromStdString(answer->text).split('\n');
-    qInfo().noquote() << QString::fromStdString(answer->text);
 
-    QStringList expected{QStringLiteral("The next-puzzle button draws among these 11 puzzles:")};
+    QStringList expected{QStringLiteral("The next-puzzle button draws among these 13 puzzles:")};
     for (int i = 0; i < PuzzleCatalogue::count(); ++i)
         expected
             << QStringLiteral("built-in %1\t%2").arg(i + 1).arg(PuzzleCatalogue::row(i).answerWord);
-    expected << QStringLiteral("Files left out:");
-    QCOMPARE(lines.mid(0, expected.size()), expected);
-    QCOMPARE(lines.size(), expected.size() + 2);
-    const QString bad = folder + QStringLiteral("/rotto.plimbora: ");
-    QVERIFY2(lines[expected.size()].startsWith(bad), qPrintable(lines[expected.size()]));
-    QVERIFY(lines[expected.size()].size() > bad.size());
-    QCOMPARE(lines.last(), QString());
+    expected << mine + QStringLiteral("/barca.plimbora\tnave, barca")
+             << school + QStringLiteral("/zampa.plimbora\t") + PuzzleCatalogue::row(3).answerWord
+             << QStringLiteral("Files left out:")
+             << school + QStringLiteral("/barca.plimbora: hidden by ") + mine +
+                    QStringLiteral("/barca.plimbora, which has the same name")
+             << mine + QStringLiteral("/rotto.plimbora: ") + junkError.text() << QString();
+    QCOMPARE(QString::fromStdString(answer->text).split('\n'), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -222,8 +222,8 @@ void TestLibrary::badFileDrawnLeavesWithItsReason()
 
     const QString reason = refusal().text();
     QVERIFY(!reason.isEmpty());
-    QTest::ignoreMessage(QtWarningMsg,
-                         "puzzle file left out: " + folder + "/bad-one.plimbora - " + reason);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable("puzzle file left out: " + folder +
+                                                  "/bad-one.plimbora - " + reason));
     QLoggingCategory::setFilterRules(QStringLiteral("plimbora.puzzles=true"));
     PuzzleFileError error;
     QVERIFY(!library.load(eleven + 1, &error));

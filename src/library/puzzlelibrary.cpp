@@ -87,6 +87,7 @@ void PuzzleLibrary::addFolders(const QStringList& folders)
                 continue;
             }
             ++files;
+            listed.insert(canonical + QLatin1Char('/') + name, nextKey);
             entries.push_back({nextKey++, -1, path});
         }
     }
@@ -97,6 +98,9 @@ int PuzzleLibrary::addFile(const QString& path)
     const QFileInfo file(path);
     extraFolder = file.absoluteDir().canonicalPath();
     extraName = file.fileName();
+    if (const auto there = listed.constFind(extraFolder + QLatin1Char('/') + extraName);
+        there != listed.cend() && positionOf(*there) >= 0)
+        return extraKey = *there;
     extraKey = nextKey++;
     entries.push_back({extraKey, -1, file.absoluteFilePath()});
     return extraKey;

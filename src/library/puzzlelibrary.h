@@ -6,6 +6,7 @@
 #include "catalogue/puzzledefinition.h"
 #include "puzzlefile/puzzlefile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -66,7 +67,8 @@ public:
     // one, as a user's own files take the place of the system's; the file added
     // by addFile() is not added twice. Reads the names only, no file.
     void addFolders(const QStringList& folders);
-    // Adds one puzzle file (the command line's) and returns its key. Reads nothing.
+    // Adds one puzzle file (the command line's), unless a folder has given it
+    // already, and returns its key. Reads nothing.
     int addFile(const QString& path);
 
     // The puzzles the draw can land on, built-in ones first.
@@ -99,6 +101,7 @@ private:
     int extraKey = -1;
     QString extraFolder; // the canonical folder and name of the file of addFile()
     QString extraName;
+    QHash<QString, int> listed; // the folders' files, canonical folder and name, to their keys
     int nextKey = 0;
     int files = 0;
 };
