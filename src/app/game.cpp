@@ -14,7 +14,6 @@
 #include "sound/modulo1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -49,12 +48,13 @@ FirstPuzzle findPuzzles(PuzzleLibrary& library, const QString& file)
 
 void showPuzzleFault(const QString& file, const PuzzleFileError& fault)
 {
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Plimbora?"),
-        QStringLiteral("Non si può giocare con il file «%1».").arg(QFileInfo(file).fileName()),
-        QMessageBox::Ok);
+    // The file's name and the reason, nothing more: Qt's own buttons for details
+    // would speak English.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Plimbora?"),
+                    QStringLiteral("Non si può giocare con il file «%1»:")
+                        .arg(QFileInfo(file).fileName()),
+                    QMessageBox::Ok);
     box.setInformativeText(fault.italianText());
-    box.setDetailedText(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
     box.exec();
 }
 

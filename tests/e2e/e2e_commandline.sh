@@ -41,7 +41,7 @@ check() {
         failed=1
     fi
 }
-check "--help" 0 "Usage: plimbora [OPTION]" "" --help
+check "--help" 0 "Usage: plimbora [OPTION] [FILE]" "" --help
 check "--version" 0 "plimbora $VERSION" "" --version
 check "--version among ignored arguments" 0 "plimbora $VERSION" "" --fullscreen --version extra
 check "an unknown option is ignored" 1 "" "^plimbora: .*display" --fullscreen

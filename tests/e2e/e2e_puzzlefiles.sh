@@ -52,6 +52,9 @@ done
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 private_environment
+start_x 1280x800
+# Data directories of the test's own, for the game alone: openbox finds its
+# theme in the system's.
 export XDG_DATA_HOME=$WORK/home/.local/share XDG_DATA_DIRS=$WORK/system
 FOLDER=$XDG_DATA_HOME/plimbora/puzzles
 OWN="$WORK/I miei puzzle/città è"
@@ -64,7 +67,6 @@ echo "not a puzzle" >"$FOLDER/rotto.plimbora"
 cp "$FOLDER/casa.plimbora" "$OWN/la mia casa.plimbora"
 head -c 300 "$FOLDER/casa.plimbora" >"$OWN/tagliato à metà.plimbora"
 
-start_x 1280x800
 game_asan_options=${ASAN_OPTIONS:-}
 [ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0
 
@@ -95,7 +97,7 @@ dot_x() { local d=${FORM1_DOTS[$1]}; echo $((CX + ${d%,*} / 15 + ($1 < 10 ? 8 : 
 dot_y() { local d=${FORM1_DOTS[$1]}; echo $((CY + ${d#*,} / 15 + 12)); }
 # Per cent of the segment from dot i to dot i+1 that is drawn.
 segment() { probe line "$(dot_x "$1")" "$(dot_y "$1")" "$(dot_x $(($1 + 1)))" "$(dot_y $(($1 + 1)))"; }
-first_figure_shown() { shot "$1"; (($(segment 0) >= 90)); }
+first_figure_shown() { shot "${1:?}"; (($(segment 0) >= 90)); }
 orange() { probe match $((CX + 48)) $((CY + 136)) 445 305 f5a03a 24; }
 next_button() { probe match $((CX + 688)) $((CY + 392)) 65 41 ffffff 8; }
 
@@ -108,7 +110,8 @@ play_first_figure() {
     done
     sleep 0.5
     xdotool type --delay 80 casa || fail "xdotool cannot type"
-    revealed() { shot "$1"; (($(orange) >= 10000)) && (($(next_button) >= 1000)); }
+    SHOT_NAME=$1
+    revealed() { shot "$SHOT_NAME"; (($(orange) >= 10000)) && (($(next_button) >= 1000)); }
     wait_until 5 revealed || fail "no picture ($(orange) orange) or next-puzzle button ($(next_button) white) after the answer"
 }
 
