@@ -159,7 +159,14 @@ if command -v valgrind >/dev/null 2>&1; then
             -v g="$(instructions "$game" "$conf")" 'BEGIN {
                 printf "| %s | %.1f M | %.1f M | %.1f M | %.2fx |\n", fonts, b / 1e6, t / 1e6, g / 1e6, (t > 0 ? g / t : 0)
             }'
-    done
+    done    # The start with a thousand puzzle files against none, counted the same way:
+    # the times above move with what else the machine runs.
+    with_files=$(XDG_DATA_HOME=$work/files instructions "$game")
+    without=$(instructions "$game")
+    echo
+    awk -v w="$with_files" -v n="$without" 'BEGIN {
+        printf "The game to its first frame with 1,000 puzzle files in XDG_DATA_HOME: %.1f M instructions, with none: %.1f M: %.4fx (target <= 1.02x)\n", w / 1e6, n / 1e6, (n > 0 ? w / n : 0)
+    }'
 fi
 
 echo

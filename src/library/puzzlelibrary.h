@@ -18,7 +18,7 @@
 struct LibraryEntry {
     // Stable for the whole run: the catalogue index for the eleven built-in
     // puzzles, kRowCount and up for files. A screen keeps it to know which
-    // puzzle it shows, even after a bad file before it has left the library.
+    // puzzle it shows, whatever has been added to the library or has left it since.
     int key = 0;
     int catalogueIndex = -1; // 0 to 10 for a built-in puzzle, -1 for a file
     QString path;            // the file, for a file puzzle
@@ -38,8 +38,8 @@ using PuzzleReader =
 
 // Where the game finds its puzzles: the eleven built-in ones, then every
 // *.plimbora file in the puzzle folders, then a file named on the command line.
-// Listing is cheap: a folder's names are read at start and nothing more; a file
-// is read when it is drawn. A file that proves bad then leaves the library for
+// Listing is cheap: only the names in the folders are read, and the game does
+// it once its first window is up; a file is read when it is drawn. A file that proves bad then leaves the library for
 // the rest of the run, with its reason.
 class PuzzleLibrary {
 public:
