@@ -233,11 +233,13 @@ void TestNavigation::withoutFilesTheDrawIsTodays()
     SeededRandom alone(7);
     setSharedRandom(&alone);
     std::vector<int> eleven;
+    eleven.reserve(2000);
     for (int i = 0; i < 2000; ++i)
         eleven.push_back(NextPuzzle::drawTarget(i % 11));
     SeededRandom withLibrary(7);
     setSharedRandom(&withLibrary);
     std::vector<int> library;
+    library.reserve(2000);
     for (int i = 0; i < 2000; ++i)
         library.push_back(NextPuzzle::drawTarget(i % 11, PuzzleLibrary::shared().count()));
     setSharedRandom(&doubles->random);

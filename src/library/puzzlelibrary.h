@@ -39,8 +39,8 @@ using PuzzleReader =
 // Where the game finds its puzzles: the eleven built-in ones, then every
 // *.plimbora file in the puzzle folders, then a file named on the command line.
 // Listing is cheap: only the names in the folders are read, and the game does
-// it once its first window is up; a file is read when it is drawn. A file that proves bad then leaves the library for
-// the rest of the run, with its reason.
+// it once its first window is up; a file is read when it is drawn. A file that proves bad then
+// leaves the library for the rest of the run, with its reason.
 class PuzzleLibrary {
 public:
     // The folder under each data directory where puzzle files are installed.
