@@ -33,7 +33,8 @@ BUILD_PACKAGES=(
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
 # a session bus) with a null sink, screenshot and sound tools, libpulse's headers
 # for the helper that sets the volume a sound server keeps for a media role, the
-# desktop validators, mmdebstrap for the fresh-machine check, and the
+# desktop validators, shared-mime-info, xdg-utils and gio (the media type of puzzle
+# files, checked after install), mmdebstrap for the fresh-machine check, the
 # accessibility bus with an AT-SPI client for Python (the screen-reader test),
 # and clang with its sanitizer and libFuzzer runtime for the puzzle file
 # reader's fuzz target (tests/fuzz/run.sh): the release's own clang version,
@@ -43,7 +44,7 @@ TEST_PACKAGES=(
     pulseaudio pulseaudio-utils sox libpulse-dev
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin
     at-spi2-core python3-gi gir1.2-atspi-2.0
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file shared-mime-info xdg-utils libglib2.0-bin
     git mmdebstrap
     clang libclang-rt-dev
 )
@@ -58,7 +59,7 @@ BENCH_PIPEWIRE_PACKAGES=(pipewire pipewire-pulse wireplumber dbus-daemon)
 # tools, lintian, hardening-check (devscripts) and reuse.
 PACKAGE_PACKAGES=(
     build-essential debhelper dpkg-dev pkgconf devscripts lintian reuse
-    appstream appstream-util desktop-file-utils
+    appstream appstream-util desktop-file-utils shared-mime-info
 )
 
 log() { printf '%s\n' "$*" >&2; }

@@ -4,8 +4,11 @@
 #include "app/commandline.h"
 #include "app/displaychoice.h"
 #include "app/game.h"
+#include "library/puzzlelibrary.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,13 +23,30 @@ int main(int argc, char* argv[])
     mallopt(M_ARENA_MAX, 1);
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;
+    // The puzzle folders are listed now, and the command line's file read, so
+    // that a file that cannot be played is reported with or without a display.
+    const QString file =
+        QFile::decodeName(QByteArray::fromStdString(puzzleFileArgument(argc, argv)));
+    PuzzleLibrary library;
+    const FirstPuzzle first = findPuzzles(library, file);
+    const bool fault = !file.isEmpty() && !first.puzzle;
+    if (fault) {
+        std::fprintf(stderr, "plimbora: %s: %s\n",
+                     QFile::encodeName(QDir::toNativeSeparators(file)).constData(),
+                     first.fault.text().toLocal8Bit().constData());
+    }
     if (const QByteArray reason = prepareDisplay(); !reason.isEmpty()) {
-        std::fprintf(stderr, "plimbora: %s\n", reason.constData());
+        if (!fault)
+            std::fprintf(stderr, "plimbora: %s\n", reason.constData());
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
     setUpApplication();
+    if (fault) {
+        showPuzzleFault(file, first.fault);
+        return EXIT_FAILURE;
+    }
     installGame();
-    startGame();
+    startGame(first);
     return app.exec();
 }
