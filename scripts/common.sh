@@ -23,24 +23,27 @@ RUN_PACKAGES=(
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
 )
-# What building the game needs.
+# What building the game needs; potrace and Boost's headers build the puzzle
+# maker (plimbora-maker), which alone links them.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev
+    libpotrace-dev libboost-dev
 )
 # Further, to run every test: X and Wayland servers with a window manager, both
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
 # a session bus) with a null sink, screenshot and sound tools, libpulse's headers
 # for the helper that sets the volume a sound server keeps for a media role, the
 # desktop validators, mmdebstrap for the fresh-machine check, and the
-# accessibility bus with an AT-SPI client for Python (the screen-reader test).
+# accessibility bus with an AT-SPI client for Python (the screen-reader test), and poppler-utils to read the
+# worksheets the puzzle maker prints (pdftotext, pdftoppm).
 TEST_PACKAGES=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick weston
     pulseaudio pulseaudio-utils sox libpulse-dev
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin
     at-spi2-core python3-gi gir1.2-atspi-2.0
     appstream desktop-file-utils dpkg-dev file
-    git mmdebstrap
+    git mmdebstrap poppler-utils
 )
 # Further, to build the Debian package and check it as a distributor does
 # (scripts/check-package): the package's build dependencies, the packaging
