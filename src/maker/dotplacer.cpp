@@ -70,7 +70,7 @@ private:
     double openError(size_t k) const;
     bool tryInsert(size_t k, const std::vector<int>& candidates);
     std::vector<int> refineCandidates(size_t k) const;
-    std::vector<int> spreadCandidates(size_t k) const;
+    std::vector<int> spreadCandidates(size_t k, int wanted) const;
     bool start();
 
     const Request& req;
@@ -158,17 +158,23 @@ std::vector<int> Placer::refineCandidates(size_t k) const
     return candidates;
 }
 
-std::vector<int> Placer::spreadCandidates(size_t k) const
+std::vector<int> Placer::spreadCandidates(size_t k, int wanted) const
 {
     const int a = chosen[k];
     const int b = chosen[(k + 1) % chosen.size()];
     const int inside = between(a, b);
-    const int middle = (inside + 1) / 2;
+    // Dots still wanted share the outline evenly: the first of the dots this
+    // stretch will hold, so that the rest follow at the same step.
+    const double step =
+        std::max(req.minSpacing + 1, double(count()) * kSampleStep / std::max(wanted, 1));
+    const int parts = std::max(2, int(std::lround((inside + 1) / step)));
+    const int aim = std::clamp((inside + 1) / parts, 1, inside);
     std::vector<int> candidates;
-    // From the middle outwards, over the middle half of the stretch.
-    for (int step = 0; step <= inside / 4 && candidates.size() < kCandidatesPerTry; ++step) {
-        for (int offset : {middle - step, middle + step}) {
-            if (offset >= 1 && offset <= inside &&
+    // From there outwards, over the whole stretch.
+    for (int distance = 0; distance <= inside && candidates.size() < kCandidatesPerTry;
+         ++distance) {
+        for (int offset : {aim - distance, aim + distance}) {
+            if (offset >= 1 && offset <= inside && (distance > 0 || offset == aim - distance) &&
                 (candidates.empty() || candidates.back() != at(a, offset)))
                 candidates.push_back(at(a, offset));
         }
@@ -282,7 +288,7 @@ Result Placer::run()
         // The opening must not leave out more of the outline than a stray may.
         const size_t open = openStretch();
         if (!stretches[open].spreadBlocked && openError(open) > outlineTolerance) {
-            if (!tryInsert(open, spreadCandidates(open)))
+            if (!tryInsert(open, spreadCandidates(open, target)))
                 stretches[open].spreadBlocked = true;
             continue;
         }
@@ -300,7 +306,7 @@ Result Placer::run()
         }
         if (!longest)
             break;
-        if (!tryInsert(*longest, spreadCandidates(*longest)))
+        if (!tryInsert(*longest, spreadCandidates(*longest, target)))
             stretches[*longest].spreadBlocked = true;
     }
 
