@@ -22,12 +22,13 @@ RUN_PACKAGES=(
     libqt6svg6 qt6-wayland
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
+    libzip4? libzip5?
 )
 # What building the game needs; potrace and Boost's headers build the puzzle
 # maker (plimbora-maker), which alone links them.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev
+    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libzip-dev
     libpotrace-dev libboost-dev
 )
 # Further, to run every test: X and Wayland servers with a window manager, both

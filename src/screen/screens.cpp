@@ -18,9 +18,10 @@ void setAttachment(Attachment attach)
     attachment = std::move(attach);
 }
 
-PuzzleScreen* open(int catalogueIndex)
+namespace {
+
+PuzzleScreen* show(PuzzleScreen* screen)
 {
-    auto* screen = new PuzzleScreen(catalogueIndex);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     if (attachment)
         attachment(*screen);
@@ -28,6 +29,18 @@ PuzzleScreen* open(int catalogueIndex)
     screen->showMaximized();
     screen->focusFirstControl();
     return screen;
+}
+
+} // namespace
+
+PuzzleScreen* open(int catalogueIndex)
+{
+    return show(new PuzzleScreen(catalogueIndex));
+}
+
+PuzzleScreen* open(const PuzzleDefinition& definition, int index)
+{
+    return show(new PuzzleScreen(definition, index));
 }
 
 QList<PuzzleScreen*> openScreens()
