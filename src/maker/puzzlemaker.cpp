@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -155,6 +156,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     }
 
     PuzzleDefinition& puzzle = made.puzzle;
+    puzzle.screenName = options.name;
     puzzle.numberingOrder = options.order;
     puzzle.caption = options.order == NumberingOrder::Crescendo ? QStringLiteral("crescendo")
                                                                 : QStringLiteral("decrescendo");
@@ -184,15 +186,25 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     made.figure = QRectF(reveal.topLeft().toPointF() / kTwipsPerPixel,
                          reveal.size().toSizeF() / kTwipsPerPixel);
 
-    if (drawing.kind() == Drawing::Kind::Svg) {
+    // An SVG stays as it was drawn, unless its own size is beyond what a puzzle
+    // file holds; a picture goes in as PNG, no larger than it is ever shown.
+    const QSize svgSize = drawing.kind() == Drawing::Kind::Svg
+                              ? QSvgRenderer(drawing.bytes()).defaultSize()
+                              : QSize();
+    if (drawing.kind() == Drawing::Kind::Svg && !svgSize.isEmpty() &&
+        svgSize.width() <= kPictureSide && svgSize.height() <= kPictureSide) {
         made.picture = drawing.bytes();
         made.pictureFormat = "svg";
-        made.pictureSize = drawing.canvas().size().toSize().expandedTo(QSize(1, 1));
+        made.pictureSize = svgSize;
     } else {
-        QImage image = drawing.image();
         const QSize most = (made.figure.size() * kPictureScale)
                                .toSize()
                                .boundedTo(QSize(kPictureSide, kPictureSide));
+        QImage image =
+            drawing.kind() == Drawing::Kind::Svg
+                ? drawing.render(
+                      drawing.canvas().size().scaled(QSizeF(most), Qt::KeepAspectRatio).toSize())
+                : drawing.image();
         if (image.width() > most.width() || image.height() > most.height())
             image = image.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         made.picture = pngBytes(image);
@@ -200,6 +212,8 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
         made.pictureSize = image.size();
     }
     puzzle.revealPictureSize = made.pictureSize;
+    puzzle.revealPictureData = made.picture;
+    puzzle.otherAnswers = options.answers.mid(1);
 
     std::vector<QPointF> centres;
     std::vector<QRectF> boxes;

@@ -28,6 +28,7 @@ struct Options {
     int lastIndex = 0; // 0: chosen from the figure
     NumberingOrder order = NumberingOrder::Crescendo;
     QStringList answers;
+    QString name = QStringLiteral("Puzzle"); // the puzzle's name in its file
 };
 
 struct Made {
