@@ -3,13 +3,13 @@
 
 #include "drawing.h"
 
+#include "puzzlefile/svgguard.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 
 #include <cmath>
 #include <cstring>
@@ -35,82 +35,35 @@ bool looksLikeSvg(const QByteArray& bytes)
     return head.contains("<svg") || head.contains(":svg");
 }
 
-// A url(...) that points anywhere but into the document itself.
-const QRegularExpression& outsideUrl()
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(url\s*\(\s*['"]?\s*(?!#))"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-// Checks that an SVG stands on its own before Qt's renderer sees it: the renderer
-// would load an <image> from a file or a data: URI, and a document type could
-// declare entities. Says in one line what it refuses.
+// Checks that an SVG stands on its own before Qt's renderer sees it, with the
+// same guard as a puzzle file's picture, and says in one line what it refuses.
 bool svgIsSelfContained(const QByteArray& bytes, QString* error)
 {
-    QXmlStreamReader xml(bytes);
-    int elements = 0;
-    bool sawRoot = false;
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::DTD:
-            fail(error,
-                 QStringLiteral(
-                     "the SVG has a document type declaration, which the maker does not read"));
-            return false;
-        case QXmlStreamReader::EntityReference:
-            fail(error, QStringLiteral("the SVG uses entities, which the maker does not read"));
-            return false;
-        case QXmlStreamReader::StartElement: {
-            if (++elements > DrawingLimits::kSvgElements) {
-                fail(error, QStringLiteral("the SVG has more than %1 elements")
-                                .arg(DrawingLimits::kSvgElements));
-                return false;
-            }
-            if (!sawRoot) {
-                sawRoot = true;
-                if (xml.name() != QLatin1String("svg")) {
-                    fail(error, QStringLiteral("the file is XML but not an SVG drawing"));
-                    return false;
-                }
-            }
-            for (const QXmlStreamAttribute& attribute : xml.attributes()) {
-                const QString value = attribute.value().toString().trimmed();
-                if (attribute.name() == QLatin1String("href") &&
-                    !value.startsWith(QLatin1Char('#'))) {
-                    fail(error, QStringLiteral("the SVG refers to something outside itself (%1), "
-                                               "which the maker does not read")
-                                    .arg(value.left(60)));
-                    return false;
-                }
-                if (outsideUrl().match(value).hasMatch()) {
-                    fail(error, QStringLiteral("the SVG refers to something outside itself (%1), "
-                                               "which the maker does not read")
-                                    .arg(value.left(60)));
-                    return false;
-                }
-            }
-            break;
-        }
-        case QXmlStreamReader::Characters:
-            if (xml.text().contains(QLatin1String("@import"), Qt::CaseInsensitive) ||
-                outsideUrl().match(xml.text()).hasMatch()) {
-                fail(error, QStringLiteral("the SVG's style refers to something outside itself, "
-                                           "which the maker does not read"));
-                return false;
-            }
-            break;
-        default:
-            break;
-        }
+    QString detail;
+    switch (SvgGuard::check(bytes, &detail)) {
+    case SvgGuard::Verdict::Ok:
+        return true;
+    case SvgGuard::Verdict::NotSvg:
+        fail(error, QStringLiteral("the file is not a well-formed SVG drawing (%1)").arg(detail));
+        break;
+    case SvgGuard::Verdict::LinksOut:
+        fail(error,
+             QStringLiteral(
+                 "the SVG refers to something outside itself (%1), which the maker does not read")
+                 .arg(detail));
+        break;
+    case SvgGuard::Verdict::HasDtd:
+        fail(error,
+             QStringLiteral(
+                 "the SVG has a document type or entities (%1), which the maker does not read")
+                 .arg(detail));
+        break;
+    case SvgGuard::Verdict::TooComplex:
+        fail(error, QStringLiteral("the SVG is nested too deeply or has too many elements (%1)")
+                        .arg(detail));
+        break;
     }
-    if (xml.hasError() || !sawRoot) {
-        fail(error, QStringLiteral("the SVG is not well-formed XML (line %1: %2)")
-                        .arg(xml.lineNumber())
-                        .arg(xml.errorString()));
-        return false;
-    }
-    return true;
+    return false;
 }
 
 } // namespace

@@ -14,17 +14,16 @@
 // A teacher's drawing, read as untrusted input: an SVG, a PNG or a JPEG.
 //
 // An SVG is read only when it stands on its own: no document type or entities,
-// no reference to a file or an embedded image, no style sheet that imports one.
+// no reference to a file or an embedded image, no style sheet from elsewhere,
+// nothing nested or repeated beyond what a drawing needs.
 // A PNG or JPEG is measured before it is decoded, so that a picture of absurd
 // size is refused without the memory it would take.
 namespace DrawingLimits {
 
-inline constexpr qint64 kFileBytes = 32 * 1024 * 1024;
+inline constexpr qint64 kFileBytes = qint64(32) * 1024 * 1024;
 // Pixels of a PNG or JPEG, each way and in all.
 inline constexpr int kRasterSide = 10000;
 inline constexpr qint64 kRasterPixels = 25'000'000;
-// Elements of an SVG: enough for any clip art, few enough to render quickly.
-inline constexpr int kSvgElements = 100'000;
 
 } // namespace DrawingLimits
 
