@@ -121,16 +121,32 @@ void draw(QPainter& painter, const QRectF& area, const PuzzleDefinition& puzzle)
     numberFont.setPixelSize(std::max(1, int(std::lround(13 * scale))));
     painter.setFont(numberFont);
     const QFontMetricsF metrics(numberFont, painter.device());
-    for (const BoardGeometry::Label& label : labels) {
+    auto direction = [](const QPointF& v) {
+        const double length = std::hypot(v.x(), v.y());
+        return length > 0 ? v / length : QPointF();
+    };
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const BoardGeometry::Label& label = labels[i];
         const QPointF dot = onPaper(label.centre);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
         painter.drawEllipse(dot, 2 * scale, 2 * scale);
-        // The number beside its dot, away from the middle of the figure, so
-        // that the line drawn through the dot does not cross it out.
-        QPointF away = label.centre - middle;
-        const double length = std::hypot(away.x(), away.y());
-        away = length > 0 ? away / length : QPointF(0, -1);
+        // The number beside its dot, outside the angle its two lines make, so
+        // that neither line, once drawn, crosses it out.
+        const QPointF toPrevious =
+            i > 0 ? direction(labels[i - 1].centre - label.centre) : QPointF();
+        const QPointF toNext =
+            i + 1 < labels.size() ? direction(labels[i + 1].centre - label.centre) : QPointF();
+        QPointF away = direction(-(toPrevious + toNext));
+        if (away.isNull()) {
+            // A straight run: square to it, on the side away from the middle.
+            const QPointF along = toNext.isNull() ? toPrevious : toNext;
+            away = QPointF(-along.y(), along.x());
+            if (QPointF::dotProduct(away, label.centre - middle) < 0)
+                away = -away;
+            if (away.isNull())
+                away = QPointF(0, -1);
+        }
         const QString text = QString::number(label.number);
         const QSizeF size(metrics.horizontalAdvance(text), metrics.ascent());
         const QPointF centre = dot + away * (10 * scale);
