@@ -294,4 +294,4 @@ void TestMaker::refusesBadDrawings()
 }
 
 QTEST_MAIN(TestMaker)
-#include "tst_maker.moc"
+#include "tst_puzzlemaker.moc"
