@@ -36,8 +36,11 @@ BUILD_PACKAGES=(
 # a session bus) with a null sink, screenshot and sound tools, libpulse's headers
 # for the helper that sets the volume a sound server keeps for a media role, the
 # desktop validators, mmdebstrap for the fresh-machine check, and the
-# accessibility bus with an AT-SPI client for Python (the screen-reader test), and poppler-utils to read the
-# worksheets the puzzle maker prints (pdftotext, pdftoppm).
+# accessibility bus with an AT-SPI client for Python (the screen-reader test),
+# clang with its sanitizer and libFuzzer runtime for the puzzle file reader's
+# fuzz target (tests/fuzz/run.sh): the release's own clang version, through the
+# packages that follow it (14 on Debian 12, 19 on Debian 13), and poppler-utils
+# to read the worksheets the puzzle maker prints (pdfinfo, pdftotext, pdftoppm).
 TEST_PACKAGES=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick weston
     pulseaudio pulseaudio-utils sox libpulse-dev
@@ -45,6 +48,7 @@ TEST_PACKAGES=(
     at-spi2-core python3-gi gir1.2-atspi-2.0
     appstream desktop-file-utils dpkg-dev file
     git mmdebstrap poppler-utils
+    clang libclang-rt-dev
 )
 # Further, to build the Debian package and check it as a distributor does
 # (scripts/check-package): the package's build dependencies, the packaging

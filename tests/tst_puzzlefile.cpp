@@ -261,7 +261,8 @@ void TestPuzzleFile::badFileGetsItsLine_data()
         << "has a part \"reveal.svg\" larger than 8388608 bytes once unpacked";
     QTest::newRow("icon unpacks too far")
         << puzzle([](QJsonObject& m) { m["icon"] = "icon.svg"; },
-                  {{"reveal.svg", kSvg}, {"icon.svg", svgWith(QByteArray(1024 * 1024, ' '))}})
+                  {{"reveal.svg", kSvg},
+                   {"icon.svg", svgWith(QByteArray(PuzzleLimits::kIconBytes, ' '))}})
         << "has a part \"icon.svg\" larger than 1048576 bytes once unpacked";
 
     // The manifest.
@@ -452,7 +453,7 @@ void TestPuzzleFile::badFileGetsItsLine()
     // The fuzz target's seed corpus is these files (tests/fuzz/corpus, made with
     // PLIMBORA_FUZZ_CORPUS=that folder), all but the few too large to seed it.
     if (const QString corpus = qEnvironmentVariable("PLIMBORA_FUZZ_CORPUS");
-        !corpus.isEmpty() && bytes.size() <= 64 * 1024) {
+        !corpus.isEmpty() && bytes.size() <= qsizetype(64) * 1024) {
         QString name = QString::fromUtf8(QTest::currentDataTag()).toLower();
         name.replace(QRegularExpression("[^a-z0-9]+"), "-");
         QFile seed(QDir(corpus).filePath("bad-" + name + ".plimbora"));

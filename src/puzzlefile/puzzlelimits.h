@@ -10,11 +10,11 @@
 // the same table for the people who write such files.
 namespace PuzzleLimits {
 
-inline constexpr qint64 kFileBytes = 8 * 1024 * 1024;
+inline constexpr qint64 kFileBytes = qint64(8) * 1024 * 1024;
 // Unpacked sizes of the entries of the archive.
-inline constexpr qint64 kManifestBytes = 64 * 1024;
-inline constexpr qint64 kPictureBytes = 8 * 1024 * 1024;
-inline constexpr qint64 kIconBytes = 1024 * 1024;
+inline constexpr qint64 kManifestBytes = qint64(64) * 1024;
+inline constexpr qint64 kPictureBytes = qint64(8) * 1024 * 1024;
+inline constexpr qint64 kIconBytes = qint64(1024) * 1024;
 inline constexpr int kEntries = 16;
 
 // Pixels of a picture (reveal picture and window icon), each way.

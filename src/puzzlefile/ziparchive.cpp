@@ -36,7 +36,6 @@ ZipReader::ZipReader(const QByteArray& bytes)
         zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error.error);
     if (!source) {
         opened = Status::Damaged;
-        why = error.text();
         return;
     }
     archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error.error);
@@ -44,7 +43,6 @@ ZipReader::ZipReader(const QByteArray& bytes)
         zip_source_free(source);
         opened =
             zip_error_code_zip(&error.error) == ZIP_ER_NOZIP ? Status::NotAZip : Status::Damaged;
-        why = error.text();
         return;
     }
     opened = Status::Ok;
@@ -103,12 +101,10 @@ ZipReader::Status ZipReader::readIndex(int index, qint64 limit, QByteArray* out)
         return Status::TooBig;
     const std::unique_ptr<zip_file_t, FileCloser> file(
         zip_fopen_index(archive, zip_uint64_t(index), 0));
-    if (!file) {
-        why = QString::fromUtf8(zip_strerror(archive));
+    if (!file)
         return Status::Damaged;
-    }
     QByteArray data;
-    constexpr qint64 kChunk = 64 * 1024;
+    constexpr qint64 kChunk = qint64(64) * 1024;
     for (;;) {
         const qint64 room = limit + 1 - data.size();
         if (room <= 0)
@@ -117,10 +113,8 @@ ZipReader::Status ZipReader::readIndex(int index, qint64 limit, QByteArray* out)
         const qsizetype before = data.size();
         data.resize(before + want);
         const zip_int64_t got = zip_fread(file.get(), data.data() + before, zip_uint64_t(want));
-        if (got < 0) {
-            why = QString::fromUtf8(zip_file_strerror(file.get()));
+        if (got < 0)
             return Status::Damaged;
-        }
         data.resize(before + got);
         if (got == 0)
             break;

@@ -25,9 +25,8 @@ public:
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
-    // Ok, NotAZip or Damaged; detail() says more in libzip's words.
+    // Ok, NotAZip or Damaged.
     Status openStatus() const { return opened; }
-    QString detail() const { return why; }
 
     int entryCount() const;
     // The name of entry index, and whether it is stored without compression.
@@ -42,7 +41,6 @@ public:
 private:
     zip* archive = nullptr;
     Status opened = Status::NotAZip;
-    QString why;
 };
 
 // Writes entries in the order given: the first one stored, the others
