@@ -24,10 +24,12 @@ RUN_PACKAGES=(
     fonts-liberation2
     libzip4? libzip5?
 )
-# What building the game needs.
+# What building the game needs; potrace and Boost's headers build the puzzle
+# maker (plimbora-maker), which alone links them.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libzip-dev
+    libpotrace-dev libboost-dev
 )
 # Further, to run every test: X and Wayland servers with a window manager, both
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
@@ -36,18 +38,21 @@ BUILD_PACKAGES=(
 # desktop validators, shared-mime-info, xdg-utils and gio (the media type of puzzle
 # files, checked after install), mmdebstrap for the fresh-machine check, the
 # accessibility bus with an AT-SPI client for Python (the screen-reader test),
-# and clang with its sanitizer and libFuzzer runtime for the puzzle file
-# reader's fuzz target (tests/fuzz/run.sh): the release's own clang version,
-# through the packages that follow it (14 on Debian 12, 19 on Debian 13).
+# and poppler-utils to read the worksheets the puzzle maker prints (pdfinfo,
+# pdftotext, pdftoppm).
 TEST_PACKAGES=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick weston
     pulseaudio pulseaudio-utils sox libpulse-dev
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin
     at-spi2-core python3-gi gir1.2-atspi-2.0
     appstream desktop-file-utils dpkg-dev file shared-mime-info xdg-utils libglib2.0-bin
-    git mmdebstrap
-    clang libclang-rt-dev
+    git mmdebstrap poppler-utils
 )
+# What the puzzle file reader's fuzz run (tests/fuzz/run.sh, which CI runs)
+# needs besides the build's packages: clang with its sanitizer and libFuzzer
+# runtime, the release's own version through the packages that follow it (14 on
+# Debian 12, 19 on Debian 13).
+FUZZ_PACKAGES=(clang libclang-rt-dev)
 # What bench/run.sh needs besides the game's build: a private X server, and a
 # private sound server of either kind (the PulseAudio daemon, or PipeWire's
 # Pulse server with WirePlumber on a session bus), which it chooses itself. The

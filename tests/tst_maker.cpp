@@ -116,7 +116,7 @@ void TestMaker::wrongCommandLineIsRefused_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("problem");
     QTest::newRow("nothing") << QStringList{} << "no command given";
-    QTest::newRow("unknown command") << QStringList{"make"} << "unknown command 'make'";
+    QTest::newRow("unknown command") << QStringList{"draw"} << "unknown command 'draw'";
     QTest::newRow("check without files") << QStringList{"check"} << "check needs at least one FILE";
     QTest::newRow("export 0") << QStringList{"export", "0", "-o", "x.plimbora"}
                               << "export needs a puzzle number from 1 to 11";

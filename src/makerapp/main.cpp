@@ -3,15 +3,28 @@
 
 #include "makercommands.h"
 
+#include "makecommands.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     // Checking and exporting read and write files only: no display is needed.
-    const QCoreApplication app(argc, argv);
+    // Making, the dots and the worksheet draw (fonts, SVG), so they need a GUI
+    // application, though still no display.
+    const bool draws = argc > 1 && MakeCommands::handles(QString::fromLocal8Bit(argv[1]));
+    if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app;
+    if (draws)
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int status = runMakerCommand(QCoreApplication::arguments().mid(1), out, err);

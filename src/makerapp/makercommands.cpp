@@ -4,6 +4,7 @@
 #include "makercommands.h"
 
 #include "catalogue/puzzlecatalogue.h"
+#include "makecommands.h"
 #include "puzzlefile/puzzlefile.h"
 
 #include <QTextStream>
@@ -21,6 +22,13 @@ const char* const kHelp =
     "  check FILE...       check that each FILE is a puzzle the game can play;\n"
     "                      print one line for each bad one, saying what is wrong\n"
     "  export N -o FILE    write the game's built-in puzzle N (1 to 11) to FILE\n"
+    "  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]\n"
+    "                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on\n"
+    "                      the outline of its largest figure, N from 8 to 50 (chosen\n"
+    "                      from the figure if not given), the words as answers\n"
+    "  dots FILE|N         print a puzzle's dot labels as JSON (pixels at scale 1)\n"
+    "  worksheet FILE|N [-o OUT.pdf]\n"
+    "                      print a puzzle on A4 (or Letter) paper as a PDF\n"
     "\n"
     "Options:\n"
     "      --help     show this help and exit\n"
@@ -120,5 +128,7 @@ int runMakerCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return check(rest, out, err);
     if (command == QLatin1String("export"))
         return exportBuiltIn(rest, out, err);
+    if (MakeCommands::handles(command))
+        return MakeCommands::run(command, rest, out, err);
     return usage(err, QStringLiteral("unknown command '%1'").arg(command));
 }

@@ -6,12 +6,15 @@
 # changes: new inputs go to build-fuzz/corpus). Prints the executions run and
 # fails when the fuzzer finds a crash, a leak, undefined behaviour, a hang or
 # an input that takes too long; the input is left in build-fuzz/.
+# Installs what it needs that is missing, as scripts/test does.
 # usage: tests/fuzz/run.sh SECONDS
 set -euo pipefail
 seconds=${1:?usage: run.sh SECONDS}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$root/build-fuzz
+source "$root/scripts/common.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 
 # clang from the PATH: Debian's clang package points it at the version of the
 # release (14 on Debian 12, 19 on Debian 13).

@@ -5,7 +5,9 @@
 // writes it as a PNG. The pictures come from the resources of the core library, so the
 // sheet shows exactly what the game loads.
 
-#include <QGuiApplication>
+#include "madesheet.h"
+
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -57,10 +59,15 @@ constexpr int kMinCellWidth = 190; // room for the longest label
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTextStream err(stderr);
+    // A puzzle made from a drawing: the drawing, the board before and after.
+    if (argc == 5 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--made"))
+        return writeMadeSheet(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                              QString::fromLocal8Bit(argv[4]));
     if (argc != 2) {
-        err << "usage: plimbora-contactsheet OUT.png\n";
+        err << "usage: plimbora-contactsheet OUT.png\n"
+               "       plimbora-contactsheet --made DRAWING PUZZLE.plimbora OUT.png\n";
         return 2;
     }
 

@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Makes a puzzle from each drawing given (files or folders of them) and prints
+// one line a drawing: similarity, label spacing, overlaps, crossings and time,
+// then the median and the longest time and how many drawings missed similarity.
+// Usage: plimbora-makerbench [--dots N] DRAWING|FOLDER...
+
+#include "maker/drawing.h"
+#include "maker/puzzlemaker.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    PuzzleMaker::Options options;
+    options.answers = {QStringLiteral("prova")};
+    const qsizetype dots = arguments.indexOf(QStringLiteral("--dots"));
+    if (dots >= 0 && dots + 1 < arguments.size()) {
+        options.lastIndex = arguments.at(dots + 1).toInt();
+        arguments.remove(dots, 2);
+    }
+    QStringList files;
+    for (const QString& argument : arguments) {
+        const QFileInfo info(argument);
+        if (info.isDir()) {
+            for (const QFileInfo& entry : QDir(argument).entryInfoList(
+                     {QStringLiteral("*.svg"), QStringLiteral("*.png"), QStringLiteral("*.jpg")},
+                     QDir::Files, QDir::Name))
+                files << entry.filePath();
+        } else {
+            files << argument;
+        }
+    }
+
+    QTextStream out(stdout);
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+               .arg(QStringLiteral("drawing"), -28)
+               .arg(QStringLiteral("dots"), 5)
+               .arg(QStringLiteral("path%"), 6)
+               .arg(QStringLiteral("outl%"), 6)
+               .arg(QStringLiteral("similar"), 7)
+               .arg(QStringLiteral("spacing"), 7)
+               .arg(QStringLiteral("overlaps"), 8)
+               .arg(QStringLiteral("crossings"), 9)
+               .arg(QStringLiteral("ms"), 6);
+    std::vector<double> times;
+    int dissimilar = 0;
+    int broken = 0;
+    for (const QString& file : files) {
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        const std::optional<Drawing> drawing = Drawing::fromFile(file, &error);
+        std::optional<PuzzleMaker::Made> made;
+        if (drawing)
+            made = PuzzleMaker::make(*drawing, options, &error);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const QString name = QFileInfo(file).fileName();
+        if (!made) {
+            out << QStringLiteral("%1 refused: %2\n").arg(name, -28).arg(error);
+            continue;
+        }
+        times.push_back(ms);
+        const Quality::Figures& q = made->quality;
+        dissimilar += q.similar() ? 0 : 1;
+        broken += q.targetsHittable() ? 0 : 1;
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                   .arg(name, -28)
+                   .arg(made->puzzle.lastIndex() + 1, 5)
+                   .arg(q.pathPercent(), 6, 'f', 2)
+                   .arg(q.outlinePercent(), 6, 'f', 2)
+                   .arg(q.similar() ? QStringLiteral("yes") : QStringLiteral("no"), 7)
+                   .arg(q.minSpacing, 7, 'f', 1)
+                   .arg(q.overlaps, 8)
+                   .arg(q.crossings, 9)
+                   .arg(ms, 6, 'f', 0);
+        out.flush();
+    }
+    if (times.empty())
+        return 1;
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted.size() % 2
+                              ? sorted[sorted.size() / 2]
+                              : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+    out << QStringLiteral("%1 drawings made; median %2 ms, longest %3 ms; %4 short of similarity; "
+                          "%5 breaking a target rule\n")
+               .arg(times.size())
+               .arg(median, 0, 'f', 0)
+               .arg(sorted.back(), 0, 'f', 0)
+               .arg(dissimilar)
+               .arg(broken);
+    return 0;
+}

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drawing.h"
+
+#include "puzzlefile/svgguard.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+void fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+bool startsWith(const QByteArray& bytes, const char* magic, int length)
+{
+    return bytes.size() >= length && std::memcmp(bytes.constData(), magic, size_t(length)) == 0;
+}
+
+// An SVG is told by its content, not its name: an XML document whose first
+// element is <svg>. Looked for only in the first few kilobytes.
+bool looksLikeSvg(const QByteArray& bytes)
+{
+    const QByteArray head = bytes.left(4096);
+    return head.contains("<svg") || head.contains(":svg");
+}
+
+// Checks that an SVG stands on its own before Qt's renderer sees it, with the
+// same guard as a puzzle file's picture, and says in one line what it refuses.
+bool svgIsSelfContained(const QByteArray& bytes, QString* error)
+{
+    QString detail;
+    switch (SvgGuard::check(bytes, &detail)) {
+    case SvgGuard::Verdict::Ok:
+        return true;
+    case SvgGuard::Verdict::NotSvg:
+        fail(error, QStringLiteral("the file is not a well-formed SVG drawing (%1)").arg(detail));
+        break;
+    case SvgGuard::Verdict::LinksOut:
+        fail(error,
+             QStringLiteral(
+                 "the SVG refers to something outside itself (%1), which the maker does not read")
+                 .arg(detail));
+        break;
+    case SvgGuard::Verdict::HasDtd:
+        fail(error,
+             QStringLiteral(
+                 "the SVG has a document type or entities (%1), which the maker does not read")
+                 .arg(detail));
+        break;
+    case SvgGuard::Verdict::TooComplex:
+        fail(error, QStringLiteral("the SVG is nested too deeply or has too many elements (%1)")
+                        .arg(detail));
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<Drawing> Drawing::fromFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        fail(error, QStringLiteral("there is no file %1").arg(path));
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(error, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    if (file.size() > DrawingLimits::kFileBytes) {
+        fail(error, QStringLiteral("%1 is larger than %2 MiB")
+                        .arg(path)
+                        .arg(DrawingLimits::kFileBytes >> 20));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.read(DrawingLimits::kFileBytes + 1);
+    if (bytes.size() > DrawingLimits::kFileBytes) {
+        fail(error, QStringLiteral("%1 is larger than %2 MiB")
+                        .arg(path)
+                        .arg(DrawingLimits::kFileBytes >> 20));
+        return std::nullopt;
+    }
+    QString why;
+    std::optional<Drawing> drawing = fromBytes(bytes, &why);
+    if (!drawing)
+        fail(error, QStringLiteral("%1: %2").arg(path, why));
+    return drawing;
+}
+
+std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* error)
+{
+    Drawing drawing;
+    drawing.fileBytes = bytes;
+    const bool png = startsWith(bytes, "\x89PNG\r\n\x1a\n", 8);
+    const bool jpeg = startsWith(bytes, "\xff\xd8\xff", 3);
+    if (png || jpeg) {
+        QBuffer buffer(&drawing.fileBytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, png ? "png" : "jpeg");
+        // Measured before decoding: the size is in the header.
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty()) {
+            fail(error, QStringLiteral("the %1 picture cannot be read").arg(png ? "PNG" : "JPEG"));
+            return std::nullopt;
+        }
+        if (size.width() > DrawingLimits::kRasterSide ||
+            size.height() > DrawingLimits::kRasterSide ||
+            qint64(size.width()) * size.height() > DrawingLimits::kRasterPixels) {
+            fail(error, QStringLiteral("the picture is %1 x %2 pixels; the maker reads at most %3 "
+                                       "pixels each way and %4 million in all")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(DrawingLimits::kRasterSide)
+                            .arg(DrawingLimits::kRasterPixels / 1'000'000));
+            return std::nullopt;
+        }
+        reader.setAutoTransform(true);
+        QImage image = reader.read();
+        if (image.isNull()) {
+            fail(error, QStringLiteral("the %1 picture is damaged: %2")
+                            .arg(png ? "PNG" : "JPEG", reader.errorString()));
+            return std::nullopt;
+        }
+        drawing.drawingKind = Kind::Raster;
+        drawing.rasterImage = image.convertToFormat(QImage::Format_ARGB32);
+        drawing.canvasRect = QRectF(QPointF(0, 0), QSizeF(drawing.rasterImage.size()));
+        return drawing;
+    }
+    if (!looksLikeSvg(bytes)) {
+        fail(error, QStringLiteral("the file is not a picture the maker reads (SVG, PNG or JPEG)"));
+        return std::nullopt;
+    }
+    if (!svgIsSelfContained(bytes, error))
+        return std::nullopt;
+    QSvgRenderer renderer(bytes);
+    const QRectF box = renderer.viewBoxF();
+    if (!renderer.isValid() || !box.isValid() || !std::isfinite(box.width()) ||
+        !std::isfinite(box.height()) || box.width() > 1e7 || box.height() > 1e7) {
+        fail(error, QStringLiteral("the SVG has no drawing area the maker can use"));
+        return std::nullopt;
+    }
+    drawing.drawingKind = Kind::Svg;
+    drawing.canvasRect = box;
+    return drawing;
+}
+
+QImage Drawing::render(const QSize& size) const
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF target(QPointF(0, 0), QSizeF(size));
+    if (drawingKind == Kind::Svg) {
+        QSvgRenderer renderer(fileBytes);
+        renderer.render(&painter, target);
+    } else {
+        painter.drawImage(target, rasterImage);
+    }
+    painter.end();
+    return picture;
+}

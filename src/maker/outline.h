@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QPolygonF>
+
+#include <optional>
+
+// The figure of a drawing: the outer outline of its largest piece of ink, with
+// any holes in it filled. Ink is whatever is neither white nor transparent.
+namespace Outline {
+
+// Whether a pixel (premultiplied ARGB) is ink: seen on white, it is darker than
+// a light grey. Noise and the faint halo of a scan or a JPEG stay paper.
+bool isInk(QRgb premultiplied);
+
+// Traces the figure of a picture (any format; converted to premultiplied ARGB)
+// into a closed polygon in the picture's pixel coordinates, or nothing when the
+// picture holds no ink. The polygon runs clockwise as seen on the screen and does
+// not repeat its first point at the end.
+std::optional<QPolygonF> traceFigure(const QImage& picture);
+
+} // namespace Outline

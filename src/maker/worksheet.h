@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "catalogue/puzzledefinition.h"
+
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// A puzzle on paper: the numbers at their places, each with a small dot, the
+// first segment drawn as the game starts, and a line for the object's name.
+namespace Worksheet {
+
+// A4, or Letter where the locale's paper is Letter: the locale that sets the
+// paper (LC_ALL, else LC_PAPER, else LANG), else Qt's own locale.
+QPageSize localPageSize();
+// The paper of the named locale ("en_US.UTF-8", "it_IT"...).
+QPageSize pageSizeFor(const QString& localeName);
+
+// Draws the sheet into area of any paint device, in its own units.
+void draw(QPainter& painter, const QRectF& area, const PuzzleDefinition& puzzle);
+
+// Writes the sheet as a one-page PDF with its text as text; the file is
+// replaced whole or not at all.
+bool writePdf(const PuzzleDefinition& puzzle, const QString& path, const QPageSize& pageSize,
+              QString* error);
+
+} // namespace Worksheet

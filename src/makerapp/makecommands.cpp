@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "makecommands.h"
+
+#include "catalogue/puzzlecatalogue.h"
+#include "maker/drawing.h"
+#include "maker/puzzlejson.h"
+#include "maker/puzzlemaker.h"
+#include "maker/worksheet.h"
+#include "puzzlefile/puzzlefile.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+constexpr int kFailed = 1;
+
+int failure(QTextStream& err, const QString& line)
+{
+    err << "plimbora-maker: " << line << "\n";
+    return kFailed;
+}
+
+// The value after an option, or nothing when the option ends the line.
+std::optional<QString> valueAfter(const QStringList& arguments, qsizetype& i)
+{
+    if (i + 1 >= arguments.size())
+        return std::nullopt;
+    return arguments.at(++i);
+}
+
+int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QString drawingPath;
+    QString output;
+    PuzzleMaker::Options options;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("-n") || argument == QLatin1String("--name") ||
+            argument == QLatin1String("--dots") || argument == QLatin1String("--order") ||
+            argument == QLatin1String("-o")) {
+            const std::optional<QString> value = valueAfter(arguments, i);
+            if (!value)
+                return failure(err, QStringLiteral("make: %1 needs a value").arg(argument));
+            if (argument == QLatin1String("-n") || argument == QLatin1String("--name")) {
+                options.answers << *value;
+            } else if (argument == QLatin1String("--dots")) {
+                bool ok = false;
+                options.lastIndex = value->toInt(&ok);
+                if (!ok || options.lastIndex < PuzzleMaker::kMinLastIndex ||
+                    options.lastIndex > PuzzleMaker::kMaxLastIndex)
+                    return failure(
+                        err, QStringLiteral("make: --dots takes a number from %1 to %2, not '%3'")
+                                 .arg(PuzzleMaker::kMinLastIndex)
+                                 .arg(PuzzleMaker::kMaxLastIndex)
+                                 .arg(*value));
+            } else if (argument == QLatin1String("--order")) {
+                if (*value == QLatin1String("crescendo"))
+                    options.order = NumberingOrder::Crescendo;
+                else if (*value == QLatin1String("decrescendo"))
+                    options.order = NumberingOrder::Decrescendo;
+                else
+                    return failure(
+                        err, QStringLiteral("make: --order is crescendo or decrescendo, not '%1'")
+                                 .arg(*value));
+            } else {
+                output = *value;
+            }
+        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            return failure(err, QStringLiteral("make: unknown option '%1'").arg(argument));
+        } else if (drawingPath.isEmpty()) {
+            drawingPath = argument;
+        } else {
+            return failure(err, QStringLiteral("make: unexpected argument '%1'").arg(argument));
+        }
+    }
+    if (drawingPath.isEmpty())
+        return failure(err, QStringLiteral("make needs a DRAWING (SVG, PNG or JPEG)"));
+    if (options.answers.isEmpty())
+        return failure(err, QStringLiteral("make needs the object's name: -n WORD"));
+    const QFileInfo drawingInfo(drawingPath);
+    if (output.isEmpty())
+        output = drawingInfo.completeBaseName() + QStringLiteral(".") +
+                 QLatin1String(PuzzleFile::kSuffix);
+    options.name = drawingInfo.completeBaseName().left(64).trimmed();
+    if (options.name.isEmpty())
+        options.name = QStringLiteral("Puzzle");
+
+    QString error;
+    const std::optional<Drawing> drawing = Drawing::fromFile(drawingPath, &error);
+    if (!drawing)
+        return failure(err, error);
+    const std::optional<PuzzleMaker::Made> made = PuzzleMaker::make(*drawing, options, &error);
+    if (!made)
+        return failure(err, QStringLiteral("%1: %2").arg(drawingPath, error));
+    PuzzleFileError fileError;
+    if (!writePuzzleFile(made->puzzle, output, &fileError))
+        return failure(err, QStringLiteral("%1: %2").arg(output, fileError.text()));
+    if (!made->note.isEmpty())
+        err << "plimbora-maker: " << drawingPath << ": " << made->note << "\n";
+    out << output << ": " << made->puzzle.lastIndex() + 1 << " dots\n";
+    return 0;
+}
+
+// A puzzle from a file, or built-in N (1 to 11).
+std::optional<PuzzleDefinition> puzzleFrom(const QString& which, QString* error)
+{
+    bool isNumber = false;
+    const int n = which.toInt(&isNumber);
+    if (isNumber && !QFileInfo::exists(which)) {
+        if (n < 1 || n > PuzzleCatalogue::count()) {
+            *error = QStringLiteral("there is no built-in puzzle %1 (1 to %2)")
+                         .arg(which)
+                         .arg(PuzzleCatalogue::count());
+            return std::nullopt;
+        }
+        return PuzzleCatalogue::row(n - 1);
+    }
+    PuzzleFileError fileError;
+    std::optional<PuzzleDefinition> puzzle = readPuzzleFile(which, &fileError);
+    if (!puzzle)
+        *error = QStringLiteral("%1: %2").arg(which, fileError.text());
+    return puzzle;
+}
+
+int dots(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (arguments.size() != 1)
+        return failure(err, QStringLiteral("dots needs one FILE (or a built-in puzzle's number)"));
+    QString error;
+    const std::optional<PuzzleDefinition> puzzle = puzzleFrom(arguments.front(), &error);
+    if (!puzzle)
+        return failure(err, error);
+    out << puzzleDotsJson(*puzzle) << "\n";
+    return 0;
+}
+
+int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QString which;
+    QString output;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("-o")) {
+            const std::optional<QString> value = valueAfter(arguments, i);
+            if (!value)
+                return failure(err, QStringLiteral("worksheet: -o needs a FILE"));
+            output = *value;
+        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            return failure(err, QStringLiteral("worksheet: unknown option '%1'").arg(argument));
+        } else if (which.isEmpty()) {
+            which = argument;
+        } else {
+            return failure(err,
+                           QStringLiteral("worksheet: unexpected argument '%1'").arg(argument));
+        }
+    }
+    if (which.isEmpty())
+        return failure(err, QStringLiteral("worksheet needs a FILE or a built-in puzzle's number"));
+    QString error;
+    const std::optional<PuzzleDefinition> puzzle = puzzleFrom(which, &error);
+    if (!puzzle)
+        return failure(err, error);
+    if (output.isEmpty())
+        output = QFileInfo(which).completeBaseName() + QStringLiteral(".pdf");
+    if (!Worksheet::writePdf(*puzzle, output, Worksheet::localPageSize(), &error))
+        return failure(err, QStringLiteral("%1: %2").arg(output, error));
+    out << output << "\n";
+    return 0;
+}
+
+} // namespace
+
+namespace MakeCommands {
+
+bool handles(const QString& command)
+{
+    return command == QLatin1String("make") || command == QLatin1String("dots") ||
+           command == QLatin1String("worksheet");
+}
+
+int run(const QString& command, const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    if (command == QLatin1String("make"))
+        return make(arguments, out, err);
+    if (command == QLatin1String("dots"))
+        return dots(arguments, out, err);
+    return worksheet(arguments, out, err);
+}
+
+} // namespace MakeCommands

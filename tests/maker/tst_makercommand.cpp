@@ -1,0 +1,242 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/game.h"
+#include "platform/imagecontrol.h"
+#include "platform/intervaltimer.h"
+#include "puzzlefile/puzzlefile.h"
+#include "screen/puzzlescreen.h"
+#include "screen/screens.h"
+#include "support/gametestcase.h"
+#include "support/playing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QLineF>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString drawingPath(const QString& name)
+{
+    return QStringLiteral(PLIMBORA_MAKER_DRAWINGS "/") + name;
+}
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Run runMaker(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A session has its runtime folder; without one Qt says so on standard error.
+    static const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PLIMBORA_MAKER), arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Runs plimbora-maker as a teacher does: a bad drawing or argument that writes
+// or half-writes a file, says nothing or too much, or exits 0; a made file that
+// differs from run to run, that the game cannot read or play, or whose dots
+// break the rules for targets when read back from outside, would fail here.
+class TestMakerCommand : public GameTestCase {
+    Q_OBJECT
+private slots:
+    void refusesInOneLine_data();
+    void refusesInOneLine();
+    void makesTheSameFileEveryTime();
+    void dotsDescribeTheBoard();
+    void builtInDotsMatchTheCatalogue();
+    void theGamePlaysAMadePuzzle();
+};
+
+void TestMakerCommand::refusesInOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+    const QString house = drawingPath(QStringLiteral("house-line.svg"));
+    QTest::newRow("no file") << QStringList{drawingPath(QStringLiteral("missing.svg")), "-n",
+                                            "casa"}
+                             << "no file";
+    QTest::newRow("not a picture")
+        << QStringList{drawingPath(QStringLiteral("not-a-picture.txt")), "-n", "casa"}
+        << "not a picture";
+    QTest::newRow("SVG with an external reference")
+        << QStringList{drawingPath(QStringLiteral("external.svg")), "-n", "casa"}
+        << "outside itself";
+    QTest::newRow("20000 x 20000 PNG")
+        << QStringList{drawingPath(QStringLiteral("huge-20000.png")), "-n", "casa"}
+        << "20000 x 20000";
+    QTest::newRow("blank drawing")
+        << QStringList{drawingPath(QStringLiteral("empty.svg")), "-n", "casa"} << "blank";
+    QTest::newRow("no answer word") << QStringList{house} << "-n WORD";
+    QTest::newRow("too many dots")
+        << QStringList{house, "-n", "casa", "--dots", "51"} << "from 8 to 50";
+    QTest::newRow("dots not a number")
+        << QStringList{house, "-n", "casa", "--dots", "many"} << "from 8 to 50";
+    QTest::newRow("unknown order")
+        << QStringList{house, "-n", "casa", "--order", "sideways"} << "crescendo or decrescendo";
+    QTest::newRow("answer with a line break") << QStringList{house, "-n", "ca\nsa"} << "";
+}
+
+void TestMakerCommand::refusesInOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A puzzle already there must survive a failed make untouched.
+    const QString output = folder.filePath(QStringLiteral("old.plimbora"));
+    QFile old(output);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the teacher's earlier puzzle") > 0);
+    old.close();
+
+    const Run run =
+        runMaker(QStringList{QStringLiteral("make")} + arguments + QStringList{"-o", output});
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(run.err.endsWith('\n'));
+    QVERIFY2(run.err.contains(says.toUtf8()), run.err.constData());
+    QCOMPARE(readAll(output), QByteArray("the teacher's earlier puzzle"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"old.plimbora"});
+}
+
+void TestMakerCommand::makesTheSameFileEveryTime()
+{
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("first.plimbora"));
+    const QString second = folder.filePath(QStringLiteral("second.plimbora"));
+    for (const QString& drawing :
+         {QStringLiteral("fish-line.svg"), QStringLiteral("cat-face.jpg")}) {
+        const QStringList arguments{"make",    drawingPath(drawing), "-n", "pesce", "-n", "gatto",
+                                    "--order", "decrescendo"};
+        const Run one = runMaker(arguments + QStringList{"-o", first});
+        QVERIFY2(one.status == 0, one.err.constData());
+        const Run two = runMaker(arguments + QStringList{"-o", second});
+        QCOMPARE(two.status, 0);
+        QVERIFY(!readAll(first).isEmpty());
+        QCOMPARE(readAll(first), readAll(second));
+        const Run check = runMaker({"check", first});
+        QVERIFY2(check.status == 0, check.err.constData());
+    }
+}
+
+// Reads a made puzzle back through the dots command only, and checks the rules
+// for targets a child can hit on what it says.
+void TestMakerCommand::dotsDescribeTheBoard()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("rabbit.plimbora"));
+    QCOMPARE(runMaker({"make", drawingPath(QStringLiteral("rabbit-silhouette.svg")), "-n",
+                       "coniglio", "--dots", "20", "-o", file})
+                 .status,
+             0);
+    const Run run = runMaker({"dots", file});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.count('\n'), 1);
+    // The keys in the order the format gives them.
+    QVERIFY(
+        run.out.startsWith("{\"window\": {\"width\": 792, \"height\": 573}, \"figure\": {\"x\": "));
+    QVERIFY(run.out.indexOf("\"order\"") < run.out.indexOf("\"answers\"") &&
+            run.out.indexOf("\"answers\"") < run.out.indexOf("\"dots\""));
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(json["order"].toString(), QStringLiteral("crescendo"));
+    QCOMPARE(json["answers"].toArray(), QJsonArray{"coniglio"});
+    const QJsonArray dots = json["dots"].toArray();
+    QCOMPARE(dots.size(), 21);
+    const QJsonObject figure = json["figure"].toObject();
+    const QRectF figureRect(figure["x"].toDouble(), figure["y"].toDouble(),
+                            figure["width"].toDouble(), figure["height"].toDouble());
+    QVERIFY(QRectF(0, 0, 792, 573).contains(figureRect));
+    std::vector<QPointF> centres;
+    std::vector<QRectF> boxes;
+    for (int i = 0; i < dots.size(); ++i) {
+        const QJsonObject dot = dots[i].toObject();
+        QCOMPARE(dot["number"].toInt(), i);
+        const QJsonArray box = dot["box"].toArray();
+        boxes.emplace_back(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(),
+                           box[3].toDouble());
+        centres.emplace_back(dot["x"].toDouble(), dot["y"].toDouble());
+        // The centre is the middle of the box, to the twip.
+        QVERIFY(QLineF(centres.back(), boxes.back().center()).length() < 0.1);
+        QVERIFY(figureRect.adjusted(-20, -20, 20, 20).contains(centres.back()));
+    }
+    for (size_t i = 0; i < centres.size(); ++i)
+        for (size_t j = i + 1; j < centres.size(); ++j) {
+            QVERIFY(QLineF(centres[i], centres[j]).length() >= 24);
+            QVERIFY(!boxes[i].intersects(boxes[j]));
+        }
+}
+
+void TestMakerCommand::builtInDotsMatchTheCatalogue()
+{
+    const Run run = runMaker({"dots", "1"});
+    QCOMPARE(run.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json["answers"].toArray(), QJsonArray{"casa"});
+    const QJsonObject figure = json["figure"].toObject();
+    QCOMPARE(figure["x"].toDouble(), 48.0); // 720 twips
+    QCOMPARE(figure["width"].toDouble(), 445.0);
+    const QJsonArray dots = json["dots"].toArray();
+    QCOMPARE(dots.size(), 13);
+    // Dot 0 of the house stands at (1200, 3720) twips.
+    const QJsonArray box = dots[0].toObject()["box"].toArray();
+    QCOMPARE(box[0].toDouble(), 80.0);
+    QCOMPARE(box[1].toDouble(), 248.0);
+}
+
+// The whole road: a puzzle made from a drawing is read by the game's reader,
+// played on the game's screen and named, and its picture is revealed.
+void TestMakerCommand::theGamePlaysAMadePuzzle()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("pear.plimbora"));
+    QCOMPARE(runMaker({"make", drawingPath(QStringLiteral("pear-two-pieces.svg")), "-n", "pera",
+                       "-n", "pere", "-o", file})
+                 .status,
+             0);
+    PuzzleFileError error;
+    const std::optional<PuzzleDefinition> puzzle = readPuzzleFile(file, &error);
+    QVERIFY2(puzzle, qPrintable(error.text()));
+    QVERIFY(puzzle->lastIndex() >= 8);
+    installGame();
+    PuzzleScreen* screen = Screens::open(*puzzle, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    playWholeFigure(screen);
+    QVERIFY(screen->controls().Text1->isVisible());
+    QVERIFY(!screen->controls().Image1->isVisible());
+    QTest::keyClicks(screen->controls().Text1, QStringLiteral("pere"));
+    emit screen->controls().Timer1->tick();
+    QVERIFY(screen->controls().Image1->isVisible());
+    closeAllScreens();
+}
+
+QTEST_MAIN(TestMakerCommand)
+#include "tst_makercommand.moc"
