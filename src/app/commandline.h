@@ -13,9 +13,10 @@ struct CommandLineAnswer {
     int exitStatus = 0;
 };
 
-// The two standard options, --help and --version; the first of them on the
-// command line wins. Every other argument is ignored, and so is all that follows
-// a "--". Needs no display and no QCoreApplication, so it runs before either.
+// The options answered without starting the game: --help, --version and
+// --check-settings; the first of them on the command line wins. Every other
+// argument is ignored here, and so is all that follows a "--". Needs no display
+// and no QCoreApplication, so it runs before either.
 std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const argv[]);
 
 // Prints the answer to the command line on standard output and returns true

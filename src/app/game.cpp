@@ -31,9 +31,9 @@ void setUpApplication()
     installFontSubstitutes();
 }
 
-void startGame()
+void startGame(int firstIndex)
 {
-    PuzzleScreen* first = Screens::open(0);
+    PuzzleScreen* first = Screens::open(firstIndex);
     // The cues are first needed on the first click; connecting to the sound server
     // and reading the files would compete with the first frame for the processor.
     new AfterFirstPaint(first, [] { Modulo1::prepareSounds(); });

@@ -10,7 +10,7 @@ void installGame();
 // Application-wide set-up that must precede the first window: names and fonts.
 void setUpApplication();
 
-// Opens the first puzzle. Warm-up that the first frame does not need (getting the
+// Opens the first puzzle, catalogue row firstIndex. Warm-up that the first frame does not need (getting the
 // sound cues ready) is queued behind that window's first paint, so the window
 // does not wait for it.
-void startGame();
+void startGame(int firstIndex = 0);

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/classroom.h"
 #include "app/commandline.h"
 #include "app/displaychoice.h"
 #include "app/game.h"
+#include "settings/settingsreader.h"
 
 #include <QApplication>
 
@@ -20,13 +22,18 @@ int main(int argc, char* argv[])
     mallopt(M_ARENA_MAX, 1);
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;
+    // Read once, before anything else: what cannot be read is said on standard
+    // error, and the game starts all the same.
+    const SettingsReading settings = readClassroomSettings(argc, argv);
+    logSettingsProblems(settings.problems);
     if (const QByteArray reason = prepareDisplay(); !reason.isEmpty()) {
         std::fprintf(stderr, "plimbora: %s\n", reason.constData());
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
     setUpApplication();
+    applyClassroomSettings(settings.settings, &app);
     installGame();
-    startGame();
+    startGame(firstCatalogueIndex(settings.settings));
     return app.exec();
 }
