@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A desktop panel for the whole-program tests: a magenta dock window along the
-// top of the screen. It prints its X window id and stays until it is stopped;
-// the test then reserves its strip of the screen with _NET_WM_STRUT_PARTIAL
-// (xprop), as a real panel does.
+// A desktop panel for the whole-program tests: a dock window along the top of
+// the screen, magenta unless told otherwise. It prints its X window id and
+// stays until it is stopped; the test then reserves its strip of the screen
+// with _NET_WM_STRUT_PARTIAL (xprop), as a real panel does.
 //
-// usage: strutpanel HEIGHT
+// usage: strutpanel HEIGHT [COLOUR]
 
 #include <QApplication>
 #include <QScreen>
@@ -21,7 +21,8 @@ int main(int argc, char* argv[])
     QWidget panel(nullptr, Qt::FramelessWindowHint);
     panel.setAttribute(Qt::WA_X11NetWmWindowTypeDock);
     panel.setWindowTitle(QStringLiteral("test panel"));
-    panel.setStyleSheet(QStringLiteral("background: #ff00ff"));
+    const QString colour = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("#ff00ff");
+    panel.setStyleSheet(QStringLiteral("background: %1").arg(colour));
     panel.setAutoFillBackground(true);
     panel.setGeometry(0, 0, QGuiApplication::primaryScreen()->geometry().width(), height);
     panel.show();
