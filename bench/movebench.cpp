@@ -7,10 +7,13 @@
 // sound service, and prints the resident memory and the heap in use every 100
 // moves. Each move draws the whole figure dot by dot, types the answer, lets the
 // answer check find it and clicks the next-puzzle button, as a child would.
+// Given a folder of puzzle files, the game draws among those too, each read
+// from its file when it is drawn.
 //
-//   plimbora-movebench [moves]
+//   plimbora-movebench [moves] [puzzle folder]
 
 #include "app/game.h"
+#include "library/puzzlelibrary.h"
 #include "platform/graphicalbutton.h"
 #include "platform/intervaltimer.h"
 #include "screen/puzzlescreen.h"
@@ -120,6 +123,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     setUpApplication();
     installGame();
+    PuzzleLibrary library =
+        argc > 2 ? PuzzleLibrary::scan({QString::fromLocal8Bit(argv[2])}) : PuzzleLibrary();
+    PuzzleLibrary::setShared(&library);
     startGame();
     Day day(moves);
     day.start();
@@ -127,6 +133,9 @@ int main(int argc, char* argv[])
     if (code != 0 || day.failed())
         return 1;
 
+    if (argc > 2)
+        std::printf("among %d puzzles, %zu of them left out\n", library.count(),
+                    library.rejected().size());
     const std::vector<Sample>& curve = day.samples();
     std::printf("moves | resident memory (MB) | heap in use (MB)\n");
     for (const Sample& s : curve)

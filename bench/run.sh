@@ -4,9 +4,11 @@
 # Builds the benchmarks and prints tables: start time and peak memory of the
 # game against a bare Qt window and a window with text, with the machine's own
 # fonts and with a small font set, and the instructions each one runs to its first
-# frame (when valgrind is installed); click, set-up and restart times; the memory
-# curve over 2,000 moves to the next puzzle; and the sound benchmark where there
-# is one. Runs on a private Xvfb display and a private
+# frame (when valgrind is installed); the start with 1,000 puzzle files installed
+# against none; click, set-up and restart times, and the next-puzzle click to the
+# new window for a puzzle file against a built-in puzzle; the memory curve over
+# 2,000 moves to the next puzzle, among the eleven and through puzzle files; and
+# the sound benchmark where there is one. Runs on a private Xvfb display and a private
 # sound server with a null sink (tests/sound/soundserver.sh), so it needs no desktop.
 # Usage: bench/run.sh [build directory] [runs]   (defaults: build, 21)
 set -eu
@@ -89,10 +91,25 @@ game=$build/plimbora
 echo "Start to the first frame (median of $runs) and peak memory after one figure (median) of a bare Qt"
 echo "window, of a window that shows a bold label and a line edit, and of the game:"
 echo
+# A thousand puzzle files, the eleven written out and copied in turn, in a data
+# directory of their own: the game is started with it as XDG_DATA_HOME in the
+# same rotation as without (the home's own data directory has none).
+files=$work/files/plimbora/puzzles
+mkdir -p "$files"
+for n in 1 2 3 4 5 6 7 8 9 10 11; do
+    "$build/plimbora-maker" export "$n" -o "$work/form$n.plimbora" >/dev/null
+done
+i=0
+while [ "$i" -lt 1000 ]; do
+    cp "$work/form$((i % 11 + 1)).plimbora" "$files/puzzle-$i.plimbora"
+    i=$((i + 1))
+done
+
 echo "| fonts | bare Qt window | window with text | the game | game / text window (target <= 1.05x start, <= 1.10x memory) | game / bare window (<= 1.25x, <= 1.4x) |"
 echo "|---|---|---|---|---|---|"
 "$build/bench/plimbora-startbench" "$runs" "$build/bench/libplimbora-firstframe.so" \
-    "$bare" "$text" "$game" "$(faces) faces (the machine's own)" 2>"$work/stages"
+    "$bare" "$text" "$game" "$(faces) faces (the machine's own)" \
+    "XDG_DATA_HOME=$work/files" 2>"$work/stages"
 FONTCONFIG_FILE=$fontconf "$build/bench/plimbora-startbench" "$runs" "$build/bench/libplimbora-firstframe.so" \
     "$bare" "$text" "$game" "$(faces "$fontconf") faces (Liberation + DejaVu only, through FONTCONFIG_FILE)" \
     2>>"$work/stages"
@@ -153,6 +170,9 @@ echo "|---|---|---|---|---|"
 echo
 echo "Memory over a day in a classroom (bench/movebench.cpp), 2,000 moves to the next puzzle:"
 "$build/bench/plimbora-movebench" 2000 2>/dev/null | sed 's/^/  /'
+echo
+echo "The same through puzzle files: 2,000 moves among the eleven and the thousand files, each read when drawn:"
+"$build/bench/plimbora-movebench" 2000 "$files" 2>/dev/null | sed 's/^/  /'
 
 if [ -x "$root/bench/sound/run.sh" ]; then
     echo

@@ -5,9 +5,11 @@
 // library preloaded: from just before exec to the first flushed frame, and the
 // peak resident set after one figure. Prints one row of a table, labelled with
 // the given description of the fonts installed, and the game's stages on
-// standard error.
+// standard error. Given a variable, the game is also run with it set, in the
+// same rotation, and the two starts of the game are compared on standard error
+// (puzzle files installed, say, against none).
 //
-//   startbench <runs> <firstframe.so> <bare window> <text window> <game> <fonts>
+//   startbench <runs> <firstframe.so> <bare window> <text window> <game> <fonts> [NAME=VALUE]
 
 #include <algorithm>
 #include <cmath>
@@ -36,13 +38,18 @@ double monotonicMs()
 // number on its report line and the moment it was started.
 // For a start, the stages follow: libraries loaded, application object constructed.
 bool runOnce(const std::string& program, const std::string& library, const char* mode,
-             double& value, double& startedAt, double* stages = nullptr)
+             double& value, double& startedAt, double* stages = nullptr,
+             const std::string& extra = {})
 {
+    const std::string extraName = extra.substr(0, extra.find('=') + 1);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 &&
-            std::strncmp(*e, "PLIMBORA_BENCH_MODE=", 20) != 0)
+            std::strncmp(*e, "PLIMBORA_BENCH_MODE=", 20) != 0 &&
+            (extraName.empty() || std::strncmp(*e, extraName.c_str(), extraName.size()) != 0))
             env.emplace_back(*e);
+    if (!extra.empty())
+        env.push_back(extra);
     env.push_back("LD_PRELOAD=" + library);
     env.push_back(std::string("PLIMBORA_BENCH_MODE=") + mode);
     std::vector<char*> envp;
@@ -102,28 +109,32 @@ double percentile(std::vector<double> v, double p)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 7) {
-        std::fprintf(
-            stderr, "usage: %s <runs> <firstframe.so> <bare window> <text window> <game> <fonts>\n",
-            argv[0]);
+    if (argc != 7 && argc != 8) {
+        std::fprintf(stderr,
+                     "usage: %s <runs> <firstframe.so> <bare window> <text window> <game> <fonts> "
+                     "[NAME=VALUE]\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     const std::string library = argv[2];
-    constexpr int kPrograms = 3; // bare window, window with text, game
-    const std::string programs[kPrograms] = {argv[3], argv[4], argv[5]};
+    constexpr int kMaxPrograms = 4; // bare window, window with text, game, game with the variable
+    const int kPrograms = argc == 8 ? 4 : 3;
+    const std::string programs[kMaxPrograms] = {argv[3], argv[4], argv[5], argv[5]};
+    const std::string extras[kMaxPrograms] = {{}, {}, {}, argc == 8 ? argv[7] : ""};
     const char* fonts = argv[6];
 
-    std::vector<double> start[kPrograms], memory[kPrograms], loading[kPrograms],
-        constructing[kPrograms];
+    std::vector<double> start[kMaxPrograms], memory[kMaxPrograms], loading[kMaxPrograms],
+        constructing[kMaxPrograms];
     double value = 0, startedAt = 0;
-    for (const std::string& program : programs) // warm the page cache and font caches
-        runOnce(program, library, "start", value, startedAt);
+    for (int k = 0; k < kPrograms; ++k) // warm the page cache and font caches
+        runOnce(programs[k], library, "start", value, startedAt, nullptr, extras[k]);
     for (int r = 0; r < runs; ++r) {
         for (int k = 0; k < kPrograms; ++k) {
             const int which = (r + k) % kPrograms; // rotate the order
             double stages[2] = {0, 0};
-            if (!runOnce(programs[which], library, "start", value, startedAt, stages)) {
+            if (!runOnce(programs[which], library, "start", value, startedAt, stages,
+                         extras[which])) {
                 std::fprintf(stderr, "%s did not report a frame\n", programs[which].c_str());
                 return 1;
             }
@@ -133,7 +144,7 @@ int main(int argc, char* argv[])
         }
     }
     for (int r = 0; r < std::max(3, runs / 4); ++r) {
-        for (int which = 0; which < kPrograms; ++which) {
+        for (int which = 0; which < 3; ++which) {
             if (!runOnce(programs[which], library, "memory", value, startedAt)) {
                 std::fprintf(stderr, "%s did not report its memory\n", programs[which].c_str());
                 return 1;
@@ -141,12 +152,12 @@ int main(int argc, char* argv[])
             memory[which].push_back(value / 1024.0);
         }
     }
-    double startMs[kPrograms], peakMiB[kPrograms];
-    for (int k = 0; k < kPrograms; ++k) {
+    double startMs[kMaxPrograms] = {}, peakMiB[kMaxPrograms] = {};
+    for (int k = 0; k < kPrograms; ++k)
         startMs[k] = percentile(start[k], 0.5);
+    for (int k = 0; k < 3; ++k)
         peakMiB[k] = percentile(memory[k], 0.5);
-    }
-    enum { Bare, Text, Game };
+    enum { Bare, Text, Game, GameWith };
     // One row of the fonts table: start (median) and peak memory of each program.
     std::printf("| %s | %.1f ms, %.1f MiB | %.1f ms, %.1f MiB | %.1f ms, %.1f MiB | %.2fx start, "
                 "%.2fx memory | %.2fx start, %.2fx memory |\n",
@@ -161,5 +172,12 @@ int main(int argc, char* argv[])
                  percentile(loading[Game], 0.5), percentile(constructing[Game], 0.5),
                  startMs[Game] - percentile(loading[Game], 0.5) -
                      percentile(constructing[Game], 0.5));
+    if (kPrograms == 4)
+        std::fprintf(stderr,
+                     "  %s: game start with %s: %.1f ms (90th percentile %.1f), without: %.1f ms "
+                     "(%.1f): %.3fx (target <= 1.02x)\n",
+                     fonts, extras[GameWith].c_str(), startMs[GameWith],
+                     percentile(start[GameWith], 0.9), startMs[Game], percentile(start[Game], 0.9),
+                     startMs[GameWith] / startMs[Game]);
     return 0;
 }

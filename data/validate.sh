@@ -8,8 +8,9 @@
 # does not know the <developer> element that 1.0 (Debian 13) asks for in place
 # of <developer_name>, and says so as an unknown tag. AppStream 1.0 and later
 # get no exception. Each summary must also fit in 35 characters, where software
-# centres cut it.
-# usage: validate.sh FILE... (*.desktop and *.metainfo.xml)
+# centres cut it. A shared-mime-info file must build a database on its own
+# without a word from update-mime-database, and name one media type at least.
+# usage: validate.sh FILE... (*.desktop, *.metainfo.xml and *.mime.xml)
 set -uo pipefail
 # Summaries are measured in characters, not bytes.
 export LC_ALL=C.UTF-8
@@ -48,8 +49,24 @@ validate() {
             fi
         done < <(sed -n 's:.*<summary[^>]*>\(.*\)</summary>.*:\1:p' "$file")
         ;;
+    *.mime.xml)
+        local share database
+        share=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-mime.XXXXXX")
+        database=$share/mime
+        mkdir -p "$database/packages"
+        cp "$file" "$database/packages/$(basename "$file" .mime.xml).xml"
+        # In the search path, so that the tool has no note to make about it.
+        report=$(XDG_DATA_HOME=$share XDG_DATA_DIRS=$share update-mime-database "$database" 2>&1)
+        status=$?
+        [ -z "$report" ] || status=1
+        if [ "$status" -eq 0 ] && [ ! -s "$database/types" ]; then
+            report="no media type defined"
+            status=1
+        fi
+        rm -rf "$share"
+        ;;
     *)
-        report="not a desktop entry or a metainfo file"
+        report="not a desktop entry, a metainfo file or a shared-mime-info file"
         status=1
         ;;
     esac

@@ -22,24 +22,26 @@ RUN_PACKAGES=(
     libqt6svg6 qt6-wayland
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
+    libzip4? libzip5?
 )
 # What building the game needs.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev
+    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libzip-dev
 )
 # Further, to run every test: X and Wayland servers with a window manager, both
 # sound servers (PulseAudio, and PipeWire with WirePlumber and its Pulse server on
 # a session bus) with a null sink, screenshot and sound tools, libpulse's headers
 # for the helper that sets the volume a sound server keeps for a media role, the
-# desktop validators, mmdebstrap for the fresh-machine check, and the
+# desktop validators, shared-mime-info, xdg-utils and gio (the media type of puzzle
+# files, checked after install), mmdebstrap for the fresh-machine check, and the
 # accessibility bus with an AT-SPI client for Python (the screen-reader test).
 TEST_PACKAGES=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick weston
     pulseaudio pulseaudio-utils sox libpulse-dev
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin
     at-spi2-core python3-gi gir1.2-atspi-2.0
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file shared-mime-info xdg-utils libglib2.0-bin
     git mmdebstrap
 )
 # Further, to build the Debian package and check it as a distributor does
@@ -47,7 +49,7 @@ TEST_PACKAGES=(
 # tools, lintian, hardening-check (devscripts) and reuse.
 PACKAGE_PACKAGES=(
     build-essential debhelper dpkg-dev pkgconf devscripts lintian reuse
-    appstream appstream-util desktop-file-utils
+    appstream appstream-util desktop-file-utils shared-mime-info
 )
 
 log() { printf '%s\n' "$*" >&2; }

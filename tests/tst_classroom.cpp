@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/classroom.h"
+#include "app/game.h"
 #include "app/noquit.h"
+#include "catalogue/puzzlecatalogue.h"
+#include "library/puzzlelibrary.h"
 #include "platform/graphicalbutton.h"
 #include "platform/intervaltimer.h"
 #include "platform/layoutfit.h"
 #include "platform/twipslabel.h"
+#include "puzzlefile/puzzlefile.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
 #include "support/playing.h"
@@ -14,9 +18,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -36,6 +43,8 @@ private slots:
     void nextPuzzleStaysFullScreen();
     void noSoundPlaysNothing_data();
     void noSoundPlaysNothing();
+    void puzzlesAndStartChooseTheDraw_data();
+    void puzzlesAndStartChooseTheDraw();
 
 private:
     // The game as main() makes it, with these settings; owner keeps what watches.
@@ -59,6 +68,7 @@ void TestClassroom::init()
 void TestClassroom::cleanup()
 {
     closeAllScreens();
+    PuzzleLibrary::setShared(nullptr);
     owner.reset();
     Screens::setFullScreen(false);
     doubles.reset();
@@ -187,6 +197,80 @@ void TestClassroom::noSoundPlaysNothing()
         QVERIFY(doubles->sound.requests.size() >= qsizetype(screen->definition().dots.size()));
     else
         QCOMPARE(doubles->sound.requests, QStringList{});
+}
+
+void TestClassroom::puzzlesAndStartChooseTheDraw_data()
+{
+    QTest::addColumn<QString>("puzzles"); // all, builtin, files, or a folder under the test's own
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("drawn"); // "11 built-in" and the files' names
+    QTest::newRow("all, by default") << "all" << 1 << QStringList{"11 built-in", "casa.plimbora"};
+    QTest::newRow("builtin") << "builtin" << 4 << QStringList{"11 built-in"};
+    QTest::newRow("files") << "files" << 11 << QStringList{"casa.plimbora"};
+    QTest::newRow("a folder") << "lab" << 2 << QStringList{"nave.plimbora", "scarpa.plimbora"};
+    QTest::newRow("a folder without puzzles") << "empty" << 1 << QStringList{"11 built-in"};
+}
+
+// Catches puzzles=builtin still listing the folders, files or a folder that
+// leave the built-in puzzles in the draw (or an empty folder that leaves none
+// to draw), and start=N opening another puzzle first.
+void TestClassroom::puzzlesAndStartChooseTheDraw()
+{
+    QFETCH(QString, puzzles);
+    QFETCH(int, start);
+    QFETCH(QStringList, drawn);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto write = [&](int row, const QString& path) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(writePuzzleFile(PuzzleCatalogue::row(row), path));
+    };
+    write(0, dir.filePath("data/plimbora/puzzles/casa.plimbora"));
+    write(1, dir.filePath("lab/nave.plimbora"));
+    write(2, dir.filePath("lab/scarpa.plimbora"));
+    QVERIFY(QDir().mkpath(dir.filePath("empty")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.filePath("nothing")));
+
+    ClassroomSettings settings;
+    settings.startNumber = start;
+    if (puzzles == "builtin") {
+        settings.puzzles = PuzzleChoice::Builtin;
+    } else if (puzzles == "files") {
+        settings.puzzles = PuzzleChoice::Files;
+    } else if (puzzles != "all") {
+        settings.puzzles = PuzzleChoice::Folder;
+        settings.puzzleFolder = dir.filePath(puzzles);
+        if (puzzles == "empty")
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("puzzles=.*/empty: no puzzle file there; "
+                                                    "the built-in puzzles are drawn"));
+    }
+    PuzzleLibrary library;
+    FirstPuzzle first = findPuzzles(library, {});
+    choosePuzzles(first, settings);
+    owner = std::make_unique<QObject>();
+    applyClassroomSettings(settings, owner.get());
+    installGame();
+    startGame(first);
+    // The library is filled after the first frame, right after the cues are prepared.
+    QTRY_VERIFY(!doubles->sound.prepared.isEmpty());
+    QCOMPARE(Screens::openScreens().size(), 1);
+    QCOMPARE(Screens::openScreens().first()->catalogueIndex(), start - 1);
+
+    QStringList found;
+    int builtIn = 0;
+    for (int i = 0; i < library.count(); ++i) {
+        if (library.entry(i).isBuiltIn())
+            ++builtIn;
+        else
+            found << QFileInfo(library.entry(i).path).fileName();
+    }
+    if (builtIn > 0)
+        found.prepend(QStringLiteral("%1 built-in").arg(builtIn));
+    QCOMPARE(found, drawn);
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_DIRS");
 }
 
 QTEST_MAIN(TestClassroom)

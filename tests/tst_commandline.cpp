@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/commandline.h"
+#include "catalogue/puzzlecatalogue.h"
+#include "puzzlefile/puzzlefile.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
@@ -22,7 +27,29 @@ class TestCommandLine : public QObject {
 private slots:
     void answersTheTwoOptionsOnly_data();
     void answersTheTwoOptionsOnly();
+    void findsThePuzzleFile_data();
+    void findsThePuzzleFile();
+    void listShowsEveryPuzzleAndEveryFileLeftOut();
 };
+
+namespace {
+
+// argv for arguments, with the program's name first; storage keeps the bytes.
+std::vector<const char*> makeArgv(const QStringList& arguments, std::vector<QByteArray>& storage)
+{
+    storage = {"plimbora"};
+    storage.reserve(std::size_t(arguments.size()) + 1);
+    for (const QString& argument : arguments)
+        storage.push_back(argument.toUtf8());
+    std::vector<const char*> argv;
+    argv.reserve(storage.size() + 1);
+    for (const QByteArray& argument : storage)
+        argv.push_back(argument.constData());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+} // namespace
 
 void TestCommandLine::answersTheTwoOptionsOnly_data()
 {
@@ -79,6 +106,93 @@ void TestCommandLine::answersTheTwoOptionsOnly()
         QCOMPARE(text.section('\n', 0, 0), QStringLiteral("plimbora " PLIMBORA_VERSION));
         QVERIFY(text.contains("GPL-3.0-or-later"));
     }
+}
+
+void TestCommandLine::findsThePuzzleFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("alone") << QStringList{"gatto.plimbora"} << "gatto.plimbora";
+    QTest::newRow("spaces and accents")
+        << QStringList{"/tmp/la mia città/è.plimbora"} << "/tmp/la mia città/è.plimbora";
+    QTest::newRow("after options the game ignores")
+        << QStringList{"--fullscreen", "-x", "g.plimbora"} << "g.plimbora";
+    QTest::newRow("Qt's options and their values skipped")
+        << QStringList{"-platform", "offscreen", "-style", "fusion", "g.plimbora"} << "g.plimbora";
+    QTest::newRow("Qt's options with two dashes")
+        << QStringList{"--platform", "xcb", "--qwindowtitle", "t", "g.plimbora"} << "g.plimbora";
+    QTest::newRow("a value given with =")
+        << QStringList{"-style=fusion", "g.plimbora"} << "g.plimbora";
+    QTest::newRow("Qt's option without its value") << QStringList{"-platform"} << QString();
+    QTest::newRow("the first of two") << QStringList{"a.plimbora", "b.plimbora"} << "a.plimbora";
+    QTest::newRow("after --, a name like an option")
+        << QStringList{"--", "--help.plimbora"} << "--help.plimbora";
+    QTest::newRow("-- itself is no file") << QStringList{"--"} << QString();
+}
+
+// Catches a file name missed among options, the value of one of Qt's own
+// options taken for the puzzle file (the game would then refuse to start), or
+// a name spoilt on its way through the system's encoding.
+void TestCommandLine::findsThePuzzleFile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    std::vector<QByteArray> storage;
+    const std::vector<const char*> argv = makeArgv(arguments, storage);
+    QCOMPARE(QString::fromStdString(puzzleFileArgument(int(storage.size()), argv.data())), file);
+    if (!arguments.contains(QStringLiteral("--")))
+        QVERIFY(!answerCommandLine(int(storage.size()), argv.data()));
+}
+
+// Catches a --list that misses a puzzle the button can draw or a file left out,
+// gives a wrong source or answer words, or says nothing of why a file was left out.
+void TestCommandLine::listShowsEveryPuzzleAndEveryFileLeftOut()
+{
+    QTemporaryDir home;
+    QTemporaryDir system;
+    const QString mine = home.path() + QStringLiteral("/plimbora/puzzles");
+    const QString school = system.path() + QStringLiteral("/plimbora/puzzles");
+    QVERIFY(QDir().mkpath(mine));
+    QVERIFY(QDir().mkpath(school));
+    PuzzleDefinition boat = PuzzleCatalogue::row(1);
+    boat.otherAnswers = QStringList{QStringLiteral("barca")};
+    QVERIFY(writePuzzleFile(boat, mine + QStringLiteral("/barca.plimbora")));
+    QVERIFY(writePuzzleFile(PuzzleCatalogue::row(2), school + QStringLiteral("/barca.plimbora")));
+    QVERIFY(writePuzzleFile(PuzzleCatalogue::row(3), school + QStringLiteral("/zampa.plimbora")));
+    {
+        QFile junk(mine + QStringLiteral("/rotto.plimbora"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("this is not a puzzle");
+    }
+    PuzzleFileError junkError;
+    QVERIFY(!readPuzzleFile(mine + QStringLiteral("/rotto.plimbora"), &junkError));
+
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
+    std::vector<QByteArray> storage;
+    const std::vector<const char*> argv = makeArgv({"--list"}, storage);
+    const std::optional<CommandLineAnswer> answer =
+        answerCommandLine(int(storage.size()), argv.data());
+    qputenv("XDG_DATA_HOME", savedHome);
+    qputenv("XDG_DATA_DIRS", savedDirs);
+    QVERIFY(answer);
+    QCOMPARE(answer->exitStatus, 0);
+
+    QStringList expected{QStringLiteral("The next-puzzle button draws among these 13 puzzles:")};
+    for (int i = 0; i < PuzzleCatalogue::count(); ++i)
+        expected
+            << QStringLiteral("built-in %1\t%2").arg(i + 1).arg(PuzzleCatalogue::row(i).answerWord);
+    expected << mine + QStringLiteral("/barca.plimbora\tnave, barca")
+             << school + QStringLiteral("/zampa.plimbora\t") + PuzzleCatalogue::row(3).answerWord
+             << QStringLiteral("Files left out:")
+             << school + QStringLiteral("/barca.plimbora: hidden by ") + mine +
+                    QStringLiteral("/barca.plimbora, which has the same name")
+             << mine + QStringLiteral("/rotto.plimbora: ") + junkError.text() << QString();
+    QCOMPARE(QString::fromStdString(answer->text).split('\n'), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/puzzlecatalogue.h"
+#include "library/puzzlelibrary.h"
 #include "navigation/nextpuzzle.h"
 #include "platform/drawingsurface.h"
 #include "platform/graphicalbutton.h"
@@ -14,9 +15,12 @@
 #include "support/playing.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
@@ -31,6 +35,11 @@ private slots:
     void drawOfTheExtraValueChangesNothing();
     void moveOpensAFreshMaximisedScreenAndClosesThisOne();
     void closedScreenLeavesNothingBehind();
+    void withoutFilesTheDrawIsTodays();
+    void drawAmongFilesIsEven_data();
+    void drawAmongFilesIsEven();
+    void moveReachesFilePuzzlesAndPassesOverBadOnes();
+    void oneClickReadsFewBadFiles();
 
 private:
     PuzzleScreen* answered(int index);
@@ -174,6 +183,172 @@ void TestNavigation::closedScreenLeavesNothingBehind()
             }
         }
     }
+}
+
+namespace {
+
+// A library of the eleven and the given files in a temporary folder. The files
+// are empty: a stand-in reader makes each a copy of the second built-in puzzle
+// whose answer is its base name, and refuses those whose name starts with "bad".
+// Installed for the game while it lives.
+struct FileLibrary {
+    explicit FileLibrary(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            QFile file(folder.filePath(name));
+            if (!file.open(QIODevice::WriteOnly))
+                qWarning("cannot make %s", qPrintable(file.fileName()));
+        }
+        library = PuzzleLibrary::scan(
+            {folder.path()}, {},
+            [](const QString& path, PuzzleFileError* error) -> std::optional<PuzzleDefinition> {
+                const QString name = QFileInfo(path).completeBaseName();
+                if (name.startsWith(QLatin1String("bad"))) {
+                    *error = {PuzzleFileError::Code::NotAPuzzle, {}};
+                    return std::nullopt;
+                }
+                PuzzleDefinition puzzle = PuzzleCatalogue::row(1);
+                puzzle.answerWord = name;
+                return puzzle;
+            });
+        PuzzleLibrary::setShared(&library);
+    }
+    ~FileLibrary() { PuzzleLibrary::setShared(nullptr); }
+    FileLibrary(const FileLibrary&) = delete;
+    FileLibrary& operator=(const FileLibrary&) = delete;
+
+    QTemporaryDir folder;
+    PuzzleLibrary library;
+};
+
+} // namespace
+
+// Catches a game that, with puzzle folders but no puzzle files in them, draws
+// differently from the eleven alone: another range, more or fewer draws from
+// the shared generator, or a different extra value.
+void TestNavigation::withoutFilesTheDrawIsTodays()
+{
+    const FileLibrary none({});
+    QCOMPARE(PuzzleLibrary::shared().count(), PuzzleCatalogue::count());
+    SeededRandom alone(7);
+    setSharedRandom(&alone);
+    std::vector<int> eleven;
+    for (int i = 0; i < 2000; ++i)
+        eleven.push_back(NextPuzzle::drawTarget(i % 11));
+    SeededRandom withLibrary(7);
+    setSharedRandom(&withLibrary);
+    std::vector<int> library;
+    for (int i = 0; i < 2000; ++i)
+        library.push_back(NextPuzzle::drawTarget(i % 11, PuzzleLibrary::shared().count()));
+    setSharedRandom(&doubles->random);
+    QCOMPARE(library, eleven);
+    QCOMPARE(alone.next(), withLibrary.next()); // as many numbers taken by both
+
+    // And through the button: the extra value, then own twice and Form3.
+    PuzzleScreen* screen = answered(6);
+    doubles->random.script = {11.5 / 12};
+    click(screen->controls().Command2);
+    QCOMPARE(Screens::openScreens(), QList<PuzzleScreen*>{screen});
+    doubles->random.script = {6.5 / 12, 6.5 / 12, 2.5 / 12};
+    click(screen->controls().Command2);
+    QCOMPARE(Screens::openScreens().size(), 1);
+    QCOMPARE(Screens::openScreens().first()->catalogueIndex(), 2);
+}
+
+void TestNavigation::drawAmongFilesIsEven_data()
+{
+    QTest::addColumn<int>("own");
+    QTest::newRow("from Form1") << 0;
+    QTest::newRow("from a file puzzle") << 13;
+}
+
+// Catches a draw that leaves out the files, favours the eleven, can return the
+// current puzzle, or loses the click without effect, once files are installed.
+void TestNavigation::drawAmongFilesIsEven()
+{
+    QFETCH(int, own);
+    const FileLibrary files({"a.plimbora", "b.plimbora", "c.plimbora", "d.plimbora", "e.plimbora"});
+    const int puzzles = PuzzleLibrary::shared().count();
+    QCOMPARE(puzzles, 16);
+    constexpr int draws = 32000;
+    std::vector<int> counts(std::size_t(puzzles) + 1);
+    for (int i = 0; i < draws; ++i) {
+        const int k = NextPuzzle::drawTarget(own, puzzles);
+        QVERIFY(k >= 0 && k <= puzzles);
+        ++counts[std::size_t(k)];
+    }
+    QCOMPARE(counts[std::size_t(own)], 0);
+    // Sixteen outcomes (fifteen other puzzles and no move), each expected 1/16 of
+    // the time; chi-square with 15 degrees of freedom stays below 37.7 in 999
+    // runs out of 1000.
+    const double expected = draws / double(puzzles);
+    double chiSquare = 0;
+    for (int k = 0; k <= puzzles; ++k) {
+        if (k == own)
+            continue;
+        const double d = counts[std::size_t(k)] - expected;
+        chiSquare += d * d / expected;
+    }
+    QVERIFY2(chiSquare < 37.7, qPrintable(QString::number(chiSquare)));
+}
+
+// Catches a move that cannot open a file's puzzle, one that opens a bad file half
+// built or stops on it (a dead click, an empty window), a bad file left in the
+// draw, or a file puzzle that can draw itself.
+void TestNavigation::moveReachesFilePuzzlesAndPassesOverBadOnes()
+{
+    const FileLibrary files({"aereo.plimbora", "bad.plimbora", "cane.plimbora"});
+    PuzzleLibrary& library = PuzzleLibrary::shared();
+    PuzzleScreen* screen = answered(6);
+
+    doubles->random.script = {11.5 / 15}; // the first file
+    click(screen->controls().Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Screens::openScreens().size(), 1);
+    screen = Screens::openScreens().first();
+    QCOMPARE(screen->catalogueIndex(), library.entry(11).key);
+    QCOMPARE(screen->definition().answerWord, QStringLiteral("aereo"));
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+    playWholeFigure(screen);
+    screen->controls().Text1->setText(QStringLiteral("aereo"));
+    emit screen->controls().Timer1->tick();
+    QVERIFY(screen->controls().Command2->isVisible());
+
+    // Itself, then the bad file; then, among the thirteen left, the last file.
+    doubles->random.script = {11.5 / 15, 12.5 / 15, 12.5 / 14};
+    click(screen->controls().Command2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Screens::openScreens().size(), 1);
+    screen = Screens::openScreens().first();
+    QCOMPARE(screen->definition().answerWord, QStringLiteral("cane"));
+    QCOMPARE(library.count(), 13);
+    QCOMPARE(library.rejected().size(), std::size_t(1));
+    QCOMPARE(QFileInfo(library.rejected()[0].path).fileName(), QStringLiteral("bad.plimbora"));
+    QCOMPARE(library.rejected()[0].reason,
+             (PuzzleFileError{PuzzleFileError::Code::NotAPuzzle, {}}.text()));
+}
+
+// Catches a click that reads bad file after bad file from a folder full of them
+// (each read up to the size limit), holding the window for as long as that takes.
+void TestNavigation::oneClickReadsFewBadFiles()
+{
+    const FileLibrary files(
+        {"bad1.plimbora", "bad2.plimbora", "bad3.plimbora", "bad4.plimbora", "bad5.plimbora"});
+    PuzzleLibrary& library = PuzzleLibrary::shared();
+    PuzzleScreen* screen = answered(6);
+    // Always the first file, among sixteen, fifteen, fourteen and thirteen puzzles.
+    doubles->random.script = {11.5 / 17, 11.5 / 16, 11.5 / 15, 11.5 / 14};
+    click(screen->controls().Command2);
+    QCOMPARE(Screens::openScreens(), QList<PuzzleScreen*>{screen});
+    QVERIFY(screen->controls().Command2->isVisible());
+    QCOMPARE(library.rejected().size(), std::size_t(NextPuzzle::kMaxBadFilesPerClick));
+    QCOMPARE(doubles->random.script.size(), 1); // no draw after the third bad file
+
+    doubles->random.script = {11.5 / 14, 0.5 / 13}; // the fourth bad file, then Form1
+    click(screen->controls().Command2);
+    QCOMPARE(Screens::openScreens().size(), 1);
+    QCOMPARE(Screens::openScreens().first()->catalogueIndex(), 0);
+    QCOMPARE(library.count(), 12);
 }
 
 QTEST_MAIN(TestNavigation)

@@ -3,12 +3,15 @@
 
 #include "answerpanel.h"
 
+#include "catalogue/puzzledefinition.h"
 #include "platform/accessibility.h"
 #include "platform/intervaltimer.h"
 #include "screen/puzzlescreen.h"
 #include "sound/modulo1.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 AnswerTimerState answerTimerState(const IntervalTimer& timer)
 {
@@ -36,9 +39,17 @@ bool AnswerPanel::isRightAnswer(const QString& text, const QString& answerWord)
     return text == answerWord || text == answerWord.toUpper();
 }
 
+bool AnswerPanel::isRightAnswer(const QString& text, const PuzzleDefinition& puzzle)
+{
+    if (isRightAnswer(text, puzzle.answerWord))
+        return true;
+    return std::any_of(puzzle.otherAnswers.begin(), puzzle.otherAnswers.end(),
+                       [&text](const QString& word) { return isRightAnswer(text, word); });
+}
+
 void AnswerPanel::checkAnswer()
 {
-    if (!isRightAnswer(screen.answerText(), screen.definition().answerWord))
+    if (!isRightAnswer(screen.answerText(), screen.definition()))
         return;
     Modulo1::PlayRightAnswerSound();
     screen.setRevealVisible(true);

@@ -8,6 +8,7 @@
 
 class IntervalTimer;
 class PuzzleScreen;
+struct PuzzleDefinition;
 
 // The answer timer's three states, read off its interval and enabled flag.
 enum class AnswerTimerState {
@@ -36,6 +37,8 @@ public:
 
     // Exactly the word or exactly its upper-case form; nothing trimmed or ignored.
     static bool isRightAnswer(const QString& text, const QString& answerWord);
+    // The same against each word the puzzle takes: its answer word, then the others.
+    static bool isRightAnswer(const QString& text, const PuzzleDefinition& puzzle);
 
 private:
     PuzzleScreen& screen;

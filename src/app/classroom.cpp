@@ -3,36 +3,54 @@
 
 #include "app/classroom.h"
 
+#include "app/game.h"
 #include "app/noquit.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "library/puzzlelibrary.h"
+#include "puzzlefile/puzzlefile.h"
 #include "screen/screens.h"
 #include "settings/settingsreader.h"
 #include "sound/modulo1.h"
 #include "sound/silentsoundservice.h"
 
+#include <QDir>
+
 #include <array>
 
 namespace {
 
+// The puzzle files that puzzles=files or a folder would draw from; names only.
+int countPuzzleFiles(const ClassroomSettings& settings)
+{
+    PuzzleLibrary library;
+    library.addFolders(settings.puzzles == PuzzleChoice::Folder ? QStringList{settings.puzzleFolder}
+                                                                : PuzzleLibrary::standardFolders());
+    return library.count() - PuzzleCatalogue::count();
+}
+
 // What the settings name that this game cannot give: each one is a problem, and
 // the default stands in its place.
-void checkAgainstPuzzles(SettingsReading& reading)
+void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
 {
     ClassroomSettings& settings = reading.settings;
-    if (settings.puzzles == PuzzleChoice::Files || settings.puzzles == PuzzleChoice::Folder) {
-        reading.problems.append({settings.puzzlesOrigin,
-                                 QStringLiteral("puzzles=%1: puzzle files are not supported yet; "
-                                                "ignored")
-                                     .arg(settings.valueText(SettingsKey::kPuzzles))});
-        settings.puzzles = PuzzleChoice::All;
-        settings.puzzleFolder.clear();
-        settings.puzzlesOrigin = SettingsOrigin::none();
+    if (thorough &&
+        (settings.puzzles == PuzzleChoice::Files || settings.puzzles == PuzzleChoice::Folder) &&
+        countPuzzleFiles(settings) == 0) {
+        reading.problems.append(
+            {settings.puzzlesOrigin,
+             QStringLiteral("puzzles=%1: no puzzle file (*%2) there; the built-in puzzles are "
+                            "drawn")
+                 .arg(settings.valueText(SettingsKey::kPuzzles),
+                      QLatin1String(PuzzleLibrary::kSuffix))});
     }
     if (!settings.startFile.isEmpty()) {
+        PuzzleFileError fault;
+        if (readPuzzleFile(settings.startFile, &fault))
+            return;
         reading.problems.append(
             {settings.startOrigin,
-             QStringLiteral("start=%1: puzzle files are not supported yet; ignored")
-                 .arg(settings.startFile)});
+             QStringLiteral("start=%1: %2; ignored")
+                 .arg(QDir::toNativeSeparators(settings.startFile), fault.text())});
     } else if (settings.startNumber > PuzzleCatalogue::count()) {
         reading.problems.append({settings.startOrigin,
                                  QStringLiteral("start=%1: there are %2 built-in puzzles; ignored")
@@ -46,12 +64,22 @@ void checkAgainstPuzzles(SettingsReading& reading)
     settings.startOrigin = SettingsOrigin::none();
 }
 
+// Leaves the files alone in the draw, where there are any.
+void keepFilesOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
+{
+    if (!library.dropBuiltIns())
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("%1: puzzles=%2: no puzzle file there; the built-in puzzles are "
+                              "drawn")
+                   .arg(settings.puzzlesOrigin.text(), settings.valueText(SettingsKey::kPuzzles));
+}
+
 } // namespace
 
-SettingsReading readClassroomSettings(int argc, const char* const argv[])
+SettingsReading readClassroomSettings(int argc, const char* const argv[], bool thorough)
 {
     SettingsReading reading = readSettings(SettingsSources::standard(argumentList(argc, argv)));
-    checkAgainstPuzzles(reading);
+    checkAgainstPuzzles(reading, thorough);
     return reading;
 }
 
@@ -100,10 +128,28 @@ void applyClassroomSettings(const ClassroomSettings& settings, QObject* owner)
         new NoQuit(owner);
 }
 
-int firstCatalogueIndex(const ClassroomSettings& settings)
+void choosePuzzles(FirstPuzzle& first, const ClassroomSettings& settings)
 {
     if (settings.startFile.isEmpty() && settings.startNumber >= 1 &&
         settings.startNumber <= PuzzleCatalogue::count())
-        return settings.startNumber - 1;
-    return 0;
+        first.catalogueIndex = settings.startNumber - 1;
+    switch (settings.puzzles) {
+    case PuzzleChoice::All:
+        break;
+    case PuzzleChoice::Builtin:
+        first.library = nullptr; // no folder is listed
+        break;
+    case PuzzleChoice::Files:
+        first.fillLibrary = [settings](PuzzleLibrary& library) {
+            library.addFolders(PuzzleLibrary::standardFolders());
+            keepFilesOnly(library, settings);
+        };
+        break;
+    case PuzzleChoice::Folder:
+        first.fillLibrary = [settings](PuzzleLibrary& library) {
+            library.addFolders({settings.puzzleFolder});
+            keepFilesOnly(library, settings);
+        };
+        break;
+    }
 }

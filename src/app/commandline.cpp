@@ -4,17 +4,31 @@
 #include "app/commandline.h"
 
 #include "app/classroom.h"
+#include "catalogue/puzzlecatalogue.h"
+#include "library/puzzlelibrary.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: plimbora [OPTION]...\n"
+    "Usage: plimbora [OPTION]... [FILE]\n"
     "A join-the-dots game for children, in Italian: click the numbered dots in\n"
     "order, then type the name of the object that appears.\n"
     "\n"
+    "Besides its eleven puzzles, the game plays every puzzle file (*.plimbora) in\n"
+    "plimbora/puzzles under $XDG_DATA_HOME (~/.local/share) and each directory of\n"
+    "$XDG_DATA_DIRS (/usr/local/share:/usr/share). FILE is a puzzle file to play\n"
+    "first; the next-puzzle button then draws among all of them.\n"
+    "\n"
+    "      --list            list the puzzles the game can draw, and the files it\n"
+    "                        left out with the reason, then exit\n"
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
     "      --check-settings  show every problem in the settings and the settings\n"
@@ -27,7 +41,8 @@ constexpr std::string_view kHelp =
     "      --nosound         play no sound at all\n"
     "      --puzzles WHICH   the puzzles to draw from: builtin, files, all (default)\n"
     "                        or a folder of puzzle files\n"
-    "      --start N|FILE    the first puzzle: built-in 1 to 11 (default 1) or a file\n"
+    "      --start N|FILE    the first puzzle: built-in 1 to 11 (default 1) or a\n"
+    "                        puzzle file; FILE, when given, comes first\n"
     "\n"
     "The same settings can stand in an INI file, one key=value a line:\n"
     "  fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE\n"
@@ -39,7 +54,7 @@ constexpr std::string_view kHelp =
     "then the options above. A setting that cannot be read is reported on\n"
     "standard error and left out; the game starts all the same.\n"
     "\n"
-    "Any other argument is ignored.\n"
+    "Any other option is ignored.\n"
     "Report bugs at <https://github.com/plimbora/plimbora/issues>.\n";
 
 constexpr std::string_view kVersionNotice =
@@ -47,6 +62,27 @@ constexpr std::string_view kVersionNotice =
     "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// Qt's own options that take the next argument as their value (with one dash,
+// or two: Qt reads both), and the classroom settings' own.
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
+    "-display",     "-geometry",           "-title",         "-name",   "-start",
+    "-puzzles"};
+
+bool takesValue(std::string_view option)
+{
+    if (option.substr(0, 2) == "--")
+        option.remove_prefix(1);
+    return std::find(kQtOptionsWithValue.begin(), kQtOptionsWithValue.end(), option) !=
+           kQtOptionsWithValue.end();
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 } // namespace
 
@@ -59,15 +95,69 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const a
         if (argument == "--help")
             return CommandLineAnswer{std::string(kHelp)};
         if (argument == "--check-settings") {
-            const SettingsReading reading = readClassroomSettings(argc, argv);
+            const SettingsReading reading = readClassroomSettings(argc, argv, true);
             return CommandLineAnswer{settingsCheckText(reading),
                                      reading.problems.isEmpty() ? 0 : 1};
         }
         if (argument == "--version")
             return CommandLineAnswer{"plimbora " PLIMBORA_VERSION "\n" +
                                      std::string(kVersionNotice)};
+        if (argument == "--list")
+            return CommandLineAnswer{listPuzzles(puzzleFileArgument(argc, argv))};
     }
     return std::nullopt;
+}
+
+std::string puzzleFileArgument(int argc, const char* const argv[])
+{
+    bool options = true;
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+        const std::string_view argument = argv[i];
+        if (options && argument == "--") {
+            options = false;
+            continue;
+        }
+        if (options && argument.size() > 1 && argument.front() == '-') {
+            if (takesValue(argument))
+                ++i;
+            continue;
+        }
+        if (!argument.empty())
+            return std::string(argument);
+    }
+    return {};
+}
+
+std::string listPuzzles(const std::string& extraFile)
+{
+    PuzzleLibrary library = PuzzleLibrary::scan(
+        PuzzleLibrary::standardFolders(), QFile::decodeName(QByteArray::fromStdString(extraFile)));
+    QString text;
+    QStringList lines;
+    for (int i = 0; i < library.count();) {
+        const LibraryEntry entry = library.entry(i);
+        const std::optional<PuzzleDefinition> puzzle = library.load(i);
+        if (!puzzle)
+            continue; // it has left the library, with its reason
+        const QString source = entry.isBuiltIn()
+                                   ? QStringLiteral("built-in %1").arg(entry.catalogueIndex + 1)
+                                   : shown(entry.path);
+        lines << source + QLatin1Char('\t') +
+                     (QStringList{puzzle->answerWord} + puzzle->otherAnswers)
+                         .join(QStringLiteral(", "));
+        ++i;
+    }
+    text +=
+        QStringLiteral("The next-puzzle button draws among these %1 puzzles:\n").arg(lines.size());
+    text += lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    const std::vector<RejectedFile>& rejected = library.rejected();
+    if (!rejected.empty()) {
+        text += QStringLiteral("Files left out:\n");
+        for (const RejectedFile& file : rejected)
+            text += shown(file.path) + QStringLiteral(": ") + file.reason + QLatin1Char('\n');
+    }
+    const QByteArray bytes = text.toLocal8Bit();
+    return {bytes.constData(), std::size_t(bytes.size())};
 }
 
 bool handleCommandLine(int argc, const char* const argv[], int& exitStatus)

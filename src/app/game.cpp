@@ -5,6 +5,7 @@
 
 #include "answer/answerpanel.h"
 #include "answer/peek.h"
+#include "library/puzzlelibrary.h"
 #include "navigation/nextpuzzle.h"
 #include "platform/afterfirstpaint.h"
 #include "platform/fonts.h"
@@ -13,6 +14,9 @@
 #include "sound/modulo1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
 
 void installGame()
 {
@@ -31,10 +35,41 @@ void setUpApplication()
     installFontSubstitutes();
 }
 
-void startGame(int firstIndex)
+FirstPuzzle findPuzzles(PuzzleLibrary& library, const QString& file)
 {
-    PuzzleScreen* first = Screens::open(firstIndex);
-    // The cues are first needed on the first click; connecting to the sound server
-    // and reading the files would compete with the first frame for the processor.
-    new AfterFirstPaint(first, [] { Modulo1::prepareSounds(); });
+    PuzzleLibrary::setShared(&library);
+    FirstPuzzle first;
+    first.library = &library;
+    if (file.isEmpty())
+        return first;
+    first.key = library.addFile(file);
+    first.puzzle = library.load(library.positionOf(first.key), &first.fault);
+    return first;
+}
+
+void showPuzzleFault(const QString& file, const PuzzleFileError& fault)
+{
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Plimbora?"),
+        QStringLiteral("Non si può giocare con il file «%1».").arg(QFileInfo(file).fileName()),
+        QMessageBox::Ok);
+    box.setInformativeText(fault.italianText());
+    box.setDetailedText(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+    box.exec();
+}
+
+void startGame(const FirstPuzzle& first)
+{
+    PuzzleScreen* screen = first.puzzle ? Screens::open(*first.puzzle, first.key)
+                                        : Screens::open(first.catalogueIndex);
+    // The cues are first needed on the first click, and the other puzzles on the
+    // first move; connecting to the sound server, reading the files and listing
+    // the puzzle folders would compete with the first frame for the processor.
+    new AfterFirstPaint(screen, [library = first.library, fill = first.fillLibrary] {
+        Modulo1::prepareSounds();
+        if (library && fill)
+            fill(*library);
+        else if (library)
+            library->addFolders(PuzzleLibrary::standardFolders());
+    });
 }

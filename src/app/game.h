@@ -3,6 +3,30 @@
 
 #pragma once
 
+#include "catalogue/puzzledefinition.h"
+#include "puzzlefile/puzzlefile.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class PuzzleLibrary;
+
+// The puzzle the game opens first.
+struct FirstPuzzle {
+    std::optional<PuzzleDefinition> puzzle; // empty: the first built-in puzzle
+    int key = 0;                            // its key in the library
+    PuzzleFileError fault;                  // why the command line's file cannot be played
+    // The library to fill with the puzzle folders' files once the first window is
+    // up; none: the game draws among the eleven alone.
+    PuzzleLibrary* library = nullptr;
+    // The built-in puzzle opened first when there is no puzzle above.
+    int catalogueIndex = 0;
+    // What fills library once the first window is up; none: the puzzle folders' files.
+    std::function<void(PuzzleLibrary&)> fillLibrary;
+};
+
 // Wires the answer panel, the peek and the next-puzzle button into every
 // puzzle screen that is opened from now on.
 void installGame();
@@ -10,7 +34,16 @@ void installGame();
 // Application-wide set-up that must precede the first window: names and fonts.
 void setUpApplication();
 
-// Opens the first puzzle, catalogue row firstIndex. Warm-up that the first frame does not need (getting the
-// sound cues ready) is queued behind that window's first paint, so the window
+// Installs library as the one the game draws from and reads the command line's
+// file, if any, which is the first puzzle. The puzzle folders are listed later,
+// by startGame(), so that the first window does not wait for them. The library
+// must outlive the game.
+FirstPuzzle findPuzzles(PuzzleLibrary& library, const QString& file);
+
+// Tells the player, in a message box in Italian, why file cannot be played.
+void showPuzzleFault(const QString& file, const PuzzleFileError& fault);
+
+// Opens the first puzzle: first, or its built-in one. Warm-up that the first frame does not
+// need (getting the sound cues ready) is queued behind that window's first paint, so the window
 // does not wait for it.
-void startGame(int firstIndex = 0);
+void startGame(const FirstPuzzle& first = {});

@@ -5,9 +5,12 @@
 #include "app/commandline.h"
 #include "app/displaychoice.h"
 #include "app/game.h"
+#include "library/puzzlelibrary.h"
 #include "settings/settingsreader.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,14 +29,34 @@ int main(int argc, char* argv[])
     // error, and the game starts all the same.
     const SettingsReading settings = readClassroomSettings(argc, argv);
     logSettingsProblems(settings.problems);
+    // The puzzle folders are listed now, and the command line's file read, so
+    // that a file that cannot be played is reported with or without a display.
+    // Without one, the settings may name the first puzzle's file; it has been
+    // tried already, and one that cannot be played has been left out.
+    const QString file =
+        QFile::decodeName(QByteArray::fromStdString(puzzleFileArgument(argc, argv)));
+    PuzzleLibrary library;
+    FirstPuzzle first = findPuzzles(library, file.isEmpty() ? settings.settings.startFile : file);
+    choosePuzzles(first, settings.settings);
+    const bool fault = !file.isEmpty() && !first.puzzle;
+    if (fault) {
+        std::fprintf(stderr, "plimbora: %s: %s\n",
+                     QFile::encodeName(QDir::toNativeSeparators(file)).constData(),
+                     first.fault.text().toLocal8Bit().constData());
+    }
     if (const QByteArray reason = prepareDisplay(); !reason.isEmpty()) {
-        std::fprintf(stderr, "plimbora: %s\n", reason.constData());
+        if (!fault)
+            std::fprintf(stderr, "plimbora: %s\n", reason.constData());
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
     setUpApplication();
+    if (fault) {
+        showPuzzleFault(file, first.fault);
+        return EXIT_FAILURE;
+    }
     applyClassroomSettings(settings.settings, &app);
     installGame();
-    startGame(firstCatalogueIndex(settings.settings));
+    startGame(first);
     return app.exec();
 }

@@ -4,18 +4,23 @@
 #pragma once
 
 #include "numberingorder.h"
+#include "screenvariant.h"
 
+#include <QByteArray>
 #include <QLine>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 // One puzzle: everything that differs from one puzzle screen to another.
 // Positions and sizes are in twips (15 twips to a pixel at 96 dots per inch),
 // measured from the top-left corner of the window's client area.
+// A built-in puzzle names its pictures among the program's resources; a puzzle
+// read from a file carries them in memory instead, as SVG or PNG bytes.
 struct PuzzleDefinition {
     QString screenName;            // "Form1" to "Form11"
     QString caption;               // window caption: "crescendo" or "decrescendo"
@@ -31,7 +36,17 @@ struct PuzzleDefinition {
     bool revealStretch;            // fill revealRect (true) or natural size (false)
     std::vector<QLine> extraLines; // fixed 3-pixel lines standing on the screen
     QString windowIcon;            // resource name, or empty for no icon of its own
+    QStringList otherAnswers;      // further words taken as right, beside answerWord
+    QByteArray revealPictureData;  // the picture itself (SVG or PNG) where revealPicture is empty
+    QByteArray windowIconData;     // the icon itself (SVG or PNG) where windowIcon is empty
+    ScreenVariant variant;         // stacking and focus order of its screen
 
     // The highest dot index.
     int lastIndex() const { return static_cast<int>(dots.size()) - 1; }
+    // Whether the screen shows a reveal picture / a window icon of its own.
+    bool hasRevealPicture() const
+    {
+        return !revealPicture.isEmpty() || !revealPictureData.isEmpty();
+    }
+    bool hasWindowIcon() const { return !windowIcon.isEmpty() || !windowIconData.isEmpty(); }
 };

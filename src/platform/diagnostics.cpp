@@ -7,4 +7,5 @@
 // the logging rules turn them on.
 Q_LOGGING_CATEGORY(lcSound, "plimbora.sound", QtCriticalMsg)
 Q_LOGGING_CATEGORY(lcPictures, "plimbora.pictures", QtCriticalMsg)
+Q_LOGGING_CATEGORY(lcPuzzles, "plimbora.puzzles", QtCriticalMsg)
 Q_LOGGING_CATEGORY(lcLayout, "plimbora.layout", QtCriticalMsg)

@@ -14,6 +14,8 @@
 Q_DECLARE_LOGGING_CATEGORY(lcSound)
 // A picture that fails to parse.
 Q_DECLARE_LOGGING_CATEGORY(lcPictures)
+// A puzzle file that is left out, and why: one that proved bad when it was drawn.
+Q_DECLARE_LOGGING_CATEGORY(lcPuzzles)
 // How each window's layout is fitted to the room it has: the factor and where
 // every control stands in the window, in pixels.
 Q_DECLARE_LOGGING_CATEGORY(lcLayout)

@@ -17,6 +17,14 @@ void ImageControl::setPicture(const QString& resource, const QSize& size, bool f
     update();
 }
 
+void ImageControl::setPictureData(const QByteArray& data, const QSize& size, bool fill)
+{
+    picture.loadData(data);
+    naturalSize = size;
+    stretch = fill;
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -19,6 +19,8 @@ public:
     // The picture, its natural size in pixels (shrunk with the layout's fit), and
     // whether it is stretched to fill the control.
     void setPicture(const QString& resource, const QSize& size, bool fill);
+    // The same with the picture's own bytes (SVG or PNG) in place of a resource.
+    void setPictureData(const QByteArray& data, const QSize& size, bool fill);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include "svgiconengine.h"
 
 #include "diagnostics.h"
+#include "svgpicture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,6 +35,19 @@ QIcon SvgIconEngine::icon(const QString& resource)
     return QIcon(new SvgIconEngine(resource));
 }
 
+QIcon SvgIconEngine::iconFromData(const QByteArray& data)
+{
+    if (SvgPicture::isPng(data)) {
+        QPixmap pixmap;
+        if (!pixmap.loadFromData(data, "PNG"))
+            qCWarning(lcPictures) << "cannot decode a PNG icon";
+        return QIcon(pixmap);
+    }
+    auto* engine = new SvgIconEngine(QString());
+    engine->bytes = data;
+    return QIcon(engine);
+}
+
 void SvgIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State)
 {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -52,9 +66,13 @@ QPixmap SvgIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::
 
 QPixmap SvgIconEngine::draw(const QSize& pixels, QIcon::Mode mode, qreal ratio) const
 {
-    if (pixels.isEmpty() || !QFile::exists(resource))
+    if (pixels.isEmpty() || isNullPicture())
         return {};
-    QSvgRenderer svg(resource);
+    QSvgRenderer svg;
+    if (bytes.isEmpty())
+        svg.load(resource);
+    else
+        svg.load(bytes);
     if (!svg.isValid()) {
         qCWarning(lcPictures) << "cannot parse icon" << resource;
         return {};
@@ -81,10 +99,17 @@ QString SvgIconEngine::key() const
 
 QIconEngine* SvgIconEngine::clone() const
 {
-    return new SvgIconEngine(resource);
+    auto* copy = new SvgIconEngine(resource);
+    copy->bytes = bytes;
+    return copy;
 }
 
 bool SvgIconEngine::isNull()
 {
-    return !QFile::exists(resource);
+    return isNullPicture();
+}
+
+bool SvgIconEngine::isNullPicture() const
+{
+    return bytes.isEmpty() && !QFile::exists(resource);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QIcon>
 #include <QIconEngine>
 #include <QString>
@@ -17,6 +18,8 @@ public:
     explicit SvgIconEngine(const QString& resource);
 
     static QIcon icon(const QString& resource);
+    // An icon from the picture's own bytes: SVG, drawn as above, or PNG.
+    static QIcon iconFromData(const QByteArray& data);
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
@@ -29,6 +32,8 @@ public:
 private:
     // The picture at this many device pixels, for a screen of this pixel ratio.
     QPixmap draw(const QSize& pixels, QIcon::Mode mode, qreal ratio) const;
+    bool isNullPicture() const;
 
     QString resource;
+    QByteArray bytes; // the SVG itself, where there is no resource
 };

@@ -15,21 +15,56 @@ SvgPicture::SvgPicture(const QString& name)
 void SvgPicture::load(const QString& name)
 {
     resource = name;
+    bytes.clear();
     parsed.reset();
+    decoded = QImage();
+}
+
+void SvgPicture::loadData(const QByteArray& data)
+{
+    resource.clear();
+    bytes = data;
+    parsed.reset();
+    decoded = QImage();
+}
+
+bool SvgPicture::isPng(const QByteArray& data)
+{
+    return data.startsWith("\x89PNG\r\n\x1a\n");
 }
 
 QSvgRenderer* SvgPicture::renderer()
 {
-    if (!parsed && !resource.isEmpty()) {
+    if (!parsed && !resource.isEmpty())
         parsed = std::make_unique<QSvgRenderer>(resource);
-        if (!parsed->isValid())
-            qCWarning(lcPictures) << "cannot parse picture" << resource;
-    }
+    else if (!parsed && !bytes.isEmpty())
+        parsed = std::make_unique<QSvgRenderer>(bytes);
+    else
+        return parsed.get();
+    if (!parsed->isValid())
+        qCWarning(lcPictures) << "cannot parse picture" << resource;
     return parsed.get();
+}
+
+const QImage& SvgPicture::raster()
+{
+    if (decoded.isNull() && !decoded.loadFromData(bytes, "PNG"))
+        qCWarning(lcPictures) << "cannot decode a PNG picture";
+    return decoded;
 }
 
 void SvgPicture::paint(QPainter& painter, const QRectF& target)
 {
+    if (isPng(bytes)) {
+        const QImage& image = raster();
+        if (image.isNull())
+            return;
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, image);
+        painter.restore();
+        return;
+    }
     QSvgRenderer* svg = renderer();
     if (svg && svg->isValid())
         svg->render(&painter, target);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QByteArray>
+#include <QImage>
 #include <QSvgRenderer>
 
 class QPainter;
@@ -14,19 +16,27 @@ class QRectF;
 // device pixel ratio it is painted at, so it is crisp on every screen. It is
 // parsed when first painted, so pictures hidden at start (the reveal picture,
 // say) cost nothing before the first frame. A picture that cannot be loaded
-// draws nothing.
+// draws nothing. A puzzle read from a file brings its picture as bytes instead:
+// SVG, drawn the same way, or PNG, scaled smoothly.
 class SvgPicture {
 public:
     SvgPicture() = default;
     explicit SvgPicture(const QString& name);
 
     void load(const QString& name);
-    bool isSet() const { return !resource.isEmpty(); }
+    void loadData(const QByteArray& data);
+    bool isSet() const { return !resource.isEmpty() || !bytes.isEmpty(); }
     void paint(QPainter& painter, const QRectF& target);
+
+    // Whether data is a PNG picture (else it is taken for SVG).
+    static bool isPng(const QByteArray& data);
 
 private:
     QSvgRenderer* renderer();
+    const QImage& raster();
 
     QString resource;
+    QByteArray bytes;
     std::unique_ptr<QSvgRenderer> parsed;
+    QImage decoded;
 };

@@ -78,8 +78,13 @@ void setBackground(QWidget* widget, const QColor& colour)
 } // namespace
 
 PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
-    : QWidget(parent, Qt::Window), index(catalogueIndex), row(PuzzleCatalogue::row(catalogueIndex)),
-      variant(ScreenVariant::forCatalogueIndex(catalogueIndex))
+    : PuzzleScreen(PuzzleCatalogue::row(catalogueIndex), catalogueIndex, parent)
+{
+}
+
+PuzzleScreen::PuzzleScreen(PuzzleDefinition definition, int puzzleIndex, QWidget* parent)
+    : QWidget(parent, Qt::Window), index(puzzleIndex), row(std::move(definition)),
+      variant(row.variant)
 {
     Accessibility::install();
     setObjectName(row.screenName);
@@ -119,7 +124,10 @@ void PuzzleScreen::createControls()
     ui.Image1 = new ImageControl(this);
     ui.Image1->setObjectName(QStringLiteral("Image1"));
     LayoutFit::place(ui.Image1, row.revealRect);
-    ui.Image1->setPicture(row.revealPicture, row.revealPictureSize, row.revealStretch);
+    if (row.revealPictureData.isEmpty())
+        ui.Image1->setPicture(row.revealPicture, row.revealPictureSize, row.revealStretch);
+    else
+        ui.Image1->setPictureData(row.revealPictureData, row.revealPictureSize, row.revealStretch);
 
     ui.lbl.reserve(row.dots.size());
     createDotLabel(0);
@@ -139,12 +147,13 @@ void PuzzleScreen::createControls()
         ui.Label1[std::size_t(i)] = title;
     }
 
-    if (row.extraLines.size() >= 2) {
-        ui.Line1 = new LineControl(row.extraLines[0], kExtraLineWidthPixels, this);
-        ui.Line1->setObjectName(QStringLiteral("Line1"));
-        ui.Line2 = new LineControl(row.extraLines[1], kExtraLineWidthPixels, this);
-        ui.Line2->setObjectName(QStringLiteral("Line2"));
+    for (std::size_t i = 0; i < row.extraLines.size(); ++i) {
+        auto* line = new LineControl(row.extraLines[i], kExtraLineWidthPixels, this);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        ui.lines.push_back(line);
     }
+    ui.Line1 = ui.lines.empty() ? nullptr : ui.lines[0];
+    ui.Line2 = ui.lines.size() < 2 ? nullptr : ui.lines[1];
 
     // Windowed controls: the peek button and the side panel with its contents.
     ui.Picture1 = new PictureBox(this);
@@ -189,7 +198,9 @@ void PuzzleScreen::createControls()
     new AfterFirstPaint(this, [screen = QPointer<PuzzleScreen>(this)] {
         if (!screen)
             return;
-        if (!screen->row.windowIcon.isEmpty())
+        if (!screen->row.windowIconData.isEmpty())
+            screen->setWindowIcon(SvgIconEngine::iconFromData(screen->row.windowIconData));
+        else if (!screen->row.windowIcon.isEmpty())
             screen->setWindowIcon(SvgIconEngine::icon(screen->row.windowIcon));
         screen->createAnswerPanel();
     });
@@ -307,10 +318,8 @@ void PuzzleScreen::restack()
     if (variant.dotLabelsOverPicture)
         for (TwipsLabel* label : ui.lbl)
             label->raise();
-    if (ui.Line1)
-        ui.Line1->raise();
-    if (ui.Line2)
-        ui.Line2->raise();
+    for (LineControl* line : ui.lines)
+        line->raise();
     ui.Label1[variant.firstTitleOnTop ? 1 : 0]->raise();
     ui.Label1[variant.firstTitleOnTop ? 0 : 1]->raise();
     ui.Picture1->raise();

@@ -5,7 +5,6 @@
 
 #include "catalogue/puzzledefinition.h"
 #include "dotgame.h"
-#include "screenvariant.h"
 
 #include <QWidget>
 
@@ -43,8 +42,9 @@ struct PuzzleControls {
     std::vector<ShapeMarker*> Shape1;    // one hidden marker per dot, carrying its position
     std::vector<TwipsLabel*> lbl;        // the numbered dot labels
     ImageControl* Image1 = nullptr;      // reveal picture
-    LineControl* Line1 = nullptr;        // fixed extra lines (only one puzzle has them)
+    LineControl* Line1 = nullptr;        // fixed extra lines (one built-in puzzle has them)
     LineControl* Line2 = nullptr;
+    std::vector<LineControl*> lines; // all the fixed lines, Line1 and Line2 first
 };
 
 // The window in which one puzzle is played. Every screen is built by this one
@@ -65,6 +65,9 @@ public:
     };
 
     explicit PuzzleScreen(int catalogueIndex, QWidget* parent = nullptr);
+    // The screen of any puzzle, a built-in one or one read from a file; puzzleIndex is
+    // what catalogueIndex() gives back.
+    PuzzleScreen(PuzzleDefinition definition, int puzzleIndex, QWidget* parent = nullptr);
     ~PuzzleScreen() override;
 
     int catalogueIndex() const { return index; }
@@ -136,7 +139,7 @@ private:
     void showJoinedDots();
 
     const int index;
-    const PuzzleDefinition& row;
+    const PuzzleDefinition row;
     const ScreenVariant variant;
     PuzzleControls ui;
     BoardState state;

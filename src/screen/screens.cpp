@@ -24,9 +24,10 @@ void setFullScreen(bool fullScreen)
     fullScreenWindows = fullScreen;
 }
 
-PuzzleScreen* open(int catalogueIndex)
+namespace {
+
+PuzzleScreen* show(PuzzleScreen* screen)
 {
-    auto* screen = new PuzzleScreen(catalogueIndex);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     // Known before the set-up, so that the layout is fitted to the whole screen
     // from the first frame, and the window is mapped full screen from the start:
@@ -42,6 +43,18 @@ PuzzleScreen* open(int catalogueIndex)
         screen->showMaximized();
     screen->focusFirstControl();
     return screen;
+}
+
+} // namespace
+
+PuzzleScreen* open(int catalogueIndex)
+{
+    return show(new PuzzleScreen(catalogueIndex));
+}
+
+PuzzleScreen* open(const PuzzleDefinition& definition, int index)
+{
+    return show(new PuzzleScreen(definition, index));
 }
 
 QList<PuzzleScreen*> openScreens()

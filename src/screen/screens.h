@@ -8,6 +8,7 @@
 #include <functional>
 
 class PuzzleScreen;
+struct PuzzleDefinition;
 
 // Opening and closing puzzle screens. A screen is built afresh from its
 // catalogue row each time it is opened; closing the last one ends the program.
@@ -25,6 +26,9 @@ void setFullScreen(bool fullScreen);
 // Creates the window of catalogue row index, sets its board up and shows it
 // maximised (or full screen) with the focus on its first control. Returns at once.
 PuzzleScreen* open(int catalogueIndex);
+// The same for any puzzle, a built-in one or one read from a file; index is what
+// the screen's catalogueIndex() gives back.
+PuzzleScreen* open(const PuzzleDefinition& definition, int index);
 
 // The screens open now (normally exactly one).
 QList<PuzzleScreen*> openScreens();

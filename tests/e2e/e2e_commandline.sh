@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Plimbora developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# --help, --version and --check-settings answer on standard output before the
-# program looks for a display, so they work with none; any other argument still
-# leaves the program to look for one (and, here, to say it found none), after
-# one line for each setting it cannot read; a help text that cannot be written
-# is a failure.
+# --help, --version, --list and --check-settings answer on standard output
+# before the program looks for a display, so they work with none; any other
+# option still leaves the program to look for one (and, here, to say it found
+# none), after one line for each setting it cannot read; a puzzle file that
+# cannot be played is reported on standard error, display or none; a help text
+# that cannot be written is a failure.
 # usage: e2e_commandline.sh PROGRAM VERSION
 set -uo pipefail
 PROGRAM=${1:?usage: e2e_commandline.sh PROGRAM VERSION}
@@ -45,7 +46,7 @@ check() {
         failed=1
     fi
 }
-check "--help" 0 "Usage: plimbora [OPTION]..." "" --help
+check "--help" 0 "Usage: plimbora [OPTION]... [FILE]" "" --help
 check "--version" 0 "plimbora $VERSION" "" --version
 check "--version among ignored arguments" 0 "plimbora $VERSION" "" --fullscreen --version extra
 check "an unknown option is ignored" 1 "" "^plimbora: .*display" --no-such-option
@@ -60,6 +61,33 @@ if [ "$(grep -c 'noquit=maybe' "$WORK/err")" -ne 1 ]; then
     cat "$WORK/err"
     failed=1
 fi
+rm "$WORK/etc/plimbora/plimbora.conf"
+
+# Puzzle folders of the test's own, with one bad file in them.
+export XDG_DATA_HOME=$WORK/home XDG_DATA_DIRS=$WORK/system
+mkdir -p "$XDG_DATA_HOME/plimbora/puzzles" "$XDG_DATA_DIRS"
+echo "not a puzzle" >"$XDG_DATA_HOME/plimbora/puzzles/rotto.plimbora"
+check "--list" 0 "The next-puzzle button draws among these 11 puzzles:" "" --list
+if grep -q "^$XDG_DATA_HOME/plimbora/puzzles/rotto.plimbora: ." "$WORK/out"; then
+    echo "--list: the bad file is listed with its reason"
+else
+    echo "FAILED --list does not give the bad file's reason:"
+    cat "$WORK/out"
+    failed=1
+fi
+mkdir -p "$WORK/la mia città"
+echo "not a puzzle" >"$WORK/la mia città/è rotto.plimbora"
+check "a bad puzzle file without a display" 1 "" "^plimbora: $WORK/la mia città/è rotto.plimbora: ." \
+    "$WORK/la mia città/è rotto.plimbora"
+check "a missing puzzle file" 1 "" "^plimbora: $WORK/nessuno.plimbora: ." "$WORK/nessuno.plimbora"
+check "Qt's options and their values are no puzzle file" 1 "" "^plimbora: .*display" -style fusion
+check "--start's and --puzzles' values are no puzzle file" 1 "" "^plimbora: .*display" \
+    --start 3 --puzzles builtin
+printf 'start=%s\n' "$WORK/la mia città/è rotto.plimbora" >"$WORK/home/plimbora/plimbora.conf"
+check "--check-settings on a start file that is no puzzle" 1 \
+    "$WORK/home/plimbora/plimbora.conf:1: start=$WORK/la mia città/è rotto.plimbora: is not a Plimbora puzzle file; ignored" \
+    "" --check-settings
+check "a start file that is no puzzle does not stop the game" 1 "" "^plimbora: .*display"
 
 # Standard output closed: nothing can be written, so the status says so.
 timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY "$PROGRAM" --help >&- 2>/dev/null

@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "makercommands.h"
+
+#include "catalogue/puzzlecatalogue.h"
+#include "puzzlefile/puzzlefile.h"
+
+#include <QTextStream>
+
+namespace {
+
+constexpr int kBadFile = 1;
+constexpr int kUsage = 2;
+
+const char* const kHelp =
+    "Usage: plimbora-maker COMMAND [ARGUMENT]...\n"
+    "Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.\n"
+    "\n"
+    "Commands:\n"
+    "  check FILE...       check that each FILE is a puzzle the game can play;\n"
+    "                      print one line for each bad one, saying what is wrong\n"
+    "  export N -o FILE    write the game's built-in puzzle N (1 to 11) to FILE\n"
+    "\n"
+    "Options:\n"
+    "      --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 if all went well, 1 if a file is bad or cannot be written,\n"
+    "2 if the command line is wrong.\n"
+    "Report bugs at <https://github.com/plimbora/plimbora/issues>.\n";
+
+const char* const kVersion = "plimbora-maker " PLIMBORA_VERSION "\n"
+                             "Copyright 2026 The Plimbora developers\n"
+                             "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.\n"
+                             "This is free software: you are free to change and redistribute it.\n"
+                             "There is NO WARRANTY, to the extent permitted by law.\n";
+
+int usage(QTextStream& err, const QString& problem)
+{
+    err << "plimbora-maker: " << problem << "\n"
+        << "Try 'plimbora-maker --help' for more information.\n";
+    return kUsage;
+}
+
+int check(const QStringList& files, QTextStream& out, QTextStream& err)
+{
+    if (files.isEmpty())
+        return usage(err, QStringLiteral("check needs at least one FILE"));
+    int status = 0;
+    for (const QString& file : files) {
+        PuzzleFileError error;
+        if (readPuzzleFile(file, &error)) {
+            out << file << ": ok\n";
+        } else {
+            err << file << ": " << error.text() << "\n";
+            status = kBadFile;
+        }
+    }
+    return status;
+}
+
+int exportBuiltIn(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QString number;
+    QString target;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("-o") || argument == QLatin1String("--output")) {
+            if (i + 1 >= arguments.size())
+                return usage(err, QStringLiteral("%1 needs a FILE").arg(argument));
+            target = arguments[++i];
+        } else if (argument.startsWith(QLatin1String("--output="))) {
+            target = argument.mid(int(qstrlen("--output=")));
+        } else if (number.isEmpty()) {
+            number = argument;
+        } else {
+            return usage(err, QStringLiteral("unexpected argument '%1'").arg(argument));
+        }
+    }
+    bool isNumber = false;
+    const int n = number.toInt(&isNumber);
+    if (!isNumber || n < 1 || n > PuzzleCatalogue::count())
+        return usage(err, QStringLiteral("export needs a puzzle number from 1 to %1")
+                              .arg(PuzzleCatalogue::count()));
+    if (target.isEmpty())
+        return usage(err, QStringLiteral("export needs -o FILE"));
+    PuzzleFileError error;
+    if (!writePuzzleFile(PuzzleCatalogue::row(n - 1), target, &error)) {
+        err << target << ": " << error.text() << "\n";
+        return kBadFile;
+    }
+    out << target << ": built-in puzzle " << n << " (" << PuzzleCatalogue::row(n - 1).answerWord
+        << ")\n";
+    return 0;
+}
+
+} // namespace
+
+int runMakerCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--help")) {
+            out << kHelp;
+            return 0;
+        }
+        if (argument == QLatin1String("--version")) {
+            out << kVersion;
+            return 0;
+        }
+    }
+    if (arguments.isEmpty())
+        return usage(err, QStringLiteral("no command given"));
+    const QString& command = arguments.front();
+    QStringList rest = arguments.mid(1);
+    rest.removeAll(QStringLiteral("--"));
+    if (command == QLatin1String("check"))
+        return check(rest, out, err);
+    if (command == QLatin1String("export"))
+        return exportBuiltIn(rest, out, err);
+    return usage(err, QStringLiteral("unknown command '%1'").arg(command));
+}

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ziparchive.h"
+
+#include <zip.h>
+
+#include <memory>
+
+namespace {
+
+// 2000-01-01 00:00 UTC. Zip keeps times as local DOS times, which libzip
+// converts to in the machine's time zone: one puzzle gives the same bytes on
+// every machine of one time zone.
+constexpr time_t kFixedTime = 946684800;
+
+struct ErrorText {
+    zip_error_t error{};
+    ErrorText() { zip_error_init(&error); }
+    ~ErrorText() { zip_error_fini(&error); }
+    ErrorText(const ErrorText&) = delete;
+    ErrorText& operator=(const ErrorText&) = delete;
+    QString text() { return QString::fromUtf8(zip_error_strerror(&error)); }
+};
+
+struct FileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+} // namespace
+
+ZipReader::ZipReader(const QByteArray& bytes)
+{
+    ErrorText error;
+    zip_source_t* source =
+        zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error.error);
+    if (!source) {
+        opened = Status::Damaged;
+        why = error.text();
+        return;
+    }
+    archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error.error);
+    if (!archive) {
+        zip_source_free(source);
+        opened =
+            zip_error_code_zip(&error.error) == ZIP_ER_NOZIP ? Status::NotAZip : Status::Damaged;
+        why = error.text();
+        return;
+    }
+    opened = Status::Ok;
+}
+
+ZipReader::~ZipReader()
+{
+    if (archive)
+        zip_discard(archive);
+}
+
+int ZipReader::entryCount() const
+{
+    if (!archive)
+        return 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    return count < 0 ? 0 : int(std::min<zip_int64_t>(count, 1 << 30));
+}
+
+QString ZipReader::entryName(int index) const
+{
+    if (!archive)
+        return {};
+    const char* name = zip_get_name(archive, zip_uint64_t(index), ZIP_FL_ENC_RAW);
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+bool ZipReader::isStored(int index) const
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (!archive || zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+        return false;
+    return (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE;
+}
+
+ZipReader::Status ZipReader::read(const QString& name, qint64 limit, QByteArray* out)
+{
+    if (!archive)
+        return Status::Missing;
+    const zip_int64_t index = zip_name_locate(archive, name.toUtf8().constData(), ZIP_FL_ENC_RAW);
+    if (index < 0)
+        return Status::Missing;
+    return readIndex(int(index), limit, out);
+}
+
+ZipReader::Status ZipReader::readIndex(int index, qint64 limit, QByteArray* out)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (!archive || zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+        return Status::Missing;
+    // What the archive says first; then what the entry really unpacks to, as
+    // the archive may say less than it holds.
+    if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(limit))
+        return Status::TooBig;
+    const std::unique_ptr<zip_file_t, FileCloser> file(
+        zip_fopen_index(archive, zip_uint64_t(index), 0));
+    if (!file) {
+        why = QString::fromUtf8(zip_strerror(archive));
+        return Status::Damaged;
+    }
+    QByteArray data;
+    constexpr qint64 kChunk = 64 * 1024;
+    for (;;) {
+        const qint64 room = limit + 1 - data.size();
+        if (room <= 0)
+            return Status::TooBig;
+        const qint64 want = std::min(kChunk, room);
+        const qsizetype before = data.size();
+        data.resize(before + want);
+        const zip_int64_t got = zip_fread(file.get(), data.data() + before, zip_uint64_t(want));
+        if (got < 0) {
+            why = QString::fromUtf8(zip_file_strerror(file.get()));
+            return Status::Damaged;
+        }
+        data.resize(before + got);
+        if (got == 0)
+            break;
+    }
+    if (data.size() > limit)
+        return Status::TooBig;
+    *out = std::move(data);
+    return Status::Ok;
+}
+
+std::optional<QByteArray> writeZip(const std::vector<std::pair<QString, QByteArray>>& entries,
+                                   QString* why)
+{
+    ErrorText error;
+    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error.error);
+    if (!target) {
+        *why = error.text();
+        return std::nullopt;
+    }
+    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error.error);
+    if (!archive) {
+        zip_source_free(target);
+        *why = error.text();
+        return std::nullopt;
+    }
+    // Kept past zip_close(), which writes into it, to read the result back.
+    zip_source_keep(target);
+    bool first = true;
+    for (const auto& [name, data] : entries) {
+        zip_source_t* source =
+            zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+        const zip_int64_t index =
+            source ? zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8)
+                   : -1;
+        if (index < 0) {
+            if (source)
+                zip_source_free(source);
+            *why = QString::fromUtf8(zip_strerror(archive));
+            zip_discard(archive);
+            zip_source_free(target);
+            return std::nullopt;
+        }
+        zip_set_file_compression(archive, zip_uint64_t(index),
+                                 first ? ZIP_CM_STORE : ZIP_CM_DEFLATE, first ? 0 : 9);
+        zip_file_set_mtime(archive, zip_uint64_t(index), kFixedTime, 0);
+        first = false;
+    }
+    if (zip_close(archive) != 0) {
+        *why = QString::fromUtf8(zip_strerror(archive));
+        zip_discard(archive);
+        zip_source_free(target);
+        return std::nullopt;
+    }
+
+    QByteArray bytes;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_stat(target, &stat) == 0 && zip_source_open(target) == 0) {
+        bytes.resize(qsizetype(stat.size));
+        const zip_int64_t got = zip_source_read(target, bytes.data(), stat.size);
+        zip_source_close(target);
+        if (got != zip_int64_t(stat.size))
+            bytes.clear();
+    }
+    zip_source_free(target);
+    if (bytes.isEmpty()) {
+        *why = QStringLiteral("cannot read back the archive written");
+        return std::nullopt;
+    }
+    return bytes;
+}
