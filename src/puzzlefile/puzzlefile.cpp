@@ -25,6 +25,13 @@ using Code = PuzzleFileError::Code;
 
 const QString kMimetypeEntry = QStringLiteral("mimetype");
 const QString kManifestEntry = QStringLiteral("manifest.json");
+// How every puzzle file starts: a zip entry's header, then at byte 30 the name
+// and content of its stored first entry.
+bool startsLikeAPuzzle(const QByteArray& bytes)
+{
+    return bytes.startsWith("PK\x03\x04") &&
+           bytes.mid(30, 30) == QByteArray("mimetype") + PuzzleFile::kMimeType;
+}
 
 // The first fault found while reading; later checks are skipped once one is set.
 class Faults {
@@ -139,9 +146,12 @@ bool readTruth(const QJsonObject& object, const QString& key, const QString& fie
 bool readEntryName(const QJsonValue& value, const QString& field, QString* out, Faults& faults)
 {
     const QString name = value.toString();
+    const bool controls = std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
     const bool plain =
-        value.isString() && !name.isEmpty() && name.size() <= 64 && !name.contains(u'/') &&
-        !name.contains(u'\\') &&
+        value.isString() && !name.isEmpty() && name.size() <= 64 && !controls &&
+        !name.contains(u'/') && !name.contains(u'\\') &&
         (name.endsWith(QLatin1String(".svg")) || name.endsWith(QLatin1String(".png")));
     if (!plain)
         return faults.fail(Code::FieldInvalid, {field, QStringLiteral("entry")});
@@ -162,7 +172,7 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
     case ZipReader::Status::TooBig:
         return faults.fail(Code::EntryTooBig, {name, number(limit)});
     default:
-        return faults.fail(Code::Damaged, {zip.detail()});
+        return faults.fail(Code::Damaged);
     }
     if (isPng(data) != name.endsWith(QLatin1String(".png")))
         return faults.fail(Code::PictureInvalid, {name});
@@ -201,15 +211,19 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
     return true;
 }
 
-bool readArchive(ZipReader& zip, QJsonObject* manifest, Faults& faults)
+bool readArchive(const QByteArray& bytes, ZipReader& zip, QJsonObject* manifest, Faults& faults)
 {
     switch (zip.openStatus()) {
     case ZipReader::Status::Ok:
         break;
     case ZipReader::Status::NotAZip:
+        // A puzzle file's own first bytes, without the directory at its end: a
+        // file cut short (a download that stopped, a stick pulled out).
+        if (startsLikeAPuzzle(bytes))
+            return faults.fail(Code::Damaged);
         return faults.fail(Code::NotAPuzzle);
     default:
-        return faults.fail(Code::Damaged, {zip.detail()});
+        return faults.fail(Code::Damaged);
     }
     const int entries = zip.entryCount();
     if (entries > PuzzleLimits::kEntries)
@@ -231,7 +245,7 @@ bool readArchive(ZipReader& zip, QJsonObject* manifest, Faults& faults)
         return faults.fail(Code::EntryTooBig,
                            {kManifestEntry, number(PuzzleLimits::kManifestBytes)});
     default:
-        return faults.fail(Code::Damaged, {zip.detail()});
+        return faults.fail(Code::Damaged);
     }
     QJsonParseError parse{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
@@ -490,7 +504,8 @@ std::optional<PuzzleDefinition> parsePuzzle(const QByteArray& bytes, PuzzleFileE
     ZipReader zip(bytes);
     QJsonObject manifest;
     PuzzleDefinition puzzle{};
-    if (!readArchive(zip, &manifest, faults) || !readManifest(manifest, zip, &puzzle, faults))
+    if (!readArchive(bytes, zip, &manifest, faults) ||
+        !readManifest(manifest, zip, &puzzle, faults))
         return std::nullopt;
     if (error)
         *error = {};

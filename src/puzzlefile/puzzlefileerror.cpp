@@ -25,7 +25,7 @@ constexpr std::array kLines{
     Line{Code::FileTooBig, "is too big (%1 bytes); a puzzle file may hold at most %2 bytes",
          "è troppo grande (%1 byte); un gioco può essere al massimo di %2 byte"},
     Line{Code::NotAPuzzle, "is not a Plimbora puzzle file", "non è un gioco di Plimbora"},
-    Line{Code::Damaged, "is damaged or cut short (%1)", "è rovinato o incompleto (%1)"},
+    Line{Code::Damaged, "is damaged or cut short", "è rovinato o incompleto"},
     Line{Code::NewerVersion,
          "was made for a newer Plimbora (format %1; this one reads format %2 at most)",
          "è fatto per un Plimbora più nuovo (formato %1; questo legge al massimo il formato %2)"},

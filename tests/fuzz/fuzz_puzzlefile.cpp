@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// libFuzzer's entry point for the puzzle file reader: any bytes, as a stranger's
+// file. A file that is taken must also write out and read back, so that the
+// reader never takes what it could not give again.
+//
+// Mutations of a whole archive mostly break its checksums, and libzip (not built
+// for fuzzing) tells the fuzzer nothing of how far it got. So an input that is no
+// zip goes inside one: one that starts with "{" as the manifest beside a good
+// picture, any other as the picture beside a good manifest. The seed corpus has
+// whole files, manifests and pictures.
+
+#include "puzzlefile/puzzlefile.h"
+#include "puzzlefile/ziparchive.h"
+
+#include <QCoreApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt's own warnings about broken pictures would only slow the run down.
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
+const char* const kManifest = R"({"version": 1, "numbering": "crescendo", "answers": ["casa"],
+    "dots": [[1200, 3720], [2640, 1920], [5880, 1920]], "title": [1680, 240],
+    "sidePanel": [8280, 1080], "peekButton": [9480, 120],
+    "picture": {"file": "reveal.%1", "size": [10, 10], "rect": [720, 2040, 150, 150]}})";
+
+const char* const kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)";
+
+// The input as a whole file, or wrapped as the part of one it looks like.
+QByteArray asFile(const QByteArray& input)
+{
+    if (input.startsWith("PK"))
+        return input;
+    using Entries = std::vector<std::pair<QString, QByteArray>>;
+    Entries entries{{QStringLiteral("mimetype"), QByteArray(PuzzleFile::kMimeType)}};
+    if (input.startsWith('{')) {
+        entries.emplace_back(QStringLiteral("manifest.json"), input);
+        entries.emplace_back(QStringLiteral("reveal.svg"), kSvg);
+    } else {
+        const bool png = input.startsWith("\x89PNG");
+        const QString type = png ? QStringLiteral("png") : QStringLiteral("svg");
+        entries.emplace_back(QStringLiteral("manifest.json"),
+                             QString::fromLatin1(kManifest).arg(type).toUtf8());
+        entries.emplace_back(QStringLiteral("reveal.") + type, input);
+    }
+    QString why;
+    return writeZip(entries, &why).value_or(input);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qInstallMessageHandler(quiet);
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes =
+        asFile(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    PuzzleFileError error;
+    const std::optional<PuzzleDefinition> puzzle = parsePuzzle(bytes, &error);
+    if (!puzzle) {
+        // Every refusal has its line in both languages.
+        if (error.code == PuzzleFileError::Code::None || error.text().isEmpty() ||
+            error.italianText().isEmpty())
+            std::abort();
+        return 0;
+    }
+    PuzzleFileError again;
+    const std::optional<QByteArray> written = serialisePuzzle(*puzzle, &again);
+    if (!written) {
+        std::fprintf(stderr, "taken, but not written back: %s\n", qPrintable(again.text()));
+        std::abort();
+    }
+    const std::optional<PuzzleDefinition> reread = parsePuzzle(*written);
+    if (!reread || reread->dots != puzzle->dots || reread->answerWord != puzzle->answerWord ||
+        reread->otherAnswers != puzzle->otherAnswers ||
+        reread->revealPictureData != puzzle->revealPictureData ||
+        reread->windowIconData != puzzle->windowIconData || reread->variant != puzzle->variant)
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "catalogue/puzzlecatalogue.h"
+#include "puzzlefile/puzzlefile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// Runs plimbora-maker as a teacher would, with no display at all.
+Run maker(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(PLIMBORA_MAKER, arguments);
+    if (!process.waitForFinished(30000))
+        qFatal("plimbora-maker did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+// plimbora-maker's commands as a teacher meets them: the exit status, one line
+// per bad file, the built-in puzzles written out.
+class TestMaker : public QObject {
+    Q_OBJECT
+private slots:
+    void checkNamesEachBadFileOnItsOwnLine();
+    void exportWritesTheBuiltInPuzzle_data();
+    void exportWritesTheBuiltInPuzzle();
+    void wrongCommandLineIsRefused_data();
+    void wrongCommandLineIsRefused();
+    void helpAndVersionNeedNoDisplay();
+};
+
+// Catches a check that stops at the first bad file, passes a bad one, names the
+// wrong file, or exits 0 with a bad file among good ones.
+void TestMaker::checkNamesEachBadFileOnItsOwnLine()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("la mia casa.plimbora");
+    const QString notZip = dir.filePath("disegno.plimbora");
+    const QString missing = dir.filePath("perso.plimbora");
+    const QString cut = dir.filePath("tagliato.plimbora");
+    QVERIFY(writePuzzleFile(PuzzleCatalogue::row(0), good));
+    write(notZip, "<svg/>");
+    QByteArray bytes;
+    {
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    write(cut, bytes.left(bytes.size() - 10));
+
+    const Run all = maker({"check", good, notZip, missing, cut});
+    QCOMPARE(all.status, 1);
+    QCOMPARE(all.out, good + ": ok\n");
+    QCOMPARE(all.err, notZip + ": is not a Plimbora puzzle file\n" + missing +
+                          ": cannot be read: no such file\n" + cut + ": is damaged or cut short\n");
+
+    const Run alone = maker({"check", good});
+    QCOMPARE(alone.status, 0);
+    QCOMPARE(alone.err, QString());
+}
+
+// Catches an export of the wrong puzzle, or one that the game would not read.
+void TestMaker::exportWritesTheBuiltInPuzzle_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("1, with its icon") << 1;
+    QTest::newRow("4, with its lines") << 4;
+    QTest::newRow("11") << 11;
+}
+
+void TestMaker::exportWritesTheBuiltInPuzzle()
+{
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("però.plimbora");
+    const Run run = maker({"export", QString::number(number), "-o", path});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), serialisePuzzle(PuzzleCatalogue::row(number - 1)).value());
+    QCOMPARE(maker({"check", path}).status, 0);
+}
+
+// Catches a wrong command line taken for a command, or answered with status 0
+// or 1 (which scripts read as "the files are good" or "a file is bad").
+void TestMaker::wrongCommandLineIsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("nothing") << QStringList{} << "no command given";
+    QTest::newRow("unknown command") << QStringList{"make"} << "unknown command 'make'";
+    QTest::newRow("check without files") << QStringList{"check"} << "check needs at least one FILE";
+    QTest::newRow("export 0") << QStringList{"export", "0", "-o", "x.plimbora"}
+                              << "export needs a puzzle number from 1 to 11";
+    QTest::newRow("export 12") << QStringList{"export", "12", "-o", "x.plimbora"}
+                               << "export needs a puzzle number from 1 to 11";
+    QTest::newRow("export in words") << QStringList{"export", "uno", "-o", "x.plimbora"}
+                                     << "export needs a puzzle number from 1 to 11";
+    QTest::newRow("export without -o") << QStringList{"export", "3"} << "export needs -o FILE";
+    QTest::newRow("-o without a file") << QStringList{"export", "3", "-o"} << "-o needs a FILE";
+    QTest::newRow("two numbers") << QStringList{"export", "3", "4", "-o", "x.plimbora"}
+                                 << "unexpected argument '4'";
+}
+
+void TestMaker::wrongCommandLineIsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+    const Run run = maker(arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err, "plimbora-maker: " + problem +
+                          "\nTry 'plimbora-maker --help' for more information.\n");
+}
+
+// Catches --help or --version that needs a display or returns a failure.
+void TestMaker::helpAndVersionNeedNoDisplay()
+{
+    const Run help = maker({"--help"});
+    QCOMPARE(help.status, 0);
+    QVERIFY(help.out.startsWith("Usage: plimbora-maker COMMAND"));
+    QVERIFY(help.out.contains("export N -o FILE"));
+    const Run version = maker({"check", "--version"});
+    QCOMPARE(version.status, 0);
+    QVERIFY(version.out.startsWith("plimbora-maker " PLIMBORA_VERSION "\n"));
+    QCOMPARE(version.err, QString());
+}
+
+QTEST_GUILESS_MAIN(TestMaker)
+#include "tst_maker.moc"
