@@ -28,7 +28,7 @@ struct SettingsSources {
 inline constexpr char kSettingsFileName[] = "plimbora/plimbora.conf";
 
 // Larger than this, a file is no settings file: it is not read at all.
-inline constexpr qint64 kMaxSettingsFileSize = 64 * 1024;
+inline constexpr qint64 kMaxSettingsFileSize = qint64(64) * 1024;
 
 // Reads every source. Never fails: each entry that cannot be read is one problem,
 // and the value beneath it (a weaker source's, or the default) stays. Missing
