@@ -237,8 +237,8 @@ void TestSettings::readsTheSourcesInOrder()
     QFETCH(QStringList, expected);
     QFETCH(QStringList, problems);
 
-    if (geteuid() == 0 && (weakSystem == "<unreadable>" || strongSystem == "<unreadable>" ||
-                           user == "<unreadable>"))
+    if (geteuid() == 0 &&
+        (weakSystem == "<unreadable>" || strongSystem == "<unreadable>" || user == "<unreadable>"))
         QSKIP("root reads every file");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
