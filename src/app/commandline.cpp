@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 
+#include "app/classroom.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
 
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: plimbora [OPTION] [FILE]\n"
+    "Usage: plimbora [OPTION]... [FILE]\n"
     "A join-the-dots game for children, in Italian: click the numbered dots in\n"
     "order, then type the name of the object that appears.\n"
     "\n"
@@ -26,10 +27,32 @@ constexpr std::string_view kHelp =
     "$XDG_DATA_DIRS (/usr/local/share:/usr/share). FILE is a puzzle file to play\n"
     "first; the next-puzzle button then draws among all of them.\n"
     "\n"
-    "      --list     list the puzzles the game can draw, and the files it left\n"
-    "                 out with the reason, then exit\n"
-    "      --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "      --list            list the puzzles the game can draw, and the files it\n"
+    "                        left out with the reason, then exit\n"
+    "      --help            show this help and exit\n"
+    "      --version         show the version and exit\n"
+    "      --check-settings  show every problem in the settings and the settings\n"
+    "                        in effect, and exit: status 0 when all is well, else 1\n"
+    "\n"
+    "Settings for a classroom (all off by default):\n"
+    "      --fullscreen      cover the whole screen, the desktop's panels too\n"
+    "      --noquit          the close box and Alt+F4 do nothing;\n"
+    "                        Shift+Ctrl+Escape ends the game\n"
+    "      --nosound         play no sound at all\n"
+    "      --puzzles WHICH   the puzzles to draw from: builtin, files, all (default)\n"
+    "                        or a folder of puzzle files\n"
+    "      --start N|FILE    the first puzzle: built-in 1 to 11 (default 1) or a\n"
+    "                        puzzle file; FILE, when given, comes first\n"
+    "\n"
+    "The same settings can stand in an INI file, one key=value a line:\n"
+    "  fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE\n"
+    "read from, weakest first:\n"
+    "  plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):\n"
+    "    /etc/xdg/plimbora/plimbora.conf, for every user of the computer;\n"
+    "  $XDG_CONFIG_HOME/plimbora/plimbora.conf (default ~/.config):\n"
+    "    ~/.config/plimbora/plimbora.conf, for one user;\n"
+    "then the options above. A setting that cannot be read is reported on\n"
+    "standard error and left out; the game starts all the same.\n"
     "\n"
     "Any other option is ignored.\n"
     "Report bugs at <https://github.com/plimbora/plimbora/issues>.\n";
@@ -41,11 +64,12 @@ constexpr std::string_view kVersionNotice =
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // Qt's own options that take the next argument as their value (with one dash,
-// or two: Qt reads both).
-constexpr std::array<std::string_view, 14> kQtOptionsWithValue = {
+// or two: Qt reads both), and the classroom settings' own.
+constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
     "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
     "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
-    "-display",     "-geometry",           "-title",         "-name"};
+    "-display",     "-geometry",           "-title",         "-name",   "-start",
+    "-puzzles"};
 
 bool takesValue(std::string_view option)
 {
@@ -70,6 +94,11 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const a
             break;
         if (argument == "--help")
             return CommandLineAnswer{std::string(kHelp)};
+        if (argument == "--check-settings") {
+            const SettingsReading reading = readClassroomSettings(argc, argv, true);
+            return CommandLineAnswer{settingsCheckText(reading),
+                                     reading.problems.isEmpty() ? 0 : 1};
+        }
         if (argument == "--version")
             return CommandLineAnswer{"plimbora " PLIMBORA_VERSION "\n" +
                                      std::string(kVersionNotice)};

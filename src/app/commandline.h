@@ -13,17 +13,17 @@ struct CommandLineAnswer {
     int exitStatus = 0;
 };
 
-// The two standard options, --help and --version, and --list; the first of them
-// on the command line wins. Other options are ignored; after a "--" there are
-// no more options. Needs no display and no QCoreApplication, so it runs before
-// either. --list reads the puzzle folders and every file in them, and the
-// command line's puzzle file too.
+// The options answered without starting the game: --help, --version, --list
+// and --check-settings; the first of them on the command line wins. Other
+// options are ignored; after a "--" there are no more options. Needs no display
+// and no QCoreApplication, so it runs before either. --list reads the puzzle
+// folders and every file in them, and the command line's puzzle file too.
 std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const argv[]);
 
 // The puzzle file named on the command line, as the system spells its name: the
 // first argument that is neither an option nor the value of one of Qt's own
-// options (-platform NAME, -style NAME, ...), or the first after a "--". Empty
-// when there is none.
+// options (-platform NAME, -style NAME, ...) or of --start and --puzzles, or the
+// first after a "--". Empty when there is none.
 std::string puzzleFileArgument(int argc, const char* const argv[]);
 
 // Every puzzle the next-puzzle button can draw, where it comes from and its

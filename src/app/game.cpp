@@ -60,14 +60,16 @@ void showPuzzleFault(const QString& file, const PuzzleFileError& fault)
 
 void startGame(const FirstPuzzle& first)
 {
-    PuzzleScreen* screen =
-        first.puzzle ? Screens::open(*first.puzzle, first.key) : Screens::open(0);
+    PuzzleScreen* screen = first.puzzle ? Screens::open(*first.puzzle, first.key)
+                                        : Screens::open(first.catalogueIndex);
     // The cues are first needed on the first click, and the other puzzles on the
     // first move; connecting to the sound server, reading the files and listing
     // the puzzle folders would compete with the first frame for the processor.
-    new AfterFirstPaint(screen, [library = first.library] {
+    new AfterFirstPaint(screen, [library = first.library, fill = first.fillLibrary] {
         Modulo1::prepareSounds();
-        if (library)
+        if (library && fill)
+            fill(*library);
+        else if (library)
             library->addFolders(PuzzleLibrary::standardFolders());
     });
 }

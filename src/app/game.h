@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class PuzzleLibrary;
@@ -20,6 +21,10 @@ struct FirstPuzzle {
     // The library to fill with the puzzle folders' files once the first window is
     // up; none: the game draws among the eleven alone.
     PuzzleLibrary* library = nullptr;
+    // The built-in puzzle opened first when there is no puzzle above.
+    int catalogueIndex = 0;
+    // What fills library once the first window is up; none: the puzzle folders' files.
+    std::function<void(PuzzleLibrary&)> fillLibrary;
 };
 
 // Wires the answer panel, the peek and the next-puzzle button into every
@@ -38,7 +43,7 @@ FirstPuzzle findPuzzles(PuzzleLibrary& library, const QString& file);
 // Tells the player, in a message box in Italian, why file cannot be played.
 void showPuzzleFault(const QString& file, const PuzzleFileError& fault);
 
-// Opens the first puzzle: first, or the first built-in one. Warm-up that the first frame does not
+// Opens the first puzzle: first, or its built-in one. Warm-up that the first frame does not
 // need (getting the sound cues ready) is queued behind that window's first paint, so the window
 // does not wait for it.
 void startGame(const FirstPuzzle& first = {});

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/classroom.h"
 #include "app/commandline.h"
 #include "app/displaychoice.h"
 #include "app/game.h"
 #include "library/puzzlelibrary.h"
+#include "settings/settingsreader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,12 +25,19 @@ int main(int argc, char* argv[])
     mallopt(M_ARENA_MAX, 1);
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;
+    // Read once, before anything else: what cannot be read is said on standard
+    // error, and the game starts all the same.
+    const SettingsReading settings = readClassroomSettings(argc, argv);
+    logSettingsProblems(settings.problems);
     // The puzzle folders are listed now, and the command line's file read, so
     // that a file that cannot be played is reported with or without a display.
+    // Without one, the settings may name the first puzzle's file; it has been
+    // tried already, and one that cannot be played has been left out.
     const QString file =
         QFile::decodeName(QByteArray::fromStdString(puzzleFileArgument(argc, argv)));
     PuzzleLibrary library;
-    const FirstPuzzle first = findPuzzles(library, file);
+    FirstPuzzle first = findPuzzles(library, file.isEmpty() ? settings.settings.startFile : file);
+    choosePuzzles(first, settings.settings);
     const bool fault = !file.isEmpty() && !first.puzzle;
     if (fault) {
         std::fprintf(stderr, "plimbora: %s: %s\n",
@@ -46,6 +55,7 @@ int main(int argc, char* argv[])
         showPuzzleFault(file, first.fault);
         return EXIT_FAILURE;
     }
+    applyClassroomSettings(settings.settings, &app);
     installGame();
     startGame(first);
     return app.exec();

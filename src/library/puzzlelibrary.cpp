@@ -138,6 +138,15 @@ void PuzzleLibrary::remove(int position, const QString& reason)
     entries.erase(entries.begin() + position);
 }
 
+bool PuzzleLibrary::dropBuiltIns()
+{
+    if (std::all_of(entries.begin(), entries.end(),
+                    [](const LibraryEntry& e) { return e.isBuiltIn(); }))
+        return false;
+    std::erase_if(entries, [](const LibraryEntry& e) { return e.isBuiltIn(); });
+    return true;
+}
+
 PuzzleLibrary& PuzzleLibrary::shared()
 {
     static PuzzleLibrary eleven;

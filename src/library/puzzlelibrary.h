@@ -85,6 +85,10 @@ public:
     std::optional<PuzzleDefinition> load(int position, PuzzleFileError* error = nullptr);
     // Takes the file at position out of the library, with the reason.
     void remove(int position, const QString& reason);
+    // Takes the eleven built-in puzzles out of the draw where there is a file to
+    // draw instead (a classroom that plays its own puzzles alone); returns
+    // whether there was one.
+    bool dropBuiltIns();
 
     // Files that were found but are not among the puzzles, each with its reason.
     const std::vector<RejectedFile>& rejected() const { return notTaken; }

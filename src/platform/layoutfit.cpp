@@ -131,6 +131,9 @@ QSize LayoutFit::measureRoom() const
     const QScreen* screen = window->screen();
     if (!screen)
         return {};
+    // A window to be shown full screen will have the whole screen.
+    if (window->windowState() & Qt::WindowFullScreen)
+        return screen->geometry().size();
     // The frame is known once the window is shown; before that the whole free area.
     const QSize frame = window->frameGeometry().size() - window->size();
     return screen->availableGeometry().size() - frame;

@@ -9,7 +9,8 @@
 
 namespace {
 Screens::Attachment attachment;
-}
+bool fullScreenWindows = false;
+} // namespace
 
 namespace Screens {
 
@@ -18,15 +19,28 @@ void setAttachment(Attachment attach)
     attachment = std::move(attach);
 }
 
+void setFullScreen(bool fullScreen)
+{
+    fullScreenWindows = fullScreen;
+}
+
 namespace {
 
 PuzzleScreen* show(PuzzleScreen* screen)
 {
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    // Known before the set-up, so that the layout is fitted to the whole screen
+    // from the first frame, and the window is mapped full screen from the start:
+    // nothing shows maximised on the way.
+    if (fullScreenWindows)
+        screen->setWindowState(Qt::WindowFullScreen);
     if (attachment)
         attachment(*screen);
     screen->SetUpBoard();
-    screen->showMaximized();
+    if (fullScreenWindows)
+        screen->showFullScreen();
+    else
+        screen->showMaximized();
     screen->focusFirstControl();
     return screen;
 }

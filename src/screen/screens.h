@@ -19,8 +19,12 @@ namespace Screens {
 using Attachment = std::function<void(PuzzleScreen&)>;
 void setAttachment(Attachment attach);
 
+// Full screen instead of maximised for every screen opened from now on: the
+// window system's own full-screen state, over the desktop's panels. Off by default.
+void setFullScreen(bool fullScreen);
+
 // Creates the window of catalogue row index, sets its board up and shows it
-// maximised with the focus on its first control. Returns at once.
+// maximised (or full screen) with the focus on its first control. Returns at once.
 PuzzleScreen* open(int catalogueIndex);
 // The same for any puzzle, a built-in one or one read from a file; index is what
 // the screen's catalogueIndex() gives back.

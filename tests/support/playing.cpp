@@ -3,6 +3,7 @@
 
 #include "playing.h"
 
+#include "app/classroom.h"
 #include "app/game.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "platform/twipslabel.h"
@@ -16,6 +17,18 @@
 PuzzleScreen* openGameScreen(int catalogueIndex)
 {
     installGame();
+    // PLIMBORA_TEST_CLASSROOM=1 runs a test on a classroom's game, full screen
+    // and not to be quit, as a lab sets it up: play must be the same there.
+    static const bool classroom = [] {
+        if (!qEnvironmentVariableIsSet("PLIMBORA_TEST_CLASSROOM"))
+            return false;
+        ClassroomSettings settings;
+        settings.fullscreen = true;
+        settings.noquit = true;
+        applyClassroomSettings(settings, QCoreApplication::instance());
+        return true;
+    }();
+    Q_UNUSED(classroom);
     PuzzleScreen* screen = Screens::open(catalogueIndex);
     if (!QTest::qWaitForWindowExposed(screen))
         qWarning("screen %d was not exposed", catalogueIndex);

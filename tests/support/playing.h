@@ -9,7 +9,8 @@ class PuzzleScreen;
 class QWidget;
 
 // Opens the screen of a catalogue row with the whole game wired in, as the
-// program does, and waits until it is on the (offscreen) display.
+// program does, and waits until it is on the (offscreen) display. With
+// PLIMBORA_TEST_CLASSROOM set, the game is full screen and not to be quit.
 PuzzleScreen* openGameScreen(int catalogueIndex);
 // Closes every open screen and lets them go.
 void closeAllScreens();

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/classroom.h"
+
+#include "app/game.h"
+#include "app/noquit.h"
+#include "catalogue/puzzlecatalogue.h"
+#include "library/puzzlelibrary.h"
+#include "puzzlefile/puzzlefile.h"
+#include "screen/screens.h"
+#include "settings/settingsreader.h"
+#include "sound/modulo1.h"
+#include "sound/silentsoundservice.h"
+
+#include <QDir>
+
+#include <array>
+
+namespace {
+
+// The puzzle files that puzzles=files or a folder would draw from; names only.
+int countPuzzleFiles(const ClassroomSettings& settings)
+{
+    PuzzleLibrary library;
+    library.addFolders(settings.puzzles == PuzzleChoice::Folder ? QStringList{settings.puzzleFolder}
+                                                                : PuzzleLibrary::standardFolders());
+    return library.count() - PuzzleCatalogue::count();
+}
+
+// What the settings name that this game cannot give: each one is a problem, and
+// the default stands in its place.
+void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
+{
+    ClassroomSettings& settings = reading.settings;
+    if (thorough &&
+        (settings.puzzles == PuzzleChoice::Files || settings.puzzles == PuzzleChoice::Folder) &&
+        countPuzzleFiles(settings) == 0) {
+        reading.problems.append(
+            {settings.puzzlesOrigin,
+             QStringLiteral("puzzles=%1: no puzzle file (*%2) there; the built-in puzzles are "
+                            "drawn")
+                 .arg(settings.valueText(SettingsKey::kPuzzles),
+                      QLatin1String(PuzzleLibrary::kSuffix))});
+    }
+    if (!settings.startFile.isEmpty()) {
+        PuzzleFileError fault;
+        if (readPuzzleFile(settings.startFile, &fault))
+            return;
+        reading.problems.append(
+            {settings.startOrigin,
+             QStringLiteral("start=%1: %2; ignored")
+                 .arg(QDir::toNativeSeparators(settings.startFile), fault.text())});
+    } else if (settings.startNumber > PuzzleCatalogue::count()) {
+        reading.problems.append({settings.startOrigin,
+                                 QStringLiteral("start=%1: there are %2 built-in puzzles; ignored")
+                                     .arg(settings.startNumber)
+                                     .arg(PuzzleCatalogue::count())});
+    } else {
+        return;
+    }
+    settings.startFile.clear();
+    settings.startNumber = 1;
+    settings.startOrigin = SettingsOrigin::none();
+}
+
+// Leaves the files alone in the draw, where there are any.
+void keepFilesOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
+{
+    if (!library.dropBuiltIns())
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("%1: puzzles=%2: no puzzle file there; the built-in puzzles are "
+                              "drawn")
+                   .arg(settings.puzzlesOrigin.text(), settings.valueText(SettingsKey::kPuzzles));
+}
+
+} // namespace
+
+SettingsReading readClassroomSettings(int argc, const char* const argv[], bool thorough)
+{
+    SettingsReading reading = readSettings(SettingsSources::standard(argumentList(argc, argv)));
+    checkAgainstPuzzles(reading, thorough);
+    return reading;
+}
+
+std::string settingsCheckText(const SettingsReading& reading)
+{
+    QString text;
+    for (const SettingsProblem& problem : reading.problems)
+        text += problem.text() + QLatin1Char('\n');
+    if (reading.problems.isEmpty())
+        text += QStringLiteral("No problems.\n");
+    else
+        text += QStringLiteral("%1 problem%2; the game starts all the same, without %3.\n")
+                    .arg(reading.problems.size())
+                    .arg(reading.problems.size() == 1 ? "" : "s")
+                    .arg(reading.problems.size() == 1 ? "it" : "them");
+    text += QStringLiteral("\nSettings files read (weakest first):\n");
+    if (reading.filesFound.isEmpty())
+        text += QStringLiteral("  none\n");
+    for (const QString& file : reading.filesFound)
+        text += QStringLiteral("  %1\n").arg(file);
+    text += QStringLiteral("\nSettings in effect:\n");
+    const ClassroomSettings& settings = reading.settings;
+    const std::array<std::pair<const char*, const SettingsOrigin*>, 5> keys = {{
+        {SettingsKey::kFullscreen, &settings.fullscreenOrigin},
+        {SettingsKey::kNoquit, &settings.noquitOrigin},
+        {SettingsKey::kSound, &settings.soundOrigin},
+        {SettingsKey::kPuzzles, &settings.puzzlesOrigin},
+        {SettingsKey::kStart, &settings.startOrigin},
+    }};
+    for (const auto& [key, origin] : keys) {
+        const QString entry =
+            QStringLiteral("%1=%2").arg(QLatin1String(key), settings.valueText(key));
+        text += QStringLiteral("  %1  (%2)\n").arg(entry, -24).arg(origin->text());
+    }
+    return text.toStdString();
+}
+
+void applyClassroomSettings(const ClassroomSettings& settings, QObject* owner)
+{
+    if (!settings.sound) {
+        static SilentSoundService silence;
+        Modulo1::setSoundService(&silence);
+    }
+    Screens::setFullScreen(settings.fullscreen);
+    if (settings.noquit)
+        new NoQuit(owner);
+}
+
+void choosePuzzles(FirstPuzzle& first, const ClassroomSettings& settings)
+{
+    if (settings.startFile.isEmpty() && settings.startNumber >= 1 &&
+        settings.startNumber <= PuzzleCatalogue::count())
+        first.catalogueIndex = settings.startNumber - 1;
+    switch (settings.puzzles) {
+    case PuzzleChoice::All:
+        break;
+    case PuzzleChoice::Builtin:
+        first.library = nullptr; // no folder is listed
+        break;
+    case PuzzleChoice::Files:
+        first.fillLibrary = [settings](PuzzleLibrary& library) {
+            library.addFolders(PuzzleLibrary::standardFolders());
+            keepFilesOnly(library, settings);
+        };
+        break;
+    case PuzzleChoice::Folder:
+        first.fillLibrary = [settings](PuzzleLibrary& library) {
+            library.addFolders({settings.puzzleFolder});
+            keepFilesOnly(library, settings);
+        };
+        break;
+    }
+}

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "settings/classroomsettings.h"
+
+#include <string>
+
+class QObject;
+
+// The classroom settings as the game takes them: read from the files and the
+// command line, then checked against the puzzles the game has.
+
+struct FirstPuzzle;
+
+// Reads every source and checks what the settings name against the puzzles:
+// a start file is read, and a thorough check (--check-settings) also lists the
+// puzzle folders. What cannot be taken is one more problem, and the default
+// stands in its place.
+SettingsReading readClassroomSettings(int argc, const char* const argv[], bool thorough = false);
+
+// The answer to --check-settings: every problem, the files read and the value
+// of each key with where it comes from.
+std::string settingsCheckText(const SettingsReading& reading);
+
+// Makes the game as the settings say, before its first window: full screen,
+// no quitting, no sound. What watches the windows lives as long as owner.
+void applyClassroomSettings(const ClassroomSettings& settings, QObject* owner);
+
+// The built-in puzzle to open first (start=N), and the puzzles the next-puzzle
+// button draws from, once the first window is up: the eleven alone
+// (puzzles=builtin), or the files alone where there are any (puzzles=files, or
+// a folder).
+void choosePuzzles(FirstPuzzle& first, const ClassroomSettings& settings);

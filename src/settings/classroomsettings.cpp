@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "classroomsettings.h"
+
+#include <cstring>
+
+Q_LOGGING_CATEGORY(lcSettings, "plimbora.settings", QtWarningMsg)
+
+QString SettingsOrigin::text() const
+{
+    if (isDefault())
+        return QStringLiteral("default");
+    if (isCommandLine())
+        return QStringLiteral("command line");
+    if (line <= 0)
+        return file;
+    return QStringLiteral("%1:%2").arg(file).arg(line);
+}
+
+QString SettingsProblem::text() const
+{
+    return QStringLiteral("%1: %2").arg(origin.text(), why);
+}
+
+QString ClassroomSettings::valueText(const char* key) const
+{
+    const auto flag = [](bool value) {
+        return value ? QStringLiteral("true") : QStringLiteral("false");
+    };
+    if (std::strcmp(key, SettingsKey::kFullscreen) == 0)
+        return flag(fullscreen);
+    if (std::strcmp(key, SettingsKey::kNoquit) == 0)
+        return flag(noquit);
+    if (std::strcmp(key, SettingsKey::kSound) == 0)
+        return flag(sound);
+    if (std::strcmp(key, SettingsKey::kPuzzles) == 0) {
+        switch (puzzles) {
+        case PuzzleChoice::All:
+            return QStringLiteral("all");
+        case PuzzleChoice::Builtin:
+            return QStringLiteral("builtin");
+        case PuzzleChoice::Files:
+            return QStringLiteral("files");
+        case PuzzleChoice::Folder:
+            return puzzleFolder;
+        }
+    }
+    if (std::strcmp(key, SettingsKey::kStart) == 0)
+        return startFile.isEmpty() ? QString::number(startNumber) : startFile;
+    return {};
+}

@@ -1,0 +1,373 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "settingsreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+namespace {
+
+constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
+                              SettingsKey::kPuzzles, SettingsKey::kStart};
+
+// A file with more broken lines than this is reported by its first ones and a count.
+constexpr int kMostLineProblems = 10;
+
+bool isKnownKey(const QString& key)
+{
+    return std::any_of(kKeys.begin(), kKeys.end(),
+                       [&](const char* known) { return key == QLatin1String(known); });
+}
+
+// A path from a settings value: "~/" is the home folder, and a relative path
+// is taken from the folder of the file that names it (the current folder for
+// the command line).
+QString resolvePath(const QString& value, const QString& baseDir)
+{
+    QString path = value;
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    return QDir::cleanPath(QDir(baseDir).absoluteFilePath(path));
+}
+
+bool readFlag(const QString& text, bool& flag)
+{
+    const QString word = text.toLower();
+    for (const char* yes : {"true", "yes", "on", "1"}) {
+        if (word == QLatin1String(yes)) {
+            flag = true;
+            return true;
+        }
+    }
+    for (const char* no : {"false", "no", "off", "0"}) {
+        if (word == QLatin1String(no)) {
+            flag = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Takes one value into settings; returns why it cannot be taken, or an empty string.
+QString takeValue(ClassroomSettings& settings, const QString& key, const QString& value,
+                  const SettingsOrigin& origin, const QString& baseDir)
+{
+    const auto quoted = [&] { return QStringLiteral("%1=%2").arg(key, value); };
+    const auto flag = [&](bool& field, SettingsOrigin& from) -> QString {
+        bool parsed = false;
+        if (!readFlag(value, parsed))
+            return QStringLiteral("%1: not true or false; ignored").arg(quoted());
+        field = parsed;
+        from = origin;
+        return {};
+    };
+    if (key == QLatin1String(SettingsKey::kFullscreen))
+        return flag(settings.fullscreen, settings.fullscreenOrigin);
+    if (key == QLatin1String(SettingsKey::kNoquit))
+        return flag(settings.noquit, settings.noquitOrigin);
+    if (key == QLatin1String(SettingsKey::kSound))
+        return flag(settings.sound, settings.soundOrigin);
+
+    if (value.isEmpty())
+        return QStringLiteral("%1 has no value; ignored").arg(key);
+    if (key == QLatin1String(SettingsKey::kPuzzles)) {
+        static const QHash<QString, PuzzleChoice> kChoices = {
+            {QStringLiteral("all"), PuzzleChoice::All},
+            {QStringLiteral("builtin"), PuzzleChoice::Builtin},
+            {QStringLiteral("files"), PuzzleChoice::Files},
+        };
+        if (const auto choice = kChoices.constFind(value); choice != kChoices.constEnd()) {
+            settings.puzzles = *choice;
+            settings.puzzleFolder.clear();
+        } else {
+            const QString folder = resolvePath(value, baseDir);
+            if (!QFileInfo(folder).isDir())
+                return QStringLiteral("%1: not builtin, files or all, and no folder %2; ignored")
+                    .arg(quoted(), folder);
+            settings.puzzles = PuzzleChoice::Folder;
+            settings.puzzleFolder = folder;
+        }
+        settings.puzzlesOrigin = origin;
+        return {};
+    }
+    if (key == QLatin1String(SettingsKey::kStart)) {
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        if (isNumber) {
+            if (number < 1)
+                return QStringLiteral("%1: puzzles are numbered from 1; ignored").arg(quoted());
+            settings.startNumber = number;
+            settings.startFile.clear();
+        } else {
+            const QString file = resolvePath(value, baseDir);
+            if (!QFileInfo(file).isFile())
+                return QStringLiteral("%1: not a puzzle number, and no file %2; ignored")
+                    .arg(quoted(), file);
+            settings.startNumber = 0;
+            settings.startFile = file;
+        }
+        settings.startOrigin = origin;
+        return {};
+    }
+    return QStringLiteral("unknown key \"%1\"; ignored").arg(key);
+}
+
+// What a line-by-line look at a settings file finds: where each key stands (for
+// the problems that QSettings finds in its values) and the lines that are not INI.
+struct FileLines {
+    QHash<QString, int> keyLine;         // the key as QSettings names it -> its last line
+    QHash<QString, int> unknownSections; // section -> the line of its header
+    QList<SettingsProblem> problems;     // lines that are neither a key nor a section
+};
+
+FileLines lookAtLines(const QString& path, const QString& text)
+{
+    FileLines found;
+    QString section;
+    int badLines = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        const int number = i + 1;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line.mid(1);
+            if (section.endsWith(QLatin1Char(']')))
+                section.chop(1);
+            section = section.trimmed();
+            if (section == QLatin1String("General")) {
+                section.clear();
+            } else if (!found.unknownSections.contains(section)) {
+                found.unknownSections.insert(section, number);
+                found.problems.append(
+                    {{path, number},
+                     QStringLiteral("unknown section [%1]; its keys are ignored (keys stand at "
+                                    "the top of the file, or under [General])")
+                         .arg(section)});
+            }
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0) {
+            if (++badLines <= kMostLineProblems)
+                found.problems.append({{path, number}, QStringLiteral("not a key=value line")});
+            continue;
+        }
+        const QString key = line.left(equals).trimmed();
+        const QString fullKey = section.isEmpty() ? key : section + QLatin1Char('/') + key;
+        if (const int first = found.keyLine.value(fullKey); first > 0 && section.isEmpty())
+            found.problems.append({{path, number},
+                                   QStringLiteral("%1 given again (first at line %2); this line "
+                                                  "counts")
+                                       .arg(key)
+                                       .arg(first)});
+        found.keyLine.insert(fullKey, number);
+    }
+    if (badLines > kMostLineProblems)
+        found.problems.append(
+            {{path, 0},
+             QStringLiteral("%1 more lines that are not key=value; not an INI file?")
+                 .arg(badLines - kMostLineProblems)});
+    return found;
+}
+
+// Reads one settings file into settings. A file that is not there is no problem.
+void readFileInto(const QString& path, SettingsReading& reading, QList<SettingsProblem>& problems)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    reading.filesFound.append(path);
+    const auto problem = [&](int line, const QString& why) {
+        problems.append({{path, line}, why});
+    };
+    if (info.isDir())
+        return problem(0, QStringLiteral("a folder, not a settings file; ignored"));
+    if (!info.exists())
+        return problem(0, QStringLiteral("a link to nothing; ignored"));
+    // A pipe or a device would hold the game up, or never end.
+    if (!info.isFile())
+        return problem(0, QStringLiteral("not a plain file; ignored"));
+    if (info.size() > kMaxSettingsFileSize)
+        return problem(0, QStringLiteral("larger than %1 KiB, not a settings file; ignored")
+                              .arg(kMaxSettingsFileSize / 1024));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return problem(0, QStringLiteral("cannot be read (%1); ignored").arg(file.errorString()));
+    const QByteArray bytes = file.read(kMaxSettingsFileSize + 1);
+    if (bytes.size() > kMaxSettingsFileSize)
+        return problem(0, QStringLiteral("larger than %1 KiB, not a settings file; ignored")
+                              .arg(kMaxSettingsFileSize / 1024));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError() || bytes.contains('\0'))
+        return problem(0, QStringLiteral("not a text file, so not an INI file; ignored"));
+
+    const FileLines lines = lookAtLines(path, text);
+    problems.append(lines.problems);
+
+    const QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() == QSettings::AccessError)
+        return problem(0, QStringLiteral("cannot be read; ignored"));
+    if (ini.status() == QSettings::FormatError && lines.problems.isEmpty())
+        problem(0, QStringLiteral("not an INI file as a whole; what could be read is used"));
+
+    const QString baseDir = info.absolutePath();
+    QStringList keys = ini.allKeys();
+    // In the order of the file, so that problems come line by line.
+    std::stable_sort(keys.begin(), keys.end(), [&](const QString& a, const QString& b) {
+        return lines.keyLine.value(a) < lines.keyLine.value(b);
+    });
+    for (const QString& key : keys) {
+        const SettingsOrigin origin{path, lines.keyLine.value(key)};
+        if (key.startsWith(QLatin1Char('#')))
+            continue; // a comment line with an "=" in it
+        if (const qsizetype slash = key.indexOf(QLatin1Char('/'));
+            slash > 0 && lines.unknownSections.contains(key.left(slash)))
+            continue; // reported with its section
+        if (!isKnownKey(key)) {
+            QString why = QStringLiteral("unknown key \"%1\"; ignored").arg(key);
+            if (isKnownKey(key.toLower()))
+                why += QStringLiteral(" (keys are lower case: %1)").arg(key.toLower());
+            problem(origin.line, why);
+            continue;
+        }
+        const QVariant value = ini.value(key);
+        if (value.typeId() == QMetaType::QStringList) {
+            problem(origin.line,
+                    QStringLiteral("%1 has several values, separated by commas; one is wanted "
+                                   "(a path with a comma goes in double quotes); ignored")
+                        .arg(key));
+            continue;
+        }
+        if (const QString why =
+                takeValue(reading.settings, key, value.toString().trimmed(), origin, baseDir);
+            !why.isEmpty())
+            problem(origin.line, why);
+    }
+}
+
+void readFile(const QString& path, SettingsReading& reading)
+{
+    QList<SettingsProblem> problems;
+    readFileInto(path, reading, problems);
+    // Line by line, as a reader goes through the file.
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const SettingsProblem& a, const SettingsProblem& b) {
+                         // What concerns the whole file comes after its lines.
+                         const auto place = [](int line) { return line > 0 ? line : INT_MAX; };
+                         return place(a.origin.line) < place(b.origin.line);
+                     });
+    reading.problems.append(problems);
+}
+
+void readCommandLine(const QStringList& arguments, SettingsReading& reading)
+{
+    const SettingsOrigin commandLine{};
+    const auto problem = [&](const QString& why) { reading.problems.append({commandLine, why}); };
+    const QString here = QDir::currentPath();
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        const QString option = equals < 0 ? argument : argument.left(equals);
+        struct Flag {
+            const char* option;
+            const char* key;
+            const char* value;
+        };
+        static constexpr std::array kFlags = {
+            Flag{"--fullscreen", SettingsKey::kFullscreen, "true"},
+            Flag{"--noquit", SettingsKey::kNoquit, "true"},
+            Flag{"--nosound", SettingsKey::kSound, "false"},
+        };
+        const auto* flag = std::find_if(kFlags.begin(), kFlags.end(), [&](const Flag& f) {
+            return option == QLatin1String(f.option);
+        });
+        if (flag != kFlags.end()) {
+            if (equals >= 0) {
+                problem(QStringLiteral("%1 takes no value; ignored").arg(argument));
+                continue;
+            }
+            takeValue(reading.settings, QLatin1String(flag->key), QLatin1String(flag->value),
+                      commandLine, here);
+            continue;
+        }
+        const bool puzzles = option == QLatin1String("--puzzles");
+        if (!puzzles && option != QLatin1String("--start"))
+            continue; // not a setting: the other options are read elsewhere
+        QString value;
+        if (equals >= 0) {
+            value = argument.mid(equals + 1);
+        } else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
+            value = arguments[++i];
+        } else {
+            problem(puzzles ? QStringLiteral("--puzzles needs builtin, files, all or a folder")
+                            : QStringLiteral("--start needs a puzzle number or a puzzle file"));
+            continue;
+        }
+        const QString key = QLatin1String(puzzles ? SettingsKey::kPuzzles : SettingsKey::kStart);
+        if (const QString why = takeValue(reading.settings, key, value, commandLine, here);
+            !why.isEmpty())
+            problem(QStringLiteral("--%1").arg(why));
+    }
+}
+
+QString settingsFileIn(const QString& folder)
+{
+    return QDir(folder).filePath(QLatin1String(kSettingsFileName));
+}
+
+} // namespace
+
+SettingsSources SettingsSources::standard(const QStringList& arguments)
+{
+    SettingsSources sources;
+    sources.arguments = arguments;
+    // The user's folder first, then the system's from the strongest down.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    if (!folders.isEmpty())
+        sources.userFile = settingsFileIn(folders.takeFirst());
+    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder)
+        sources.systemFiles.append(settingsFileIn(*folder));
+    return sources;
+}
+
+SettingsReading readSettings(const SettingsSources& sources)
+{
+    SettingsReading reading;
+    for (const QString& file : sources.systemFiles)
+        readFile(file, reading);
+    if (!sources.userFile.isEmpty())
+        readFile(sources.userFile, reading);
+    readCommandLine(sources.arguments, reading);
+    return reading;
+}
+
+QStringList argumentList(int argc, const char* const argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
+    return arguments;
+}
+
+void logSettingsProblems(const QList<SettingsProblem>& problems)
+{
+    for (const SettingsProblem& problem : problems)
+        qCWarning(lcSettings).noquote() << problem.text();
+}
