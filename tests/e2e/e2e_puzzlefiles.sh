@@ -21,40 +21,15 @@ PROGRAM=${1:?$USAGE}
 SHOTPROBE=${2:?$USAGE}
 MAKER=${3:?$USAGE}
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/plimbora-puzzlefiles.XXXXXX")
-STEP="setting up"
-LAST_SHOT=""
-PASSED=0
-GAME_PID=""
-
-log() { printf '%s\n' "$*"; }
-fail() {
-    log "puzzlefiles: FAILED at step \"$STEP\": $*"
-    [ -n "$LAST_SHOT" ] && log "puzzlefiles: screenshot of this step: $LAST_SHOT"
-    log "puzzlefiles: work directory kept: $WORK"
-    exit 1
-}
-source "$HERE/../support/processes.sh" # stop_pid
-source "$HERE/desktop.sh"
-cleanup() {
-    stop_pid "$GAME_PID"
-    stop_desktop
-    if [ "$PASSED" = 1 ] && [ -z "${PLIMBORA_E2E_KEEP:-}" ]; then
-        rm -rf "$WORK"
-    fi
-}
-trap cleanup EXIT
-trap 'fail "interrupted"' INT TERM
-
-for tool in Xvfb openbox xdotool xdpyinfo xwininfo wmctrl import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+source "$HERE/../support/desktop.sh"
+desktop_begin puzzlefiles
+need_tools Xvfb openbox xdotool xdpyinfo xwininfo wmctrl import
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
-private_environment
+STEP="setting up"
 start_x 1280x800
-# Data directories of the test's own, for the game alone: openbox finds its
-# theme in the system's.
+# Data directories of the test's own, for the game alone: openbox, started
+# above, found its theme in the system's.
 export XDG_DATA_HOME=$WORK/home/.local/share XDG_DATA_DIRS=$WORK/system
 FOLDER=$XDG_DATA_HOME/plimbora/puzzles
 OWN="$WORK/I miei puzzle/città è"
@@ -67,23 +42,12 @@ echo "not a puzzle" >"$FOLDER/rotto.plimbora"
 cp "$FOLDER/casa.plimbora" "$OWN/la mia casa.plimbora"
 head -c 300 "$FOLDER/casa.plimbora" >"$OWN/tagliato à metà.plimbora"
 
-game_asan_options=${ASAN_OPTIONS:-}
-[ -z "$game_asan_options" ] || game_asan_options+=:strict_string_checks=0
-
-shot() {
-    LAST_SHOT=$WORK/$1.png
-    import -window root "$LAST_SHOT" || fail "cannot take a screenshot"
-}
-probe() { "$SHOTPROBE" "$LAST_SHOT" "$@" || fail "cannot read the screenshot $LAST_SHOT"; }
-game_windows() { wmctrl -lp | awk -v pid="$GAME_PID" '$3 == pid { print $1 }'; }
-one_window() { [ "$(game_windows | wc -l)" -eq 1 ]; }
 window_origin() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
 }
-# start_game ARGUMENT...: the game, and its one window's origin in CX CY.
-start_game() {
-    ASAN_OPTIONS=$game_asan_options "$PROGRAM" "$@" >"$WORK/plimbora.log" 2>&1 &
-    GAME_PID=$!
+# open_game ARGUMENT...: the game, and its one window's origin in CX CY.
+open_game() {
+    start_game "$PROGRAM" "$@"
     wait_until 15 one_window || fail "no window of the program appears: $(tail -3 "$WORK/plimbora.log")"
     WINDOW=$(game_windows)
     sleep 1
@@ -117,7 +81,7 @@ play_first_figure() {
 
 STEP="a puzzle file from XDG_DATA_HOME, drawn by the next-puzzle button"
 for attempt in 1 2 3; do
-    start_game
+    open_game
     first_figure_shown "1-start-$attempt" || fail "the game does not start on the first puzzle"
     play_first_figure "2-built-in-revealed-$attempt"
     other_window() { one_window && [ "$(game_windows)" != "$WINDOW" ]; }
@@ -130,27 +94,27 @@ for attempt in 1 2 3; do
     WINDOW=$(game_windows)
     read -r CX CY < <(window_origin "$WINDOW")
     wait_until 5 first_figure_shown "3-after-move-$attempt" && break
-    log "puzzlefiles: the button drew one of the ten other built-in puzzles; once more"
+    log "the button drew one of the ten other built-in puzzles; once more"
     close_game "$GAME_PID" "$WORK/plimbora.log"
     GAME_PID=""
     ((attempt < 3)) || fail "three moves in a row to a built-in puzzle"
 done
 STEP="the file's puzzle played to the reveal"
 play_first_figure 4-file-revealed
-log "puzzlefiles: a puzzle file from XDG_DATA_HOME played to the reveal (attempt $attempt)"
+log "a puzzle file from XDG_DATA_HOME played to the reveal (attempt $attempt)"
 close_game "$GAME_PID" "$WORK/plimbora.log"
 GAME_PID=""
 
 STEP="plimbora FILE, from a path with spaces and accents"
-start_game "$OWN/la mia casa.plimbora"
+open_game "$OWN/la mia casa.plimbora"
 wait_until 5 first_figure_shown 5-own-file || fail "the file's puzzle is not shown"
 close_game "$GAME_PID" "$WORK/plimbora.log"
 GAME_PID=""
-log "puzzlefiles: plimbora FILE opens $OWN/la mia casa.plimbora"
+log "plimbora FILE opens $OWN/la mia casa.plimbora"
 
 STEP="plimbora BADFILE"
 BAD="$OWN/tagliato à metà.plimbora"
-start_game "$BAD"
+open_game "$BAD"
 wmctrl -l | grep -q " Plimbora?$" || fail "the window is not the message box: $(wmctrl -l)"
 shot 6-message-box
 grep -q "^plimbora: $BAD: ." "$WORK/plimbora.log" || fail "standard error does not say why: $(cat "$WORK/plimbora.log")"
@@ -163,7 +127,6 @@ wait "$GAME_PID"
 status=$?
 GAME_PID=""
 ((status == 1)) || fail "exit status $status once the box is closed, not 1"
-log "puzzlefiles: a bad file: $(head -1 "$WORK/plimbora.log"); status 1 once the box is closed"
+log "a bad file: $(head -1 "$WORK/plimbora.log"); status 1 once the box is closed"
 
-PASSED=1
-log "puzzlefiles: all steps passed"
+log "all steps passed"
