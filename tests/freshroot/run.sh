@@ -106,14 +106,21 @@ if [ "${1:-}" = --inside ]; then
     new_root "$ROOTFS"
     if [ "$PREPARE" = 1 ]; then
         # Each group on its own, as apt would install it later: pulseaudio
-        # conflicts with pipewire-audio, and a name the archive lacks ("NAME?"
-        # in the lists) must not stop the others. A download that fails here
+        # conflicts with pipewire-audio. A name the lists mark "NAME?" is taken
+        # only where the archive has it, as scripts/common.sh does. A download that fails here
         # only means the later run fetches it itself.
         as_root_in apt-get update -q >"$WORK/prepare.log" 2>&1 || die "apt-get update fails: $(tail -n 3 "$WORK/prepare.log")"
-        while read -r group; do
-            # shellcheck disable=SC2086 # a group is a list of names
-            as_root_in apt-get install -y -q --download-only $group >>"$WORK/prepare.log" 2>&1 ||
-                log "could not download all of: $group"
+        while read -r -a group; do
+            wanted=()
+            for name in "${group[@]}"; do
+                if [[ $name == *\? ]]; then
+                    name=${name%\?}
+                    as_root_in apt-cache show --no-all-versions "$name" </dev/null >/dev/null 2>&1 || continue
+                fi
+                wanted+=("$name")
+            done
+            as_root_in apt-get install -y -q --download-only "${wanted[@]}" </dev/null >>"$WORK/prepare.log" 2>&1 ||
+                log "could not download all of: ${wanted[*]}"
         done <"$PACKAGE_GROUPS"
         log "downloaded: $(find "$DEBS" -name '*.deb' | wc -l) packages in $DEBS"
         exit 0
@@ -303,12 +310,11 @@ if [ "$PREPARE" = 1 ]; then
     # What the README's commands install in the root, as scripts/common.sh lists it.
     # shellcheck disable=SC2016 # expanded by the inner shell
     bash -c 'source "$1/scripts/common.sh"
-        strip() { local p; for p in "$@"; do printf "%s " "${p%\?}"; done; echo; }
-        strip "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}"
+        echo "${BUILD_PACKAGES[*]} ${RUN_PACKAGES[*]}"
         if [ "$2" = 1 ]; then
             echo pipewire-audio
-            strip "${TEST_PACKAGES[@]}" | sed "s/\bpulseaudio //"
-            strip "${PACKAGE_PACKAGES[@]}"
+            echo "${TEST_PACKAGES[*]} " | sed "s/\bpulseaudio //"
+            echo "${PACKAGE_PACKAGES[*]}"
             echo pulseaudio
         fi' _ "$SOURCE" "$FULL" >"$PACKAGE_GROUPS"
 fi
