@@ -465,7 +465,8 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
     before.ticking = screen->controls().Timer1->isTicking();
     before.rightText = rightAnswer(*screen);
     before.boardFocused = screen->boardFocus()->hasFocus();
-    QWidget* focusBefore = QApplication::focusWidget();
+    // Read now: the action may close the screen and delete the widget.
+    const bool focusInLineEdit = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
     auto aim = [&](QWidget* widget) {
         before.target = widget;
         QWidget* under = screen->childAt(centreInWindow(screen, widget));
@@ -645,8 +646,7 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         // A key in the answer box is writing, except Tab and Shift+Tab.
         const NavKey& key = kNavigationKeys[action.arg % std::size(kNavigationKeys)];
         const bool tab = key.code == Qt::Key_Tab || key.code == Qt::Key_Backtab;
-        lastMove =
-            tab || !qobject_cast<QLineEdit*>(focusBefore) ? LastMove::Key : LastMove::Unknown;
+        lastMove = tab || !focusInLineEdit ? LastMove::Key : LastMove::Unknown;
         break;
     }
     case Kind::TypeText:
