@@ -354,6 +354,7 @@ void TestSettings::checkSettingsAnswers()
     for (const QString& argument : arguments)
         storage.push_back(argument.toUtf8());
     std::vector<const char*> argv;
+    argv.reserve(storage.size() + 1);
     for (const QByteArray& argument : storage)
         argv.push_back(argument.constData());
     argv.push_back(nullptr);
