@@ -160,6 +160,9 @@ if [ "${1:-}" = --inside ]; then
     done
     [ "$cues" -eq 12 ] || die "$cues of the 12 sound cues were made"
     [ ! -e "$HOME_DIR/plimbora/build/tests" ] || die "the play command built the tests"
+    if find "$HOME_DIR/plimbora/build/test-support" -name '*.o' 2>/dev/null | grep -q .; then
+        die "the play command built the tests' helpers"
+    fi
     log "scripts/play installed its packages, built the game and said: $last (status 1)"
     log "time: scripts/play $took s"
 
