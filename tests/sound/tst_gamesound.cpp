@@ -257,6 +257,7 @@ void TestGameSound::roleVolumesKeepTheGameApartFromSystemSounds()
     if (server.serverName() == QLatin1String("pipewire") && wirePlumberVersion() >= std::pair(0, 5))
         QSKIP("WirePlumber 0.5 leaves a role volume written through stream-restore unapplied; "
               "the rows run on PulseAudio");
+    const auto nudged = [](double volume) { return volume >= 0.5 ? volume - 0.05 : volume + 0.05; };
     const auto matches = [](double level, double reference, double change) {
         if (change <= -100)
             return level <= kSilenceDb;
@@ -266,11 +267,22 @@ void TestGameSound::roleVolumesKeepTheGameApartFromSystemSounds()
     // and was seen to keep a role at the volume its last stream had instead of a
     // new one written just before: write both roles' volumes again and listen
     // again for a few seconds before judging, as a level that is wrong for good
-    // stays wrong.
+    // stays wrong. On a loaded machine WirePlumber 0.4 was also seen to keep a
+    // role at its old volume through 8 s of writing the new one again, and to
+    // drop a write now and then. So each further try first moves each role a
+    // little off its target, so that the target is a change again, and the
+    // tries go on for up to 20 s; a game that follows the wrong role never
+    // gets there.
     double step = 0;
     double alert = 0;
-    QDeadlineTimer settled(8000);
+    QDeadlineTimer settled(20000);
+    bool retry = false;
     do {
+        if (retry) {
+            QVERIFY(setRoleVolume(QStringLiteral("event"), nudged(eventVolume)));
+            QVERIFY(setRoleVolume(QStringLiteral("game"), nudged(gameVolume)));
+        }
+        retry = true;
         QVERIFY(setRoleVolume(QStringLiteral("event"), eventVolume));
         QVERIFY(setRoleVolume(QStringLiteral("game"), gameVolume));
         step = levelOf(QStringLiteral("harpup.wav"));
