@@ -13,6 +13,10 @@ namespace {
 // Every url(...) in a value must point inside the picture: url(#id).
 bool urlsStayInside(QStringView value)
 {
+    // Most values (path data, colours) hold no url at all: a plain search rules
+    // them out far quicker than the expression.
+    if (!value.contains(QLatin1String("url"), Qt::CaseInsensitive))
+        return true;
     static const QRegularExpression url(QStringLiteral(R"(url\s*\(\s*['"]?\s*([^)'"\s]?))"),
                                         QRegularExpression::CaseInsensitiveOption);
     auto matches = url.globalMatch(value);
