@@ -19,7 +19,11 @@ bool urlsStayInside(QStringView value)
         return true;
     static const QRegularExpression url(QStringLiteral(R"(url\s*\(\s*['"]?\s*([^)'"\s]?))"),
                                         QRegularExpression::CaseInsensitiveOption);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    auto matches = url.globalMatchView(value);
+#else
     auto matches = url.globalMatch(value);
+#endif
     while (matches.hasNext()) {
         if (matches.next().captured(1) != QLatin1String("#"))
             return false;
