@@ -170,7 +170,7 @@ if [ "${1:-}" = --inside ]; then
     for tool in desktop-file-validate appstreamcli; do
         ! chroot "$ROOTFS" sh -c "command -v $tool" >/dev/null || die "$tool is installed in the fresh root"
     done
-    install="cmake --preset default && cmake --build --preset default && cmake --install build --prefix ~/installed"
+    install="cmake --preset play && cmake --build --preset play && cmake --install build --prefix ~/installed"
     timed "the README's install commands" "$WORK/install.log" as_user "cd ~/plimbora && { $install; }" ||
         { tail -n 20 "$WORK/install.log" | sed 's/^/  | /'; die "the README's install commands fail"; }
     for file in libexec/plimbora/plimbora libexec/plimbora/files/sounds/harpup.wav \
