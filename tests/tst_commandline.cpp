@@ -4,14 +4,13 @@
 #include "app/commandline.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "puzzlefile/puzzlefile.h"
+#include "support/commandargs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <vector>
 
 namespace {
 
@@ -31,25 +30,6 @@ private slots:
     void findsThePuzzleFile();
     void listShowsEveryPuzzleAndEveryFileLeftOut();
 };
-
-namespace {
-
-// argv for arguments, with the program's name first; storage keeps the bytes.
-std::vector<const char*> makeArgv(const QStringList& arguments, std::vector<QByteArray>& storage)
-{
-    storage = {"plimbora"};
-    storage.reserve(std::size_t(arguments.size()) + 1);
-    for (const QString& argument : arguments)
-        storage.push_back(argument.toUtf8());
-    std::vector<const char*> argv;
-    argv.reserve(storage.size() + 1);
-    for (const QByteArray& argument : storage)
-        argv.push_back(argument.constData());
-    argv.push_back(nullptr);
-    return argv;
-}
-
-} // namespace
 
 void TestCommandLine::answersTheTwoOptionsOnly_data()
 {
@@ -78,18 +58,9 @@ void TestCommandLine::answersTheTwoOptionsOnly()
     QFETCH(QStringList, arguments);
     QFETCH(Expected, expected);
 
-    std::vector<QByteArray> storage{"plimbora"};
-    storage.reserve(std::size_t(arguments.size()) + 1);
-    for (const QString& argument : arguments)
-        storage.push_back(argument.toUtf8());
-    std::vector<const char*> argv;
-    argv.reserve(storage.size() + 1);
-    for (const QByteArray& argument : storage)
-        argv.push_back(argument.constData());
-    argv.push_back(nullptr);
-
+    const CommandArgs command(arguments);
     const std::optional<CommandLineAnswer> answer =
-        answerCommandLine(int(storage.size()), argv.data());
+        answerCommandLine(command.argc(), command.argv());
     if (expected == Expected::Start) {
         QVERIFY2(!answer, answer ? answer->text.c_str() : "");
         return;
@@ -139,11 +110,10 @@ void TestCommandLine::findsThePuzzleFile()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, file);
-    std::vector<QByteArray> storage;
-    const std::vector<const char*> argv = makeArgv(arguments, storage);
-    QCOMPARE(QString::fromStdString(puzzleFileArgument(int(storage.size()), argv.data())), file);
+    const CommandArgs command(arguments);
+    QCOMPARE(QString::fromStdString(puzzleFileArgument(command.argc(), command.argv())), file);
     if (!arguments.contains(QStringLiteral("--")))
-        QVERIFY(!answerCommandLine(int(storage.size()), argv.data()));
+        QVERIFY(!answerCommandLine(command.argc(), command.argv()));
 }
 
 // Catches a --list that misses a puzzle the button can draw or a file left out,
@@ -173,10 +143,9 @@ void TestCommandLine::listShowsEveryPuzzleAndEveryFileLeftOut()
     const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
-    std::vector<QByteArray> storage;
-    const std::vector<const char*> argv = makeArgv({"--list"}, storage);
+    const CommandArgs command({"--list"});
     const std::optional<CommandLineAnswer> answer =
-        answerCommandLine(int(storage.size()), argv.data());
+        answerCommandLine(command.argc(), command.argv());
     qputenv("XDG_DATA_HOME", savedHome);
     qputenv("XDG_DATA_DIRS", savedDirs);
     QVERIFY(answer);

@@ -3,6 +3,7 @@
 
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
+#include "support/standinreader.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,15 +13,7 @@
 
 namespace {
 
-// Why the stand-in reader refuses a file.
-PuzzleFileError refusal()
-{
-    return {PuzzleFileError::Code::NotAPuzzle, {}};
-}
-
-// Stands in for the file reader: a file whose name starts with "bad" is refused,
-// any other is a copy of the second built-in puzzle with the file's base name as
-// its answer word. Counts its reads.
+// The stand-in reader, counting its reads.
 struct FakeReader {
     int reads = 0;
     QStringList paths;
@@ -31,14 +24,7 @@ struct FakeReader {
             [this](const QString& path, PuzzleFileError* error) -> std::optional<PuzzleDefinition> {
                 ++reads;
                 paths << path;
-                const QString name = QFileInfo(path).completeBaseName();
-                if (name.startsWith(QLatin1String("bad"))) {
-                    *error = refusal();
-                    return std::nullopt;
-                }
-                PuzzleDefinition puzzle = PuzzleCatalogue::row(1);
-                puzzle.answerWord = name;
-                return puzzle;
+                return readStandIn(path, error);
             };
     }
 };
@@ -220,7 +206,7 @@ void TestLibrary::badFileDrawnLeavesWithItsReason()
     QCOMPARE(library.count(), eleven + 3);
     const int keyOfC = library.entry(eleven + 2).key;
 
-    const QString reason = refusal().text();
+    const QString reason = standInRefusal().text();
     QVERIFY(!reason.isEmpty());
     QTest::ignoreMessage(QtWarningMsg, qPrintable("puzzle file left out: " + folder +
                                                   "/bad-one.plimbora - " + reason));
@@ -228,7 +214,7 @@ void TestLibrary::badFileDrawnLeavesWithItsReason()
     PuzzleFileError error;
     QVERIFY(!library.load(eleven + 1, &error));
     QLoggingCategory::setFilterRules({});
-    QCOMPARE(error.code, refusal().code);
+    QCOMPARE(error.code, standInRefusal().code);
     QCOMPARE(library.count(), eleven + 2);
     QCOMPARE(library.rejected().size(), std::size_t(1));
     QCOMPARE(library.rejected()[0].path, folder + "/bad-one.plimbora");

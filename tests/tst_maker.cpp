@@ -3,9 +3,9 @@
 
 #include "catalogue/puzzlecatalogue.h"
 #include "puzzlefile/puzzlefile.h"
+#include "support/programrun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,17 +21,13 @@ struct Run {
 // Runs plimbora-maker as a teacher would, with no display at all.
 Run maker(const QStringList& arguments)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.start(PLIMBORA_MAKER, arguments);
-    if (!process.waitForFinished(30000))
+    const ProgramRun run = runProgram(PLIMBORA_MAKER, arguments, environment, 30000);
+    if (!run.finished)
         qFatal("plimbora-maker did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return {run.status, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 void write(const QString& path, const QByteArray& bytes)

@@ -13,6 +13,7 @@
 #include "screen/screens.h"
 #include "support/gametestcase.h"
 #include "support/playing.h"
+#include "support/standinreader.h"
 
 #include <QApplication>
 #include <QDir>
@@ -199,18 +200,7 @@ struct FileLibrary {
             if (!file.open(QIODevice::WriteOnly))
                 qWarning("cannot make %s", qPrintable(file.fileName()));
         }
-        library = PuzzleLibrary::scan(
-            {folder.path()}, {},
-            [](const QString& path, PuzzleFileError* error) -> std::optional<PuzzleDefinition> {
-                const QString name = QFileInfo(path).completeBaseName();
-                if (name.startsWith(QLatin1String("bad"))) {
-                    *error = {PuzzleFileError::Code::NotAPuzzle, {}};
-                    return std::nullopt;
-                }
-                PuzzleDefinition puzzle = PuzzleCatalogue::row(1);
-                puzzle.answerWord = name;
-                return puzzle;
-            });
+        library = PuzzleLibrary::scan({folder.path()}, {}, readStandIn);
         PuzzleLibrary::setShared(&library);
     }
     ~FileLibrary() { PuzzleLibrary::setShared(nullptr); }

@@ -3,6 +3,7 @@
 
 #include "app/commandline.h"
 #include "settings/settingsreader.h"
+#include "support/commandargs.h"
 
 #include <QDir>
 #include <QFile>
@@ -350,16 +351,9 @@ void TestSettings::checkSettingsAnswers()
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.filePath("etc")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("home")));
 
-    std::vector<QByteArray> storage{"plimbora", "--check-settings"};
-    for (const QString& argument : arguments)
-        storage.push_back(argument.toUtf8());
-    std::vector<const char*> argv;
-    argv.reserve(storage.size() + 1);
-    for (const QByteArray& argument : storage)
-        argv.push_back(argument.constData());
-    argv.push_back(nullptr);
+    const CommandArgs command(QStringList{"--check-settings"} + arguments);
     const std::optional<CommandLineAnswer> answer =
-        answerCommandLine(int(storage.size()), argv.data());
+        answerCommandLine(command.argc(), command.argv());
     QVERIFY(answer);
     const QString text = QString::fromStdString(answer->text)
                              .replace(systemFile, "SYSTEM")

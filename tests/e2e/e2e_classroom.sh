@@ -158,11 +158,8 @@ game_level=$(loudest "$WORK/game.raw") control_level=$(loudest "$WORK/control.ra
 
 STEP="Shift+Ctrl+Escape"
 xdotool key --clearmodifiers shift+ctrl+Escape || fail "xdotool cannot press Shift+Ctrl+Escape"
-game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-wait_until 10 game_ended || fail "the game is still running 10 s after Shift+Ctrl+Escape"
-wait "$GAME_PID"
-status=$?
-((status == 0)) || fail "the game ended with status $status: $(tail -3 "$WORK/plimbora.log")"
+await_end "$GAME_PID" 10 || fail "the game is still running 10 s after Shift+Ctrl+Escape"
+((ENDED_STATUS == 0)) || fail "the game ended with status $ENDED_STATUS: $(tail -3 "$WORK/plimbora.log")"
 printed=$(grep -v '^plimbora.layout: ' "$WORK/plimbora.log")
 [ -z "$printed" ] || fail "the game printed: $(head -3 <<<"$printed")"
 log "full screen ${WIDTH}x$HEIGHT over a ${PANEL}-pixel panel, kept by $NEXT_NAME after $attempt click(s);" \

@@ -33,15 +33,12 @@ toplevels() {
 geometry() { toplevels | cut -d'|' -f1 | xargs; }
 one_toplevel() { [ "$(toplevels | wc -l)" -eq 1 ]; }
 on_weston() { DISPLAY=$XVFB xdotool "$@" || fail "xdotool $* fails"; }
-game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 # leave: Shift+Ctrl+Escape over the game's window ends it with status 0.
 leave() {
     on_weston mousemove --sync $((WIDTH / 2)) $((HEIGHT / 2))
     on_weston key shift+ctrl+Escape
-    wait_until 10 game_ended || fail "the game is still running 10 s after Shift+Ctrl+Escape"
-    wait "$GAME_PID"
-    local status=$?
-    ((status == 0)) || fail "the game ended with status $status: $(tail -3 "$WORK/plimbora.log")"
+    await_end "$GAME_PID" 10 || fail "the game is still running 10 s after Shift+Ctrl+Escape"
+    ((ENDED_STATUS == 0)) || fail "the game ended with status $ENDED_STATUS: $(tail -3 "$WORK/plimbora.log")"
     [ ! -s "$WORK/plimbora.log" ] || fail "the game printed: $(head -3 "$WORK/plimbora.log")"
 }
 

@@ -285,12 +285,9 @@ log "step $STEP"
 shot 6-before-close
 # openbox's close button sits at the right end of the title bar above the client area.
 xdotool mousemove --sync $((CX + CW - 10)) $((CY - 10)) click 1 || fail "xdotool cannot click the close box"
-game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-wait_until 10 game_ended || fail "the program is still running 10 s after its close box was clicked"
-wait "$GAME_PID"
-status=$?
+await_end "$GAME_PID" 10 || fail "the program is still running 10 s after its close box was clicked"
 GAME_PID=""
-((status == 0)) || fail "the program ended with status $status"
+((ENDED_STATUS == 0)) || fail "the program ended with status $ENDED_STATUS"
 leftover=$(for exe in /proc/[0-9]*/exe; do
     [ "$(readlink "$exe" 2>/dev/null)" = "$PREFIX/libexec/plimbora/plimbora" ] && echo "${exe//[^0-9]/}"
 done)

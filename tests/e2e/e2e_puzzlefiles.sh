@@ -121,12 +121,9 @@ grep -q "^plimbora: $BAD: ." "$WORK/plimbora.log" || fail "standard error does n
 sleep 1
 kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before the box was closed"
 wmctrl -i -c "$WINDOW"
-ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-wait_until 10 ended || fail "the program goes on once the box is closed"
-wait "$GAME_PID"
-status=$?
+await_end "$GAME_PID" 10 || fail "the program goes on once the box is closed"
 GAME_PID=""
-((status == 1)) || fail "exit status $status once the box is closed, not 1"
+((ENDED_STATUS == 1)) || fail "exit status $ENDED_STATUS once the box is closed, not 1"
 log "a bad file: $(head -1 "$WORK/plimbora.log"); status 1 once the box is closed"
 
 log "all steps passed"

@@ -115,14 +115,11 @@ STEP="closing the window"
 read -r _ WY0 WX1 _ < <(geometry)
 title_bar=$((CY - WY0))
 xdotool_on_weston mousemove --sync $((WX1 - title_bar / 2 - 2)) $((WY0 + title_bar / 2)) click 1
-game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-if ! wait_until 10 game_ended; then
+if ! await_end "$GAME_PID" 10; then
     shot still-open
     fail "the program is still running 10 s after its close box was clicked"
 fi
-wait "$GAME_PID"
-status=$?
 GAME_PID=""
-((status == 0)) || fail "the program ended with status $status: $(tail -3 "$WORK/plimbora.log")"
+((ENDED_STATUS == 0)) || fail "the program ended with status $ENDED_STATUS: $(tail -3 "$WORK/plimbora.log")"
 
 log "native Wayland window, maximised at 0,$PANEL_Y1-${WIDTH}x$HEIGHT, app id $APP_ID, Form1 shown, a dot joined, closed with status 0"

@@ -9,6 +9,7 @@
 #include "screen/screens.h"
 #include "support/gametestcase.h"
 #include "support/playing.h"
+#include "support/programrun.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QLineF>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,26 +28,9 @@ QString drawingPath(const QString& name)
     return QStringLiteral(PLIMBORA_MAKER_DRAWINGS "/") + name;
 }
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runMaker(const QStringList& arguments)
+ProgramRun runMaker(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // A session has its runtime folder; without one Qt says so on standard error.
-    static const QTemporaryDir runtime;
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PLIMBORA_MAKER), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(QStringLiteral(PLIMBORA_MAKER), arguments, offscreenEnvironment(), 60000);
 }
 
 QByteArray readAll(const QString& path)
@@ -114,7 +97,7 @@ void TestMakerCommand::refusesInOneLine()
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the teacher's earlier puzzle") > 0);
     old.close();
 
-    const Run run =
+    const ProgramRun run =
         runMaker(QStringList{QStringLiteral("make")} + arguments + QStringList{"-o", output});
     QCOMPARE(run.status, 1);
     QVERIFY(run.out.isEmpty());
@@ -135,13 +118,13 @@ void TestMakerCommand::makesTheSameFileEveryTime()
          {QStringLiteral("fish-line.svg"), QStringLiteral("cat-face.jpg")}) {
         const QStringList arguments{"make",    drawingPath(drawing), "-n", "pesce", "-n", "gatto",
                                     "--order", "decrescendo"};
-        const Run one = runMaker(arguments + QStringList{"-o", first});
+        const ProgramRun one = runMaker(arguments + QStringList{"-o", first});
         QVERIFY2(one.status == 0, one.err.constData());
-        const Run two = runMaker(arguments + QStringList{"-o", second});
+        const ProgramRun two = runMaker(arguments + QStringList{"-o", second});
         QCOMPARE(two.status, 0);
         QVERIFY(!readAll(first).isEmpty());
         QCOMPARE(readAll(first), readAll(second));
-        const Run check = runMaker({"check", first});
+        const ProgramRun check = runMaker({"check", first});
         QVERIFY2(check.status == 0, check.err.constData());
     }
 }
@@ -156,7 +139,7 @@ void TestMakerCommand::dotsDescribeTheBoard()
                        "coniglio", "--dots", "20", "-o", file})
                  .status,
              0);
-    const Run run = runMaker({"dots", file});
+    const ProgramRun run = runMaker({"dots", file});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.count('\n'), 1);
     // The keys in the order the format gives them.
@@ -197,7 +180,7 @@ void TestMakerCommand::dotsDescribeTheBoard()
 
 void TestMakerCommand::builtInDotsMatchTheCatalogue()
 {
-    const Run run = runMaker({"dots", "1"});
+    const ProgramRun run = runMaker({"dots", "1"});
     QCOMPARE(run.status, 0);
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     QCOMPARE(json["answers"].toArray(), QJsonArray{"casa"});

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "maker/worksheet.h"
+#include "support/programrun.h"
 
 #include <QImage>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -12,28 +13,11 @@
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run run(const QString& program, const QStringList& arguments,
-        const QProcessEnvironment& environment = {})
+// Runs program without a display, in environment.
+ProgramRun run(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    QProcessEnvironment env =
-        environment.isEmpty() ? QProcessEnvironment::systemEnvironment() : environment;
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // A session has its runtime folder; without one Qt says so on standard error.
-    static const QTemporaryDir runtime;
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    process.setProcessEnvironment(env);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(program, arguments, offscreenEnvironment(environment), 60000);
 }
 
 QProcessEnvironment paperLocale(const QString& lcPaper)
@@ -101,18 +85,18 @@ void TestWorksheet::printsEveryNumberAsText()
     QFETCH(QString, pageSize);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    const Run made =
+    const ProgramRun made =
         run(QStringLiteral(PLIMBORA_MAKER), {"worksheet", puzzle, "-o", pdf}, paperLocale(lcPaper));
     QVERIFY2(made.status == 0, made.err.constData());
 
-    const Run info = run(QStringLiteral("pdfinfo"), {pdf});
+    const ProgramRun info = run(QStringLiteral("pdfinfo"), {pdf});
     QCOMPARE(info.status, 0);
     QVERIFY2(
         QString::fromUtf8(info.out).contains(QRegularExpression(QStringLiteral("Pages: +1\\n"))),
         info.out.constData());
     QVERIFY2(info.out.contains(pageSize.toUtf8()), info.out.constData());
 
-    const Run text = run(QStringLiteral("pdftotext"), {pdf, "-"});
+    const ProgramRun text = run(QStringLiteral("pdftotext"), {pdf, "-"});
     QCOMPARE(text.status, 0);
     const QString words = QString::fromUtf8(text.out);
     QVERIFY(words.contains(QStringLiteral("Il nome dell'oggetto è ...")));

@@ -42,7 +42,9 @@ constexpr std::array<Weighted, 19> kWeights{{
     {Kind::Tap, 8, 3},
 }};
 
-bool isClick(Kind kind)
+} // namespace
+
+bool MonkeyAction::isClick(Kind kind)
 {
     switch (kind) {
     case Kind::ClickDueDot:
@@ -57,8 +59,6 @@ bool isClick(Kind kind)
         return false;
     }
 }
-
-} // namespace
 
 std::vector<MonkeyAction> MonkeyAction::storm(std::uint64_t seed, int count)
 {

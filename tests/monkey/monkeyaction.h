@@ -40,6 +40,9 @@ struct MonkeyAction {
     std::uint32_t arg = 0;    // which dot, text, key, screen or window state
     std::uint32_t extra = 0;  // seeds the events queued around a peek
 
+    // Whether kind is one of the clicks, which may be double-clicks.
+    static bool isClick(Kind kind);
+
     // One line for the shrunk reproduction, e.g. "double-click dot 5".
     QString describe() const;
 

@@ -623,43 +623,35 @@ QString MonkeyPlayer::perform(const MonkeyAction& action)
         break;
     }
     }
-    switch (action.kind) {
-    case Kind::ClickDueDot:
-    case Kind::ClickDot:
-    case Kind::ClickRestart:
-    case Kind::ClickNext:
-    case Kind::ClickAnswerButton:
-    case Kind::ClickAnswerLabel:
-    case Kind::ClickPeek:
-    case Kind::Tap:
+    if (MonkeyAction::isClick(action.kind) || action.kind == Kind::Tap) {
         lastMove = LastMove::Pointer;
-        break;
-    case Kind::TypeAnswer:
-        // A click into the box, then writing in it.
-        if (before.target)
-            lastMove = LastMove::Pointer;
-        break;
-    case Kind::BoardKey:
-        lastMove = LastMove::Key;
-        break;
-    case Kind::NavigateKey: {
-        // A key in the answer box is writing, except Tab and Shift+Tab.
-        const NavKey& key = kNavigationKeys[action.arg % std::size(kNavigationKeys)];
-        const bool tab = key.code == Qt::Key_Tab || key.code == Qt::Key_Backtab;
-        lastMove = tab || !focusInLineEdit ? LastMove::Key : LastMove::Unknown;
-        break;
-    }
-    case Kind::TypeText:
-    case Kind::CommitText:
-    case Kind::PressKey:
-    case Kind::PeekWithEventsDuringWait:
-    case Kind::PeekWithEventsWaiting:
-        lastMove = LastMove::Unknown;
-        break;
-    case Kind::Tick:
-    case Kind::ToggleWindowState:
-    case Kind::CloseAndReopen:
-        break;
+    } else {
+        switch (action.kind) {
+        case Kind::TypeAnswer:
+            // A click into the box, then writing in it.
+            if (before.target)
+                lastMove = LastMove::Pointer;
+            break;
+        case Kind::BoardKey:
+            lastMove = LastMove::Key;
+            break;
+        case Kind::NavigateKey: {
+            // A key in the answer box is writing, except Tab and Shift+Tab.
+            const NavKey& key = kNavigationKeys[action.arg % std::size(kNavigationKeys)];
+            const bool tab = key.code == Qt::Key_Tab || key.code == Qt::Key_Backtab;
+            lastMove = tab || !focusInLineEdit ? LastMove::Key : LastMove::Unknown;
+            break;
+        }
+        case Kind::TypeText:
+        case Kind::CommitText:
+        case Kind::PressKey:
+        case Kind::PeekWithEventsDuringWait:
+        case Kind::PeekWithEventsWaiting:
+            lastMove = LastMove::Unknown;
+            break;
+        default: // Tick, ToggleWindowState, CloseAndReopen, and the pointer moves above
+            break;
+        }
     }
     // No key but those typed into the answer box.
     const bool withoutKeys = lastMove == LastMove::Pointer || action.kind == Kind::Tick ||

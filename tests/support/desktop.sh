@@ -39,6 +39,9 @@
 #                           started is stopped first); SPAWNED is its process id.
 #   stop_pid PID            stops one spawned process now (TERM, then KILL after
 #                           5 s) and reaps it; a process already ended is fine.
+#   await_end PID SECONDS   waits up to SECONDS for the spawned process PID to
+#                           end; returns 1 if it is still running then, else
+#                           reaps it and sets ENDED_STATUS to its exit status.
 #
 # The servers (each fails the test when it does not come up in time):
 #   start_x WIDTHxHEIGHT [--bare] [--openbox-config FILE]
@@ -79,7 +82,7 @@
 #                           nothing but lines matching the extended regular
 #                           expression ALLOWED.
 
-DESKTOP_NAME="" WORK="" STEP="" LAST_SHOT="" GAME_PID="" SPAWNED=""
+DESKTOP_NAME="" WORK="" STEP="" LAST_SHOT="" GAME_PID="" SPAWNED="" ENDED_STATUS=""
 DESKTOP_PIDS=()
 
 log() { printf '%s: %s\n' "$DESKTOP_NAME" "$*"; }
@@ -150,6 +153,15 @@ stop_pid() {
         kill -KILL "$pid" 2>/dev/null || true
     fi
     wait "$pid" 2>/dev/null || true
+}
+
+process_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+await_end() {
+    local pid=$1 seconds=$2
+    wait_until "$seconds" process_ended "$pid" || return 1
+    ENDED_STATUS=0
+    wait "$pid" || ENDED_STATUS=$?
 }
 
 desktop_end() {
@@ -318,15 +330,12 @@ shot() {
 probe() { "$SHOTPROBE" "$LAST_SHOT" "$@" || fail "cannot read the screenshot $LAST_SHOT"; }
 
 close_game() {
-    local pid=$1 log=$2 allowed=${3:-} window status printed
+    local pid=$1 log=$2 allowed=${3:-} window printed
     for window in $(wmctrl -lp | awk -v pid="$pid" '$3 == pid { print $1 }'); do
         wmctrl -i -c "$window"
     done
-    game_ended() { ! kill -0 "$pid" 2>/dev/null; }
-    wait_until 20 game_ended || fail "the game is still running 20 s after its window was closed"
-    wait "$pid"
-    status=$?
-    ((status == 0)) || fail "the game ended with status $status: $(tail -5 "$log")"
+    await_end "$pid" 20 || fail "the game is still running 20 s after its window was closed"
+    ((ENDED_STATUS == 0)) || fail "the game ended with status $ENDED_STATUS: $(tail -5 "$log")"
     if [ -n "$allowed" ]; then
         printed=$(grep -Ev -- "$allowed" "$log")
     else
