@@ -117,6 +117,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     list->setResizeMode(QListView::Adjust);
     list->setMovement(QListView::Static);
     list->setWordWrap(true);
+    list->setUniformItemSizes(true);
     list->setMinimumWidth(kThumbnail.width() * 2 + 80);
     list->setAccessibleName(QStringLiteral("Puzzle del gioco"));
     auto* listLabel = new QLabel(QStringLiteral("Puzzle del &gioco:"), this);
@@ -137,7 +138,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     dots->setPageStep(5);
     dots->setAccessibleName(QStringLiteral("Numero dei puntini"));
     dotsValue = new QLabel(this);
-    dotsValue->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    dotsValue->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0–000")));
     auto* dotsRow = new QHBoxLayout;
     dotsRow->addWidget(dots);
     dotsRow->addWidget(dotsValue);
@@ -204,7 +205,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     debounce->setInterval(kDebounceMs);
     connect(debounce, &QTimer::timeout, this, &MakerWindow::remake);
     connect(dots, &QSlider::valueChanged, this, [this](int value) {
-        dotsValue->setNum(value);
+        showDotsValue(value);
         if (drawing)
             debounce->start();
     });
@@ -228,7 +229,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     connect(list, &QListWidget::itemActivated, this, choose);
 
     dots->setValue(PuzzleMaker::kMinLastIndex);
-    dotsValue->setNum(dots->value());
+    showDotsValue(dots->value());
     fillList();
     updateButtons();
     resize(1000, 640);
@@ -244,27 +245,29 @@ QString MakerWindow::puzzleFolder()
 
 QString MakerWindow::gameProgram()
 {
-    // Installed, the game's command stands beside this one; in the build tree
-    // it is built in the folder of the game's sources, next to this one's.
-    const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {here.filePath(QStringLiteral("plimbora")),
-                                     here.filePath(QStringLiteral("../app/plimbora"))}) {
-        const QFileInfo info(candidate);
-        if (info.isFile() && info.isExecutable())
-            return info.absoluteFilePath();
-    }
+    // Installed, the game's command stands beside this one, as both programs
+    // stand side by side in the build tree; else the one on the PATH.
+    const QFileInfo beside(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plimbora")));
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
     return QStandardPaths::findExecutable(QStringLiteral("plimbora"));
 }
 
 void MakerWindow::fillList()
 {
     list->clear();
+    // Every item has a picture of the same size from the start, so that the
+    // grid does not move as the pictures come in.
+    QPixmap blank(kThumbnail);
+    blank.fill(Qt::white);
+    const QIcon placeholder(blank);
     // The order and names the game itself draws from: its eleven, then the
     // files of the puzzle folders.
     const PuzzleLibrary library = PuzzleLibrary::scan(PuzzleLibrary::standardFolders());
     for (int i = 0; i < library.count(); ++i) {
         const LibraryEntry& entry = library.entry(i);
-        auto* item = new QListWidgetItem(list);
+        auto* item = new QListWidgetItem(placeholder, QString(), list);
         if (entry.isBuiltIn()) {
             item->setData(Qt::UserRole, entry.catalogueIndex);
         } else {
@@ -402,13 +405,19 @@ bool MakerWindow::remakeWith(int lastIndex)
     dots->blockSignals(true);
     dots->setValue(current->lastIndex());
     dots->blockSignals(false);
-    dotsValue->setNum(current->lastIndex());
+    showDotsValue(current->lastIndex());
     status->setText(
         result->note.isEmpty()
             ? QStringLiteral("%1 puntini.").arg(current->lastIndex() + 1)
             : QStringLiteral("%1 puntini. %2").arg(current->lastIndex() + 1).arg(result->note));
     showBoard();
     return true;
+}
+
+void MakerWindow::showDotsValue(int lastIndex)
+{
+    // The numbers a child will join, as the board shows them.
+    dotsValue->setText(QStringLiteral("0–%1").arg(lastIndex));
 }
 
 void MakerWindow::showBoard()

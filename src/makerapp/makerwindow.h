@@ -78,6 +78,7 @@ private:
     void chooseDrawing();
     void remake();
     bool remakeWith(int lastIndex);
+    void showDotsValue(int lastIndex);
     void showBoard();
     void showPreview();
     void updateButtons();
