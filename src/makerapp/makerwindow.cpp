@@ -406,10 +406,14 @@ bool MakerWindow::remakeWith(int lastIndex)
     dots->setValue(current->lastIndex());
     dots->blockSignals(false);
     showDotsValue(current->lastIndex());
-    status->setText(
-        result->note.isEmpty()
-            ? QStringLiteral("%1 puntini.").arg(current->lastIndex() + 1)
-            : QStringLiteral("%1 puntini. %2").arg(current->lastIndex() + 1).arg(result->note));
+    // The maker's note is in English, for the command line: here it is said in
+    // the window's words.
+    const QString count = QStringLiteral("%1 puntini.").arg(current->lastIndex() + 1);
+    status->setText(result->note.isEmpty()
+                        ? count
+                        : count + QStringLiteral(" I puntini seguono il contorno meno da vicino "
+                                                 "del dovuto: il disegno è troppo fine o "
+                                                 "intricato per tanti puntini."));
     showBoard();
     return true;
 }
