@@ -87,7 +87,7 @@ QImage gameBoard(const PuzzleDefinition& puzzle)
     screen.setAttribute(Qt::WA_DontShowOnScreen);
     screen.SetUpBoard();
     screen.show();
-    const QImage image = screen.grab().toImage();
+    QImage image = screen.grab().toImage();
     screen.hide();
     return image;
 }
@@ -369,6 +369,8 @@ bool MakerWindow::openDrawing(const QString& path)
     list->blockSignals(true);
     list->setCurrentRow(-1);
     list->blockSignals(false);
+    // The words of an earlier drawing are not this one's.
+    answers->clear();
     return true;
 }
 
@@ -491,8 +493,10 @@ QString MakerWindow::save()
     // own: link() takes a name only where there is no file, so another file is
     // never replaced, and the name appears only once the file is whole.
     QTemporaryFile part(folder + QStringLiteral("/.salva-XXXXXX"));
-    if (!part.open() || part.write(*bytes) != bytes->size() || !part.flush() ||
-        ::fsync(part.handle()) != 0) {
+    if (!part.open() ||
+        !part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                             QFile::ReadOther) ||
+        part.write(*bytes) != bytes->size() || !part.flush() || ::fsync(part.handle()) != 0) {
         tell(QStringLiteral("Non si può scrivere nella cartella «%1».").arg(folder));
         return {};
     }
@@ -500,7 +504,7 @@ QString MakerWindow::save()
     const QByteArray from = QFile::encodeName(part.fileName());
     for (int n = 1; n <= kMaxNameTries; ++n) {
         const QString name = n == 1 ? stem : QStringLiteral("%1-%2").arg(stem).arg(n);
-        const QString target =
+        QString target =
             QDir(folder).filePath(name + QLatin1Char('.') + QLatin1String(PuzzleFile::kSuffix));
         if (::link(from.constData(), QFile::encodeName(target).constData()) == 0) {
             current = puzzle;
