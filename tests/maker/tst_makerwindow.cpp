@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
@@ -49,6 +50,7 @@ private slots:
     void badDrawingWritesNothing_data();
     void badDrawingWritesNothing();
     void everyControlIsNamedAndReachedByTab();
+    void chosenPuzzleIsShownAndPrinted();
 
 private:
     // The game's sound and random draw, as in the game's own tests.
@@ -222,6 +224,36 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
     }
     QCOMPARE(focusable, 8);
     QCOMPARE(reached.size(), 8);
+}
+
+// A click in the list that shows no board or the wrong one, lets a game's own
+// puzzle be saved again as a teacher's, or a worksheet that is not drawn, fails here.
+void TestMakerWindow::chosenPuzzleIsShownAndPrinted()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QListWidget* list = window->puzzleList();
+    QCOMPARE(list->count(), 11);
+    QListWidgetItem* third = list->item(2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(third).center());
+    QVERIFY(window->puzzle().has_value());
+    QCOMPARE(window->puzzle()->answerWord, QStringLiteral("scarpa"));
+    QCOMPARE(window->answerEdit()->text(), QStringLiteral("scarpa"));
+    QVERIFY(!window->board().isNull());
+    QVERIFY(!window->saveButton()->isEnabled());
+    QVERIFY(window->tryButton()->isEnabled());
+    QVERIFY(window->save().isEmpty());
+
+    const QString pdf = data->filePath(QStringLiteral("scheda.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(window->print(printer));
+    QFile sheet(pdf);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.read(5) == "%PDF-");
+    QVERIFY2(sheet.size() > 2000, qPrintable(QString::number(sheet.size())));
+    QVERIFY(messages.isEmpty());
 }
 
 QTEST_MAIN(TestMakerWindow)
