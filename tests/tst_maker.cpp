@@ -111,7 +111,6 @@ void TestMaker::wrongCommandLineIsRefused_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("nothing") << QStringList{} << "no command given";
     QTest::newRow("unknown command") << QStringList{"draw"} << "unknown command 'draw'";
     QTest::newRow("check without files") << QStringList{"check"} << "check needs at least one FILE";
     QTest::newRow("export 0") << QStringList{"export", "0", "-o", "x.plimbora"}
@@ -137,9 +136,17 @@ void TestMaker::wrongCommandLineIsRefused()
                           "\nTry 'plimbora-maker --help' for more information.\n");
 }
 
-// Catches --help or --version that needs a display or returns a failure.
+// Catches --help or --version that needs a display or returns a failure, and
+// the window, asked for with no command, that aborts or says nothing when there
+// is no display.
 void TestMaker::helpAndVersionNeedNoDisplay()
 {
+    const Run window = maker({});
+    QCOMPARE(window.status, 1);
+    QCOMPARE(window.out, QString());
+    QVERIFY2(window.err.startsWith("plimbora-maker: no graphical display found") &&
+                 window.err.count('\n') == 1,
+             qPrintable(window.err));
     const Run help = maker({"--help"});
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.startsWith("Usage: plimbora-maker COMMAND"));

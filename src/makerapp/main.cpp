@@ -4,16 +4,46 @@
 #include "makercommands.h"
 
 #include "makecommands.h"
+#include "makerwindow.h"
 
+#include "app/displaychoice.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+namespace {
+
+// Without a command the maker opens its window, once it has found a display.
+int openWindow(int argc, char* argv[])
+{
+    if (const QByteArray reason = prepareDisplay(); !reason.isEmpty()) {
+        std::fprintf(stderr, "plimbora-maker: %s\n", reason.constData());
+        return EXIT_FAILURE;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("plimbora-maker"));
+    QApplication::setApplicationVersion(QStringLiteral(PLIMBORA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.plimbora.plimbora.maker"));
+    // The board's preview uses the game's faces, as the game does.
+    installFontSubstitutes();
+    MakerWindow window;
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc <= 1)
+        return openWindow(argc, argv);
     // Checking and exporting read and write files only: no display is needed.
     // Making, the dots and the worksheet draw (fonts, SVG), so they need a GUI
     // application, though still no display.

@@ -17,6 +17,8 @@ constexpr int kUsage = 2;
 const char* const kHelp =
     "Usage: plimbora-maker COMMAND [ARGUMENT]...\n"
     "Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.\n"
+    "Without a command it opens its window, which needs a display; the commands\n"
+    "need none.\n"
     "\n"
     "Commands:\n"
     "  check FILE...       check that each FILE is a puzzle the game can play;\n"

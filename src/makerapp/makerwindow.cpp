@@ -1,0 +1,604 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "makerwindow.h"
+
+#include "library/puzzlelibrary.h"
+#include "maker/puzzlemaker.h"
+#include "maker/worksheet.h"
+#include "puzzlefile/puzzlefile.h"
+#include "puzzlefile/puzzlelimits.h"
+#include "screen/puzzlescreen.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+constexpr QSize kThumbnail(120, 90);
+// The slider rests this long before the puzzle is made again: making takes
+// about a tenth of a second, too long to do for every step of a drag.
+constexpr int kDebounceMs = 150;
+// Names tried after "NAME.plimbora" before Salva gives up: NAME-2 ... NAME-999.
+constexpr int kMaxNameTries = 999;
+
+// The reveal picture of a puzzle on a white ground, as large as fits size.
+QImage thumbnail(const PuzzleDefinition& puzzle)
+{
+    QImage image(kThumbnail, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QByteArray bytes = puzzle.revealPictureData;
+    QSvgRenderer svg;
+    QImage raster;
+    QSizeF natural;
+    if (!puzzle.revealPicture.isEmpty())
+        svg.load(puzzle.revealPicture);
+    else if (!raster.loadFromData(bytes))
+        svg.load(bytes);
+    if (!raster.isNull())
+        natural = raster.size();
+    else if (svg.isValid())
+        natural = svg.viewBoxF().size();
+    if (natural.isEmpty())
+        return image;
+    const QSizeF fitted = natural.scaled(QSizeF(kThumbnail), Qt::KeepAspectRatio);
+    const QRectF target(QPointF((kThumbnail.width() - fitted.width()) / 2,
+                                (kThumbnail.height() - fitted.height()) / 2),
+                        fitted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!raster.isNull())
+        painter.drawImage(target, raster);
+    else
+        svg.render(&painter, target);
+    return image;
+}
+
+// The board of a puzzle at its full size, drawn by the game's own screen
+// just as it is set up for a child.
+QImage gameBoard(const PuzzleDefinition& puzzle)
+{
+    PuzzleScreen screen(puzzle, -1);
+    screen.setAttribute(Qt::WA_DontShowOnScreen);
+    screen.SetUpBoard();
+    screen.show();
+    QImage image = screen.grab().toImage();
+    screen.hide();
+    return image;
+}
+
+// A file name made of the drawing's name: letters, digits and a few marks.
+QString fileStem(const QString& name)
+{
+    QString stem = name;
+    stem.replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("-"));
+    stem = stem.left(PuzzleLimits::kNameLength);
+    while (stem.startsWith(QLatin1Char('.')) || stem.startsWith(QLatin1Char('-')))
+        stem.remove(0, 1);
+    return stem.isEmpty() ? QStringLiteral("puzzle") : stem;
+}
+
+} // namespace
+
+MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Plimbora? – crea un puzzle"));
+    setAccessibleName(QStringLiteral("Crea un puzzle"));
+
+    list = new QListWidget(this);
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(kThumbnail);
+    list->setGridSize(kThumbnail + QSize(24, 36));
+    list->setResizeMode(QListView::Adjust);
+    list->setMovement(QListView::Static);
+    list->setWordWrap(true);
+    list->setUniformItemSizes(true);
+    list->setMinimumWidth(kThumbnail.width() * 2 + 80);
+    list->setAccessibleName(QStringLiteral("Puzzle del gioco"));
+    auto* listLabel = new QLabel(QStringLiteral("Puzzle del &gioco:"), this);
+    listLabel->setBuddy(list);
+
+    newPuzzle = new QPushButton(QStringLiteral("&Nuovo puzzle da un disegno…"), this);
+    newPuzzle->setAccessibleName(QStringLiteral("Nuovo puzzle da un disegno"));
+
+    preview = new QLabel(this);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setMinimumSize(400, 300);
+    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    preview->setAccessibleName(QStringLiteral("Anteprima del puzzle"));
+    preview->setText(QStringLiteral("Scegli un puzzle o apri un disegno."));
+
+    dots = new QSlider(Qt::Horizontal, this);
+    dots->setRange(PuzzleMaker::kMinLastIndex, PuzzleMaker::kMaxLastIndex);
+    dots->setPageStep(5);
+    dots->setAccessibleName(QStringLiteral("Numero dei puntini"));
+    dotsValue = new QLabel(this);
+    dotsValue->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0–000")));
+    auto* dotsRow = new QHBoxLayout;
+    dotsRow->addWidget(dots);
+    dotsRow->addWidget(dotsValue);
+
+    order = new QComboBox(this);
+    order->addItem(QStringLiteral("crescendo"), int(NumberingOrder::Crescendo));
+    order->addItem(QStringLiteral("decrescendo"), int(NumberingOrder::Decrescendo));
+    order->setAccessibleName(QStringLiteral("Ordine dei numeri"));
+
+    answers = new QLineEdit(this);
+    answers->setAccessibleName(QStringLiteral("Parole della risposta"));
+    answers->setPlaceholderText(QStringLiteral("la risposta, poi altre parole giuste"));
+
+    auto* form = new QFormLayout;
+    auto* dotsLabel = new QLabel(QStringLiteral("&Puntini:"), this);
+    dotsLabel->setBuddy(dots);
+    auto* orderLabel = new QLabel(QStringLiteral("&Ordine:"), this);
+    orderLabel->setBuddy(order);
+    auto* answersLabel = new QLabel(QStringLiteral("&Risposta:"), this);
+    answersLabel->setBuddy(answers);
+    form->addRow(dotsLabel, dotsRow);
+    form->addRow(orderLabel, order);
+    form->addRow(answersLabel, answers);
+
+    saveNow = new QPushButton(QStringLiteral("&Salva"), this);
+    saveNow->setAccessibleName(QStringLiteral("Salva"));
+    tryNow = new QPushButton(QStringLiteral("Pro&va"), this);
+    tryNow->setAccessibleName(QStringLiteral("Prova"));
+    printNow = new QPushButton(QStringLiteral("S&tampa"), this);
+    printNow->setAccessibleName(QStringLiteral("Stampa"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveNow);
+    buttons->addWidget(tryNow);
+    buttons->addWidget(printNow);
+
+    status = new QLabel(this);
+    status->setAccessibleName(QStringLiteral("Stato"));
+    status->setWordWrap(true);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(listLabel);
+    left->addWidget(list);
+    left->addWidget(newPuzzle);
+    auto* right = new QVBoxLayout;
+    right->addWidget(preview, 1);
+    right->addLayout(form);
+    right->addLayout(buttons);
+    right->addWidget(status);
+    auto* whole = new QHBoxLayout(this);
+    whole->addLayout(left);
+    whole->addLayout(right, 1);
+
+    setTabOrder(list, newPuzzle);
+    setTabOrder(newPuzzle, dots);
+    setTabOrder(dots, order);
+    setTabOrder(order, answers);
+    setTabOrder(answers, saveNow);
+    setTabOrder(saveNow, tryNow);
+    setTabOrder(tryNow, printNow);
+
+    debounce = new QTimer(this);
+    debounce->setSingleShot(true);
+    debounce->setInterval(kDebounceMs);
+    connect(debounce, &QTimer::timeout, this, &MakerWindow::remake);
+    connect(dots, &QSlider::valueChanged, this, [this](int value) {
+        showDotsValue(value);
+        if (drawing)
+            debounce->start();
+    });
+    connect(order, &QComboBox::currentIndexChanged, this, [this] {
+        if (drawing)
+            remake();
+    });
+    connect(answers, &QLineEdit::textEdited, this, [this] {
+        saved = false;
+        updateButtons();
+    });
+    connect(newPuzzle, &QPushButton::clicked, this, &MakerWindow::chooseDrawing);
+    connect(saveNow, &QPushButton::clicked, this, [this] { save(); });
+    connect(tryNow, &QPushButton::clicked, this, &MakerWindow::tryInGame);
+    connect(printNow, &QPushButton::clicked, this, &MakerWindow::printDialog);
+    // A click or Enter chooses a puzzle; the keyboard focus arriving in the
+    // list, which makes its first item current, does not replace the puzzle
+    // being made.
+    const auto choose = [this](QListWidgetItem* item) { chooseListed(list->row(item)); };
+    connect(list, &QListWidget::itemClicked, this, choose);
+    connect(list, &QListWidget::itemActivated, this, choose);
+
+    dots->setValue(PuzzleMaker::kMinLastIndex);
+    showDotsValue(dots->value());
+    fillList();
+    updateButtons();
+    resize(1000, 640);
+}
+
+MakerWindow::~MakerWindow() = default;
+
+QString MakerWindow::puzzleFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QLatin1Char('/') + QLatin1String(PuzzleLibrary::kFolder);
+}
+
+QString MakerWindow::gameProgram()
+{
+    // Installed, the game's command stands beside this one, as both programs
+    // stand side by side in the build tree; else the one on the PATH.
+    const QFileInfo beside(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plimbora")));
+    if (beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return QStandardPaths::findExecutable(QStringLiteral("plimbora"));
+}
+
+void MakerWindow::fillList()
+{
+    list->clear();
+    // Every item has a picture of the same size from the start, so that the
+    // grid does not move as the pictures come in.
+    QPixmap blank(kThumbnail);
+    blank.fill(Qt::white);
+    const QIcon placeholder(blank);
+    // The order and names the game itself draws from: its eleven, then the
+    // files of the puzzle folders.
+    const PuzzleLibrary library = PuzzleLibrary::scan(PuzzleLibrary::standardFolders());
+    for (int i = 0; i < library.count(); ++i) {
+        const LibraryEntry& entry = library.entry(i);
+        auto* item = new QListWidgetItem(placeholder, QString(), list);
+        if (entry.isBuiltIn()) {
+            item->setData(Qt::UserRole, entry.catalogueIndex);
+        } else {
+            item->setData(Qt::UserRole + 1, entry.path);
+            item->setText(QFileInfo(entry.path).completeBaseName());
+            item->setToolTip(entry.path);
+        }
+    }
+    // The pictures come one at a time, after the window is up: a folder of a
+    // teacher's files must not hold the window back.
+    nextThumbnail = 0;
+    QTimer::singleShot(0, this, &MakerWindow::loadNextThumbnail);
+}
+
+void MakerWindow::loadNextThumbnail()
+{
+    if (nextThumbnail >= list->count())
+        return;
+    QListWidgetItem* item = list->item(nextThumbnail++);
+    PuzzleLibrary library;
+    std::optional<PuzzleDefinition> puzzle;
+    PuzzleFileError error;
+    const QString path = item->data(Qt::UserRole + 1).toString();
+    if (path.isEmpty())
+        puzzle = library.load(item->data(Qt::UserRole).toInt());
+    else
+        puzzle = readPuzzleFile(path, &error);
+    if (puzzle) {
+        item->setIcon(QIcon(QPixmap::fromImage(thumbnail(*puzzle))));
+        if (path.isEmpty())
+            item->setText(puzzle->answerWord);
+    } else {
+        item->setText(item->text() + QStringLiteral(" (non valido)"));
+        item->setToolTip(path + QStringLiteral(": ") + error.italianText());
+    }
+    QTimer::singleShot(0, this, &MakerWindow::loadNextThumbnail);
+}
+
+void MakerWindow::chooseListed(int row)
+{
+    QListWidgetItem* item = list->item(row);
+    if (!item)
+        return;
+    const QString path = item->data(Qt::UserRole + 1).toString();
+    std::optional<PuzzleDefinition> puzzle;
+    PuzzleFileError error;
+    if (path.isEmpty()) {
+        PuzzleLibrary library;
+        puzzle = library.load(item->data(Qt::UserRole).toInt());
+    } else {
+        puzzle = readPuzzleFile(path, &error);
+    }
+    if (!puzzle) {
+        tell(QStringLiteral("Non si può aprire «%1»: %2")
+                 .arg(QFileInfo(path).fileName(), error.italianText()));
+        return;
+    }
+    drawing.reset();
+    made = false;
+    saved = true;
+    current = std::move(puzzle);
+    currentPath = path;
+    QStringList words = current->otherAnswers;
+    words.prepend(current->answerWord);
+    answers->setText(words.join(QLatin1Char(' ')));
+    status->setText(path.isEmpty() ? QStringLiteral("Un puzzle del gioco.") : path);
+    showBoard();
+}
+
+void MakerWindow::chooseDrawing()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Nuovo puzzle da un disegno"),
+        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        QStringLiteral("Disegni (*.svg *.png *.jpg *.jpeg)"));
+    if (!path.isEmpty())
+        openDrawing(path);
+}
+
+bool MakerWindow::openDrawing(const QString& path)
+{
+    QString error;
+    std::optional<Drawing> read = Drawing::fromFile(path, &error);
+    if (!read) {
+        tell(QStringLiteral("Non si può usare il disegno «%1»: %2")
+                 .arg(QFileInfo(path).fileName(), error));
+        return false;
+    }
+    std::optional<Drawing> before = std::move(drawing);
+    const QString beforeName = drawingName;
+    drawing = std::move(read);
+    drawingName = QFileInfo(path).completeBaseName();
+    // The first time, the number of dots suits the figure.
+    if (!remakeWith(0)) {
+        drawing = std::move(before);
+        drawingName = beforeName;
+        return false;
+    }
+    list->blockSignals(true);
+    list->setCurrentRow(-1);
+    list->blockSignals(false);
+    // The words of an earlier drawing are not this one's.
+    answers->clear();
+    return true;
+}
+
+void MakerWindow::remake()
+{
+    debounce->stop();
+    remakeWith(dots->value());
+}
+
+bool MakerWindow::remakeWith(int lastIndex)
+{
+    PuzzleMaker::Options options;
+    options.lastIndex = lastIndex;
+    options.order = NumberingOrder(order->currentData().toInt());
+    options.answers = answerWords();
+    options.name = drawingName.left(PuzzleLimits::kNameLength).trimmed();
+    if (options.name.isEmpty())
+        options.name = QStringLiteral("Puzzle");
+    QString error;
+    std::optional<PuzzleMaker::Made> result = PuzzleMaker::make(*drawing, options, &error);
+    if (!result) {
+        // A slider pulled past what the figure has room for keeps the last
+        // puzzle; a new drawing that cannot be made is said in a box.
+        if (lastIndex > 0)
+            status->setText(QStringLiteral("Troppi puntini per questo disegno: %1").arg(error));
+        else
+            tell(QStringLiteral("Non si può fare un puzzle di «%1»: %2").arg(drawingName, error));
+        return false;
+    }
+    current = std::move(result->puzzle);
+    currentPath.clear();
+    made = true;
+    saved = false;
+    dots->blockSignals(true);
+    dots->setValue(current->lastIndex());
+    dots->blockSignals(false);
+    showDotsValue(current->lastIndex());
+    // The maker's note is in English, for the command line: here it is said in
+    // the window's words.
+    const QString count = QStringLiteral("%1 puntini.").arg(current->lastIndex() + 1);
+    status->setText(result->note.isEmpty()
+                        ? count
+                        : count + QStringLiteral(" I puntini seguono il contorno meno da vicino "
+                                                 "del dovuto: il disegno è troppo fine o "
+                                                 "intricato per tanti puntini."));
+    showBoard();
+    return true;
+}
+
+void MakerWindow::showDotsValue(int lastIndex)
+{
+    // The numbers a child will join, as the board shows them.
+    dotsValue->setText(QStringLiteral("0–%1").arg(lastIndex));
+}
+
+void MakerWindow::showBoard()
+{
+    boardImage = current ? gameBoard(*current) : QImage();
+    showPreview();
+    updateButtons();
+}
+
+void MakerWindow::showPreview()
+{
+    if (boardImage.isNull())
+        return;
+    QPixmap pixmap = QPixmap::fromImage(boardImage);
+    // Never larger than the game draws it; smaller where the window has less room.
+    if (pixmap.width() > preview->width() || pixmap.height() > preview->height())
+        pixmap = pixmap.scaled(preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    preview->setPixmap(pixmap);
+}
+
+void MakerWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    showPreview();
+}
+
+void MakerWindow::updateButtons()
+{
+    dots->setEnabled(drawing.has_value());
+    order->setEnabled(drawing.has_value());
+    answers->setEnabled(made);
+    saveNow->setEnabled(made);
+    tryNow->setEnabled(current.has_value());
+    printNow->setEnabled(current.has_value());
+}
+
+QStringList MakerWindow::answerWords() const
+{
+    return answers->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+QString MakerWindow::save()
+{
+    if (!made || !current)
+        return {};
+    const QStringList words = answerWords();
+    if (words.isEmpty()) {
+        tell(QStringLiteral("Scrivi la risposta prima di salvare: il nome dell'oggetto."));
+        answers->setFocus();
+        return {};
+    }
+    PuzzleDefinition puzzle = *current;
+    puzzle.answerWord = words.front();
+    puzzle.otherAnswers = words.mid(1);
+    PuzzleFileError fault;
+    const std::optional<QByteArray> bytes = serialisePuzzle(puzzle, &fault);
+    if (!bytes) {
+        tell(QStringLiteral("Non si può salvare il puzzle: %1").arg(fault.italianText()));
+        return {};
+    }
+    const QString folder = puzzleFolder();
+    if (!QDir().mkpath(folder)) {
+        tell(QStringLiteral("Non si può creare la cartella «%1».").arg(folder));
+        return {};
+    }
+    // The whole file is written under a temporary name, then linked under its
+    // own: link() takes a name only where there is no file, so another file is
+    // never replaced, and the name appears only once the file is whole.
+    QTemporaryFile part(folder + QStringLiteral("/.salva-XXXXXX"));
+    if (!part.open() ||
+        !part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                             QFile::ReadOther) ||
+        part.write(*bytes) != bytes->size() || !part.flush() || ::fsync(part.handle()) != 0) {
+        tell(QStringLiteral("Non si può scrivere nella cartella «%1».").arg(folder));
+        return {};
+    }
+    const QString stem = fileStem(drawingName);
+    const QByteArray from = QFile::encodeName(part.fileName());
+    for (int n = 1; n <= kMaxNameTries; ++n) {
+        const QString name = n == 1 ? stem : QStringLiteral("%1-%2").arg(stem).arg(n);
+        QString target =
+            QDir(folder).filePath(name + QLatin1Char('.') + QLatin1String(PuzzleFile::kSuffix));
+        if (::link(from.constData(), QFile::encodeName(target).constData()) == 0) {
+            current = puzzle;
+            currentPath = target;
+            saved = true;
+            status->setText(QStringLiteral("Salvato in %1").arg(target));
+            fillList();
+            updateButtons();
+            return target;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    tell(QStringLiteral("Non si può salvare il puzzle nella cartella «%1».").arg(folder));
+    return {};
+}
+
+void MakerWindow::tryInGame()
+{
+    if (!current)
+        return;
+    const QString game = gameProgram();
+    if (game.isEmpty()) {
+        tell(QStringLiteral("Il gioco «plimbora» non è installato."));
+        return;
+    }
+    // The game is given the puzzle as a file: the saved one, or one written
+    // only for trying, as it stands now.
+    QString file = saved ? currentPath : QString();
+    if (file.isEmpty()) {
+        if (!tryFolder)
+            tryFolder = std::make_unique<QTemporaryDir>();
+        PuzzleDefinition puzzle = *current;
+        const QStringList words = answerWords();
+        if (made && !words.isEmpty()) {
+            puzzle.answerWord = words.front();
+            puzzle.otherAnswers = words.mid(1);
+        } else if (puzzle.answerWord.isEmpty()) {
+            puzzle.answerWord = QStringLiteral("prova");
+        }
+        file =
+            tryFolder->filePath(fileStem(drawingName.isEmpty() ? puzzle.screenName : drawingName) +
+                                QStringLiteral(".plimbora"));
+        PuzzleFileError fault;
+        if (!tryFolder->isValid() || !writePuzzleFile(puzzle, file, &fault)) {
+            tell(QStringLiteral("Non si può provare il puzzle: %1").arg(fault.italianText()));
+            return;
+        }
+    }
+    if (!QProcess::startDetached(game, {file}))
+        tell(QStringLiteral("Non si può avviare il gioco «%1».").arg(game));
+}
+
+bool MakerWindow::print(QPrinter& printer)
+{
+    if (!current)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PuzzleDefinition puzzle = *current;
+    const QStringList words = answerWords();
+    if (!words.isEmpty()) {
+        puzzle.answerWord = words.front();
+        puzzle.otherAnswers = words.mid(1);
+    }
+    Worksheet::draw(
+        painter,
+        QRectF(QPointF(0, 0),
+               QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size())),
+        puzzle);
+    return painter.end();
+}
+
+void MakerWindow::printDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(Worksheet::localPageSize());
+    printer.setDocName(drawingName.isEmpty() ? QStringLiteral("Plimbora?") : drawingName);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Stampa la scheda"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!print(printer))
+        tell(QStringLiteral("Non si può stampare la scheda."));
+}
+
+void MakerWindow::tell(const QString& line)
+{
+    status->setText(line);
+    if (message) {
+        message(line);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Plimbora?"), line, QMessageBox::Ok, this);
+    box.exec();
+}

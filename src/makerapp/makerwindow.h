@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "catalogue/puzzledefinition.h"
+#include "maker/drawing.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPrinter;
+class QPushButton;
+class QSlider;
+class QTemporaryDir;
+class QTimer;
+
+// The window of plimbora-maker, in Italian like the game: the puzzles the game
+// draws from as small pictures, a new puzzle made from a drawing with its board
+// shown as a child will see it, and the made puzzle saved among the teacher's
+// own, tried in the game or printed as a worksheet.
+class MakerWindow : public QWidget {
+public:
+    // The one line a message box shows; tests put their own in its place.
+    using MessageHook = std::function<void(const QString& line)>;
+
+    explicit MakerWindow(QWidget* parent = nullptr);
+    ~MakerWindow() override;
+
+    // Reads the drawing and makes a puzzle of it with the dots and order chosen
+    // (the number of dots chosen from the figure the first time). A drawing that
+    // cannot be used leaves the window as it was and says why.
+    bool openDrawing(const QString& path);
+    // Saves the made puzzle in the teacher's puzzle folder under a name no
+    // other file has; returns its path, or an empty string after saying why not.
+    QString save();
+    // Writes the worksheet of the puzzle shown onto printer.
+    bool print(QPrinter& printer);
+    // The game's program, to try a puzzle in; empty when there is none.
+    static QString gameProgram();
+
+    // The puzzle shown: a made one, or one chosen among the game's.
+    const std::optional<PuzzleDefinition>& puzzle() const { return current; }
+    // The board of the puzzle shown, at its full size, as the game draws it.
+    const QImage& board() const { return boardImage; }
+    // The folder Salva writes into: plimbora/puzzles under the XDG data home.
+    static QString puzzleFolder();
+
+    void setMessageHook(MessageHook hook) { message = std::move(hook); }
+
+    // The controls, for tests.
+    QListWidget* puzzleList() const { return list; }
+    QSlider* dotsSlider() const { return dots; }
+    QComboBox* orderBox() const { return order; }
+    QLineEdit* answerEdit() const { return answers; }
+    QPushButton* newButton() const { return newPuzzle; }
+    QPushButton* saveButton() const { return saveNow; }
+    QPushButton* tryButton() const { return tryNow; }
+    QPushButton* printButton() const { return printNow; }
+    QLabel* previewLabel() const { return preview; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fillList();
+    void loadNextThumbnail();
+    void chooseListed(int row);
+    void chooseDrawing();
+    void remake();
+    bool remakeWith(int lastIndex);
+    void showDotsValue(int lastIndex);
+    void showBoard();
+    void showPreview();
+    void updateButtons();
+    void tryInGame();
+    void printDialog();
+    void tell(const QString& line);
+    // The answer words typed, the first the answer.
+    QStringList answerWords() const;
+
+    QListWidget* list = nullptr;      // the game's puzzles as thumbnails
+    QPushButton* newPuzzle = nullptr; // opens a drawing
+    QLabel* preview = nullptr;        // the board as the child sees it
+    QSlider* dots = nullptr;          // highest dot index, 8 to 50
+    QLabel* dotsValue = nullptr;      // the slider's value in figures
+    QComboBox* order = nullptr;       // crescendo or decrescendo
+    QLineEdit* answers = nullptr;     // the answer words
+    QPushButton* saveNow = nullptr;   // Salva
+    QPushButton* tryNow = nullptr;    // Prova
+    QPushButton* printNow = nullptr;  // Stampa
+    QLabel* status = nullptr;         // one line on what was last done
+    QTimer* debounce = nullptr;       // remakes once the slider rests
+
+    std::optional<Drawing> drawing; // the drawing being made into a puzzle
+    QString drawingName;            // its file's base name
+    std::optional<PuzzleDefinition> current;
+    QString currentPath; // the file of the puzzle shown, once it has one
+    bool made = false;   // the puzzle shown was made here
+    bool saved = false;  // and has been saved since it was last changed
+    QImage boardImage;
+    int nextThumbnail = 0;
+    std::unique_ptr<QTemporaryDir> tryFolder; // files written only to be tried
+    MessageHook message;
+};

@@ -1,0 +1,260 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "makerwindow.h"
+
+#include "platform/fonts.h"
+#include "puzzlefile/puzzlefile.h"
+#include "support/testdoubles.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSet>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString drawingPath(const QString& name)
+{
+    return QStringLiteral(PLIMBORA_MAKER_DRAWINGS "/") + name;
+}
+
+// Every file in folder, hidden ones included.
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+// The maker's window driven as a teacher drives it, with its XDG folders in a
+// temporary place and message boxes caught.
+class TestMakerWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sliderRemakesThePreview();
+    void saveWritesANewReadableFile();
+    void badDrawingWritesNothing_data();
+    void badDrawingWritesNothing();
+    void everyControlIsNamedAndReachedByTab();
+    void chosenPuzzleIsShownAndPrinted();
+
+private:
+    // The game's sound and random draw, as in the game's own tests.
+    std::unique_ptr<GameDoubles> doubles;
+    std::unique_ptr<QTemporaryDir> data;
+    std::unique_ptr<MakerWindow> window;
+    QStringList messages;
+};
+
+void TestMakerWindow::initTestCase()
+{
+    installFontSubstitutes();
+}
+
+void TestMakerWindow::init()
+{
+    doubles = std::make_unique<GameDoubles>();
+    data = std::make_unique<QTemporaryDir>();
+    QVERIFY(data->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data->filePath(QStringLiteral("home"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data->filePath(QStringLiteral("system"))));
+    messages.clear();
+    window = std::make_unique<MakerWindow>();
+    window->setMessageHook([this](const QString& line) { messages << line; });
+}
+
+void TestMakerWindow::cleanup()
+{
+    window.reset();
+    data.reset();
+    doubles.reset();
+}
+
+// A preview that stays on the first puzzle when the slider moves, or a slider
+// that does not remake the puzzle with the number asked for, fails here.
+void TestMakerWindow::sliderRemakesThePreview()
+{
+    QVERIFY(window->openDrawing(drawingPath(QStringLiteral("house-line.svg"))));
+    QVERIFY(messages.isEmpty());
+    QVERIFY(window->puzzle().has_value());
+    const int first = window->puzzle()->lastIndex();
+    QCOMPARE(window->dotsSlider()->value(), first);
+    const QImage before = window->board();
+    QVERIFY(!before.isNull());
+    QVERIFY(!window->previewLabel()->pixmap().isNull());
+
+    const int wanted = first > 12 ? first - 4 : first + 4;
+    window->dotsSlider()->setValue(wanted);
+    // Debounced: the puzzle is made once the slider rests.
+    QCOMPARE(window->puzzle()->lastIndex(), first);
+    QTRY_COMPARE(window->puzzle()->lastIndex(), wanted);
+    QVERIFY(window->board() != before);
+    QCOMPARE(window->board().size(), before.size());
+
+    // The order changes the numbers on the board at once.
+    const QImage crescendo = window->board();
+    window->orderBox()->setCurrentIndex(1);
+    QCOMPARE(window->puzzle()->numberingOrder, NumberingOrder::Decrescendo);
+    QCOMPARE(window->puzzle()->lastIndex(), wanted);
+    QVERIFY(window->board() != crescendo);
+}
+
+// Salva that writes somewhere else, leaves a half-written or temporary file
+// behind, writes a file the game cannot read or with the wrong answers, or
+// replaces a file already there, fails here.
+void TestMakerWindow::saveWritesANewReadableFile()
+{
+    const QString folder = MakerWindow::puzzleFolder();
+    QCOMPARE(folder, data->filePath(QStringLiteral("home/plimbora/puzzles")));
+    QVERIFY(QDir().mkpath(folder));
+    const QString taken = folder + QStringLiteral("/house-line.plimbora");
+    {
+        QFile other(taken);
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("the teacher's other file");
+    }
+
+    QVERIFY(window->openDrawing(drawingPath(QStringLiteral("house-line.svg"))));
+    // No answer yet: nothing is written.
+    QVERIFY(window->save().isEmpty());
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(filesIn(folder), QStringList{QStringLiteral("house-line.plimbora")});
+
+    window->answerEdit()->setText(QStringLiteral("  casa  casetta "));
+    const QString saved = window->save();
+    QCOMPARE(saved, folder + QStringLiteral("/house-line-2.plimbora"));
+    const QString again = window->save();
+    QCOMPARE(again, folder + QStringLiteral("/house-line-3.plimbora"));
+    QCOMPARE(filesIn(folder), QStringList({QStringLiteral("house-line-2.plimbora"),
+                                           QStringLiteral("house-line-3.plimbora"),
+                                           QStringLiteral("house-line.plimbora")}));
+    QFile other(taken);
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("the teacher's other file"));
+
+    PuzzleFileError error;
+    const std::optional<PuzzleDefinition> read = readPuzzleFile(saved, &error);
+    QVERIFY2(read, qPrintable(error.text()));
+    QCOMPARE(read->answerWord, QStringLiteral("casa"));
+    QCOMPARE(read->otherAnswers, QStringList{QStringLiteral("casetta")});
+    QCOMPARE(read->dots, window->puzzle()->dots);
+    QCOMPARE(messages.size(), 1);
+    // The game's list shows the new files.
+    QCOMPARE(window->puzzleList()->count(), 11 + 3);
+}
+
+void TestMakerWindow::badDrawingWritesNothing_data()
+{
+    QTest::addColumn<QString>("drawing");
+    QTest::newRow("not a picture") << QStringLiteral("not-a-picture.txt");
+    QTest::newRow("entities") << QStringLiteral("entities.svg");
+    QTest::newRow("external file") << QStringLiteral("external.svg");
+    QTest::newRow("too large") << QStringLiteral("huge-20000.png");
+    QTest::newRow("blank") << QStringLiteral("blank.png");
+    QTest::newRow("missing") << QStringLiteral("no-such-drawing.svg");
+}
+
+// A bad drawing that crashes the window, is taken silently, replaces the
+// puzzle shown or leads to a file, fails here.
+void TestMakerWindow::badDrawingWritesNothing()
+{
+    QFETCH(QString, drawing);
+    QVERIFY(!window->openDrawing(drawingPath(drawing)));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(!messages.front().contains(QLatin1Char('\n')), qPrintable(messages.front()));
+    QVERIFY(!window->puzzle().has_value());
+    QVERIFY(!window->saveButton()->isEnabled());
+    QVERIFY(window->save().isEmpty());
+    QVERIFY(!QFileInfo::exists(MakerWindow::puzzleFolder()));
+
+    // After a good drawing, a bad one leaves the good puzzle in place.
+    QVERIFY(window->openDrawing(drawingPath(QStringLiteral("house-line.svg"))));
+    const std::vector<QPoint> dots = window->puzzle()->dots;
+    QVERIFY(!window->openDrawing(drawingPath(drawing)));
+    QCOMPARE(window->puzzle()->dots, dots);
+}
+
+// A control that Tab never reaches, or that a screen reader can only call by
+// its kind, fails here.
+void TestMakerWindow::everyControlIsNamedAndReachedByTab()
+{
+    QVERIFY(window->openDrawing(drawingPath(QStringLiteral("house-line.svg"))));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    window->puzzleList()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window->puzzleList());
+    // The focus in the list keeps the puzzle being made.
+    QVERIFY(window->saveButton()->isEnabled());
+
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 20; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        reached.insert(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    int focusable = 0;
+    for (QWidget* widget : all) {
+        if (!widget->isVisibleTo(window.get()) || !widget->isEnabled() ||
+            !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+            continue;
+        // The list's scroll bars and viewport are parts of the list.
+        if (widget->parentWidget() != window.get())
+            continue;
+        ++focusable;
+        QVERIFY2(reached.contains(widget), qPrintable(widget->metaObject()->className()));
+        QVERIFY2(!widget->accessibleName().isEmpty(),
+                 qPrintable(widget->metaObject()->className()));
+    }
+    QCOMPARE(focusable, 8);
+    QCOMPARE(reached.size(), 8);
+}
+
+// A click in the list that shows no board or the wrong one, lets a game's own
+// puzzle be saved again as a teacher's, or a worksheet that is not drawn, fails here.
+void TestMakerWindow::chosenPuzzleIsShownAndPrinted()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QListWidget* list = window->puzzleList();
+    QCOMPARE(list->count(), 11);
+    QListWidgetItem* third = list->item(2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(third).center());
+    QVERIFY(window->puzzle().has_value());
+    QCOMPARE(window->puzzle()->answerWord, QStringLiteral("scarpa"));
+    QCOMPARE(window->answerEdit()->text(), QStringLiteral("scarpa"));
+    QVERIFY(!window->board().isNull());
+    QVERIFY(!window->saveButton()->isEnabled());
+    QVERIFY(window->tryButton()->isEnabled());
+    QVERIFY(window->save().isEmpty());
+
+    const QString pdf = data->filePath(QStringLiteral("scheda.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(window->print(printer));
+    QFile sheet(pdf);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.read(5) == "%PDF-");
+    QVERIFY2(sheet.size() > 2000, qPrintable(QString::number(sheet.size())));
+    QVERIFY(messages.isEmpty());
+}
+
+QTEST_MAIN(TestMakerWindow)
+#include "tst_makerwindow.moc"
