@@ -96,7 +96,9 @@ QImage gameBoard(const PuzzleDefinition& puzzle)
 QString fileStem(const QString& name)
 {
     QString stem = name;
-    stem.replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("-"));
+    static const QRegularExpression unsafe(QStringLiteral("[^\\w.-]+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    stem.replace(unsafe, QStringLiteral("-"));
     stem = stem.left(PuzzleLimits::kNameLength);
     while (stem.startsWith(QLatin1Char('.')) || stem.startsWith(QLatin1Char('-')))
         stem.remove(0, 1);

@@ -155,6 +155,13 @@ void TestMakerWindow::saveWritesANewReadableFile()
     QCOMPARE(messages.size(), 1);
     // The game's list shows the new files.
     QCOMPARE(window->puzzleList()->count(), 11 + 3);
+
+    // A drawing's name with accents and spaces keeps its letters.
+    const QString accented = data->filePath(QStringLiteral("la città è.svg"));
+    QVERIFY(QFile::copy(drawingPath(QStringLiteral("house-line.svg")), accented));
+    QVERIFY(window->openDrawing(accented));
+    window->answerEdit()->setText(QStringLiteral("casa"));
+    QCOMPARE(window->save(), folder + QStringLiteral("/la-città-è.plimbora"));
 }
 
 void TestMakerWindow::badDrawingWritesNothing_data()
