@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +60,8 @@ private:
     std::unique_ptr<QTemporaryDir> data;
     std::unique_ptr<MakerWindow> window;
     QStringList messages;
+    QStringList questions; // "save the made puzzle first?" asked
+    QMessageBox::StandardButton answer = QMessageBox::Discard;
 };
 
 void TestMakerWindow::initTestCase()
@@ -72,9 +76,17 @@ void TestMakerWindow::init()
     QVERIFY(data->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(data->filePath(QStringLiteral("home"))));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(data->filePath(QStringLiteral("system"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(data->filePath(QStringLiteral("config"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(data->filePath(QStringLiteral("xdg"))));
     messages.clear();
     window = std::make_unique<MakerWindow>();
     window->setMessageHook([this](const QString& line) { messages << line; });
+    questions.clear();
+    answer = QMessageBox::Discard;
+    window->setQuestionHook([this](const QString& line) {
+        questions << line;
+        return answer;
+    });
 }
 
 void TestMakerWindow::cleanup()
@@ -221,8 +233,9 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
         if (!widget->isVisibleTo(window.get()) || !widget->isEnabled() ||
             !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
             continue;
-        // The list's scroll bars and viewport are parts of the list.
-        if (widget->parentWidget() != window.get())
+        // The list's scroll bars and viewport are parts of the list; the
+        // class page is not shown.
+        if (widget->parentWidget() != window->puzzlePage())
             continue;
         ++focusable;
         QVERIFY2(reached.contains(widget), qPrintable(widget->metaObject()->className()));
@@ -230,7 +243,9 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
                  qPrintable(widget->metaObject()->className()));
     }
     QCOMPARE(focusable, 8);
-    QCOMPARE(reached.size(), 8);
+    // And the tabs of the two pages.
+    QVERIFY(reached.contains(window->pages()->tabBar()));
+    QCOMPARE(reached.size(), 8 + 1);
 }
 
 // A click in the list that shows no board or the wrong one, lets a game's own
