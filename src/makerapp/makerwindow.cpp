@@ -325,18 +325,20 @@ void MakerWindow::chooseListed(int row)
     QListWidgetItem* item = list->item(row);
     if (!item)
         return;
+    // Read before asking: saving the made puzzle fills the list again.
+    const QString path = item->data(Qt::UserRole + 1).toString();
+    const int builtIn = item->data(Qt::UserRole).toInt();
     if (!mayDropMade()) {
         list->blockSignals(true);
         list->setCurrentRow(-1);
         list->blockSignals(false);
         return;
     }
-    const QString path = item->data(Qt::UserRole + 1).toString();
     std::optional<PuzzleDefinition> puzzle;
     PuzzleFileError error;
     if (path.isEmpty()) {
         PuzzleLibrary library;
-        puzzle = library.load(item->data(Qt::UserRole).toInt());
+        puzzle = library.load(builtIn);
     } else {
         puzzle = readPuzzleFile(path, &error);
     }
