@@ -360,6 +360,9 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
         if (origin.file == file)
             kept << origin.line;
     }
+    // A start beyond the game's puzzles is not loaded, so not written again.
+    if (settings.startFile.isEmpty() && settings.startNumber > PuzzleCatalogue::count())
+        kept.removeAll(settings.startOrigin.line);
     QStringList lost;
     QFile existing(file);
     if (QFileInfo(file).isFile() && existing.open(QIODevice::ReadOnly)) {
