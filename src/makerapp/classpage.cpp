@@ -375,9 +375,9 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
         }
     }
     dropped->setText(
-        QStringLiteral("Attenzione: Salva riscrive il file con le sole chiavi impostate qui; "
-                       "righe %1 del file attuale (commenti, chiavi sconosciute o valori non "
-                       "validi) andranno perse.")
+        QStringLiteral("Attenzione: Salva riscrive il file con le sole chiavi impostate qui. "
+                       "Del file attuale andranno perse le righe che il gioco non usa "
+                       "(commenti, chiavi sconosciute o ripetute, valori non validi): %1.")
             .arg(lost.join(QStringLiteral(", "))));
     dropped->setVisible(!lost.isEmpty());
 }

@@ -160,7 +160,7 @@ void TestClassPage::showsTheUserFileOverTheSystems()
     }
     QCOMPARE(!page.droppedLabel()->isHidden(), !dropped.isEmpty());
     if (!dropped.isEmpty())
-        QVERIFY2(page.droppedLabel()->text().contains(QStringLiteral("righe %1 ").arg(dropped)),
+        QVERIFY2(page.droppedLabel()->text().endsWith(QStringLiteral("): %1.").arg(dropped)),
                  qPrintable(page.droppedLabel()->text()));
 }
 
