@@ -420,18 +420,35 @@ void ClassPage::update()
     startFile->setEnabled(first == kFileChoice);
     pickFile->setEnabled(first == kFileChoice);
 
-    filePath->setText(QStringLiteral("&Testo del file %1:").arg(userFile()));
+    // A "&" in the path is no mnemonic.
+    filePath->setText(QStringLiteral("&Testo del file %1:")
+                          .arg(QString(userFile()).replace(QLatin1Char('&'), QLatin1String("&&"))));
     const QString now = text();
     if (fileText->toPlainText() != now)
         fileText->setPlainText(now);
 
+    // A path is taken as the game takes it: "~/" is the home folder, and a
+    // relative one starts from the settings file's folder.
+    const auto resolved = [](const QString& path) {
+        QString full = path;
+        if (full == QLatin1String("~") || full.startsWith(QLatin1String("~/")))
+            full = QDir::homePath() + full.mid(1);
+        return QFileInfo(
+            QDir::cleanPath(QDir(QFileInfo(userFile()).path()).absoluteFilePath(full)));
+    };
     QStringList missing;
     if (inFolder && !iniValue(folder->text()))
         missing << QStringLiteral("Manca la cartella dei puzzle: la chiave puzzles non sarà "
                                   "scritta.");
+    else if (inFolder && !resolved(folder->text()).isDir())
+        missing << QStringLiteral("La cartella «%1» non c'è: il gioco ignorerà la chiave puzzles.")
+                       .arg(folder->text());
     if (first == kFileChoice && !iniValue(startFile->text()))
         missing << QStringLiteral("Manca il file del primo puzzle: la chiave start non sarà "
                                   "scritta.");
+    else if (first == kFileChoice && !resolved(startFile->text()).isFile())
+        missing << QStringLiteral("Il file «%1» non c'è: il gioco ignorerà la chiave start.")
+                       .arg(startFile->text());
     status->setText(missing.join(QLatin1Char(' ')));
 }
 

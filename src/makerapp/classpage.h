@@ -50,6 +50,7 @@ public:
     QLabel* droppedLabel() const { return dropped; }
     QPlainTextEdit* preview() const { return fileText; }
     QPushButton* saveButton() const { return saveNow; }
+    QLabel* statusLabel() const { return status; }
 
 private:
     void loadUser(const ClassroomSettings& settings, const QString& file);

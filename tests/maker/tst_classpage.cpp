@@ -63,6 +63,8 @@ private slots:
     void showsTheUserFileOverTheSystems();
     void saveWritesThePreviewAndTheGameReadsItBack_data();
     void saveWritesThePreviewAndTheGameReadsItBack();
+    void pathsTheGameWouldIgnoreAreSaid_data();
+    void pathsTheGameWouldIgnoreAreSaid();
     void failedWriteKeepsWhatWasThere_data();
     void failedWriteKeepsWhatWasThere();
     void everyControlIsNamedAndReachedByTab();
@@ -262,6 +264,50 @@ void TestClassPage::saveWritesThePreviewAndTheGameReadsItBack()
     QCOMPARE(page.text(), shown);
     QVERIFY(page.droppedLabel()->isHidden());
     QVERIFY(page.problemsLabel()->isHidden());
+}
+
+void TestClassPage::pathsTheGameWouldIgnoreAreSaid_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("said"); // a part of the status line; empty: nothing said
+    QTest::addColumn<bool>("written"); // the path is in the text Salva writes
+    QTest::newRow("both there") << "puzzles"
+                                << "puzzles/a.plimbora" << QString() << true;
+    QTest::newRow("relative, from the settings file's folder")
+        << "../../puzzles"
+        << "../../puzzles/a.plimbora" << QString() << true;
+    QTest::newRow("no folder") << "nowhere"
+                               << "puzzles/a.plimbora"
+                               << QStringLiteral("ignorerà la chiave puzzles") << true;
+    QTest::newRow("no file") << "puzzles"
+                             << "puzzles/b.plimbora" << QStringLiteral("ignorerà la chiave start")
+                             << true;
+    QTest::newRow("nothing typed") << ""
+                                   << "" << QStringLiteral("Manca la cartella") << false;
+}
+
+// A folder or file that the game will not find, or a chosen folder left
+// empty, taken without a word, fails here.
+void TestClassPage::pathsTheGameWouldIgnoreAreSaid()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, said);
+    QFETCH(bool, written);
+    // The settings file's folder is config/plimbora; the puzzles stand beside config.
+    QVERIFY(writeFile(dir->filePath(QStringLiteral("puzzles/a.plimbora")), "a puzzle"));
+    const auto typed = [&](const QString& path) {
+        return path.isEmpty() || path.startsWith(QLatin1String("..")) ? path : dir->filePath(path);
+    };
+    ClassPage page;
+    choose(page.puzzlesBox(), QStringLiteral("folder"));
+    choose(page.startBox(), QStringLiteral("file"));
+    page.folderEdit()->setText(typed(folder));
+    page.startFileEdit()->setText(typed(file));
+    const QString status = page.statusLabel()->text();
+    QVERIFY2(said.isEmpty() ? status.isEmpty() : status.contains(said), qPrintable(status));
+    QCOMPARE(page.text().contains(QStringLiteral("puzzles=")), written);
 }
 
 void TestClassPage::failedWriteKeepsWhatWasThere_data()
