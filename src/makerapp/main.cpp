@@ -12,7 +12,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +36,12 @@ int openWindow(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.plimbora.plimbora.maker"));
     // The board's preview uses the game's faces, as the game does.
     installFontSubstitutes();
+    // Qt's own dialogs (the file and print dialogs, the message box's button)
+    // speak Italian too where Qt's translations are installed.
+    QTranslator qtItalian;
+    if (qtItalian.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtItalian);
     MakerWindow window;
     window.show();
     return QApplication::exec();

@@ -3,6 +3,8 @@
 
 #include "makerwindow.h"
 
+#include "classpage.h"
+
 #include "library/puzzlelibrary.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
@@ -10,6 +12,7 @@
 #include "puzzlefile/puzzlelimits.h"
 #include "screen/puzzlescreen.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +33,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -96,7 +100,9 @@ QImage gameBoard(const PuzzleDefinition& puzzle)
 QString fileStem(const QString& name)
 {
     QString stem = name;
-    stem.replace(QRegularExpression(QStringLiteral("[^\\w.-]+")), QStringLiteral("-"));
+    static const QRegularExpression unsafe(QStringLiteral("[^\\w.-]+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    stem.replace(unsafe, QStringLiteral("-"));
     stem = stem.left(PuzzleLimits::kNameLength);
     while (stem.startsWith(QLatin1Char('.')) || stem.startsWith(QLatin1Char('-')))
         stem.remove(0, 1);
@@ -188,9 +194,17 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     right->addLayout(form);
     right->addLayout(buttons);
     right->addWidget(status);
-    auto* whole = new QHBoxLayout(this);
+    makePage = new QWidget(this);
+    auto* whole = new QHBoxLayout(makePage);
     whole->addLayout(left);
     whole->addLayout(right, 1);
+    classroom = new ClassPage(this);
+    tabs = new QTabWidget(this);
+    tabs->setAccessibleName(QStringLiteral("Pagine"));
+    tabs->addTab(makePage, QStringLiteral("Cr&ea un puzzle"));
+    tabs->addTab(classroom, QStringLiteral("&Classe"));
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(tabs);
 
     setTabOrder(list, newPuzzle);
     setTabOrder(newPuzzle, dots);
@@ -311,12 +325,20 @@ void MakerWindow::chooseListed(int row)
     QListWidgetItem* item = list->item(row);
     if (!item)
         return;
+    // Read before asking: saving the made puzzle fills the list again.
     const QString path = item->data(Qt::UserRole + 1).toString();
+    const int builtIn = item->data(Qt::UserRole).toInt();
+    if (!mayDropMade()) {
+        list->blockSignals(true);
+        list->setCurrentRow(-1);
+        list->blockSignals(false);
+        return;
+    }
     std::optional<PuzzleDefinition> puzzle;
     PuzzleFileError error;
     if (path.isEmpty()) {
         PuzzleLibrary library;
-        puzzle = library.load(item->data(Qt::UserRole).toInt());
+        puzzle = library.load(builtIn);
     } else {
         puzzle = readPuzzleFile(path, &error);
     }
@@ -356,6 +378,8 @@ bool MakerWindow::openDrawing(const QString& path)
                  .arg(QFileInfo(path).fileName(), error));
         return false;
     }
+    if (!mayDropMade())
+        return false;
     std::optional<Drawing> before = std::move(drawing);
     const QString beforeName = drawingName;
     drawing = std::move(read);
@@ -590,6 +614,45 @@ void MakerWindow::printDialog()
         return;
     if (!print(printer))
         tell(QStringLiteral("Non si può stampare la scheda."));
+}
+
+void MakerWindow::setMessageHook(MessageHook hook)
+{
+    message = std::move(hook);
+    classroom->setMessageHook(message);
+}
+
+bool MakerWindow::mayDropMade()
+{
+    if (!made || saved || !current)
+        return true;
+    const QString line =
+        QStringLiteral("Il puzzle fatto da «%1» non è salvato. Salvarlo?").arg(drawingName);
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    if (question) {
+        answer = question(line);
+    } else {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Plimbora?"), line,
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Save);
+        box.button(QMessageBox::Save)->setText(QStringLiteral("Salva"));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Non salvare"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+        answer = QMessageBox::StandardButton(box.exec());
+    }
+    if (answer == QMessageBox::Discard)
+        return true;
+    if (answer == QMessageBox::Save)
+        return !save().isEmpty();
+    return false;
+}
+
+void MakerWindow::closeEvent(QCloseEvent* event)
+{
+    if (mayDropMade())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MakerWindow::tell(const QString& line)

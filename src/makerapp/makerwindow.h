@@ -7,6 +7,7 @@
 #include "maker/drawing.h"
 
 #include <QImage>
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class ClassPage;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +23,7 @@ class QListWidget;
 class QPrinter;
 class QPushButton;
 class QSlider;
+class QTabWidget;
 class QTemporaryDir;
 class QTimer;
 
@@ -32,6 +35,9 @@ class MakerWindow : public QWidget {
 public:
     // The one line a message box shows; tests put their own in its place.
     using MessageHook = std::function<void(const QString& line)>;
+    // The answer to "save the made puzzle first?": Save, Discard or Cancel;
+    // tests put their own in place of the box.
+    using QuestionHook = std::function<QMessageBox::StandardButton(const QString& question)>;
 
     explicit MakerWindow(QWidget* parent = nullptr);
     ~MakerWindow() override;
@@ -55,7 +61,12 @@ public:
     // The folder Salva writes into: plimbora/puzzles under the XDG data home.
     static QString puzzleFolder();
 
-    void setMessageHook(MessageHook hook) { message = std::move(hook); }
+    void setMessageHook(MessageHook hook);
+    void setQuestionHook(QuestionHook hook) { question = std::move(hook); }
+    // A made puzzle not saved since its last change: asks whether to save it,
+    // and saves it when told. False when the teacher cancels or the saving
+    // fails: the puzzle must stay.
+    bool mayDropMade();
 
     // The controls, for tests.
     QListWidget* puzzleList() const { return list; }
@@ -67,9 +78,13 @@ public:
     QPushButton* tryButton() const { return tryNow; }
     QPushButton* printButton() const { return printNow; }
     QLabel* previewLabel() const { return preview; }
+    QTabWidget* pages() const { return tabs; }
+    QWidget* puzzlePage() const { return makePage; }
+    ClassPage* classPage() const { return classroom; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fillList();
@@ -88,6 +103,9 @@ private:
     // The answer words typed, the first the answer.
     QStringList answerWords() const;
 
+    QTabWidget* tabs = nullptr;       // the puzzle page and the class page
+    QWidget* makePage = nullptr;      // the puzzles, and the one being made
+    ClassPage* classroom = nullptr;   // the game's settings for this account
     QListWidget* list = nullptr;      // the game's puzzles as thumbnails
     QPushButton* newPuzzle = nullptr; // opens a drawing
     QLabel* preview = nullptr;        // the board as the child sees it
@@ -111,4 +129,5 @@ private:
     int nextThumbnail = 0;
     std::unique_ptr<QTemporaryDir> tryFolder; // files written only to be tried
     MessageHook message;
+    QuestionHook question;
 };

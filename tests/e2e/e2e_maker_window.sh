@@ -5,7 +5,8 @@
 # keyboard alone: a puzzle made from a drawing through the file dialog, its dots
 # raised with the slider, its answer typed, saved with Salva into
 # $XDG_DATA_HOME/plimbora/puzzles, and tried with Prova: the game opens on the
-# saved file and is played there to the reveal.
+# saved file and is played there to the reveal. Last, on the page "Classe",
+# the teacher's own settings file is written with the keyboard.
 #
 # usage: e2e_maker_window.sh MAKER SHOTPROBE DRAWING
 set -uo pipefail
@@ -23,6 +24,9 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 STEP="setting up"
 start_x 1280x800
 export XDG_DATA_HOME=$WORK/home/.local/share XDG_DATA_DIRS=$WORK/system
+# No system-wide settings: the game tried below is the game as it always is.
+export XDG_CONFIG_HOME=$WORK/home/.config XDG_CONFIG_DIRS=$WORK/xdg
+SETTINGS=$XDG_CONFIG_HOME/plimbora/plimbora.conf
 FOLDER=$XDG_DATA_HOME/plimbora/puzzles
 mkdir -p "$XDG_DATA_DIRS"
 STEM=$(basename "${DRAWING%.*}")
@@ -111,6 +115,22 @@ log "the game played the saved puzzle to the reveal"
 STEP="closing"
 wmctrl -i -c "$GAME_WINDOW"
 wait_until 20 not_named "crescendo" || fail "the game does not close"
+
+STEP="the page Classe writes the teacher's settings"
+xdotool windowactivate --sync "$MAKER_WINDOW" 2>/dev/null || true
+sleep 0.5
+# The tab by its mnemonic, fullscreen from "come nel sistema" to "sì", Salva.
+xdotool key alt+c
+sleep 1
+xdotool key alt+i Down
+sleep 0.5
+xdotool key alt+s
+written() { [ "$(cat "$SETTINGS" 2>/dev/null)" = "fullscreen=true" ]; }
+wait_until 10 written || fail "Salva on the page Classe wrote no fullscreen=true: $(cat "$SETTINGS" 2>&1)"
+shot 7-classe
+log "the page Classe wrote $SETTINGS"
+
+STEP="closing the maker"
 close_game "$GAME_PID" "$WORK/plimbora.log"
 GAME_PID=""
 log "all steps passed"

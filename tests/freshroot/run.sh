@@ -175,7 +175,10 @@ if [ "${1:-}" = --inside ]; then
         { tail -n 20 "$WORK/install.log" | sed 's/^/  | /'; die "the README's install commands fail"; }
     for file in libexec/plimbora/plimbora libexec/plimbora/files/sounds/harpup.wav \
         share/applications/io.github.plimbora.plimbora.desktop \
-        share/icons/hicolor/48x48/apps/io.github.plimbora.plimbora.png; do
+        share/icons/hicolor/48x48/apps/io.github.plimbora.plimbora.png \
+        bin/plimbora-maker share/applications/io.github.plimbora.maker.desktop \
+        share/metainfo/io.github.plimbora.maker.metainfo.xml \
+        share/icons/hicolor/48x48/apps/io.github.plimbora.maker.png; do
         [ -s "$HOME_DIR/installed/$file" ] || die "the install commands did not install $file"
     done
     log "the README's install commands built and installed the game without the test tools"

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +53,8 @@ private slots:
     void badDrawingWritesNothing();
     void everyControlIsNamedAndReachedByTab();
     void chosenPuzzleIsShownAndPrinted();
+    void unsavedPuzzleIsNotDroppedUnasked_data();
+    void unsavedPuzzleIsNotDroppedUnasked();
 
 private:
     // The game's sound and random draw, as in the game's own tests.
@@ -58,6 +62,8 @@ private:
     std::unique_ptr<QTemporaryDir> data;
     std::unique_ptr<MakerWindow> window;
     QStringList messages;
+    QStringList questions; // "save the made puzzle first?" asked
+    QMessageBox::StandardButton answer = QMessageBox::Discard;
 };
 
 void TestMakerWindow::initTestCase()
@@ -72,9 +78,17 @@ void TestMakerWindow::init()
     QVERIFY(data->isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(data->filePath(QStringLiteral("home"))));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(data->filePath(QStringLiteral("system"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(data->filePath(QStringLiteral("config"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(data->filePath(QStringLiteral("xdg"))));
     messages.clear();
     window = std::make_unique<MakerWindow>();
     window->setMessageHook([this](const QString& line) { messages << line; });
+    questions.clear();
+    answer = QMessageBox::Discard;
+    window->setQuestionHook([this](const QString& line) {
+        questions << line;
+        return answer;
+    });
 }
 
 void TestMakerWindow::cleanup()
@@ -155,6 +169,13 @@ void TestMakerWindow::saveWritesANewReadableFile()
     QCOMPARE(messages.size(), 1);
     // The game's list shows the new files.
     QCOMPARE(window->puzzleList()->count(), 11 + 3);
+
+    // A drawing's name with accents and spaces keeps its letters.
+    const QString accented = data->filePath(QStringLiteral("la città è.svg"));
+    QVERIFY(QFile::copy(drawingPath(QStringLiteral("house-line.svg")), accented));
+    QVERIFY(window->openDrawing(accented));
+    window->answerEdit()->setText(QStringLiteral("casa"));
+    QCOMPARE(window->save(), folder + QStringLiteral("/la-città-è.plimbora"));
 }
 
 void TestMakerWindow::badDrawingWritesNothing_data()
@@ -214,8 +235,9 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
         if (!widget->isVisibleTo(window.get()) || !widget->isEnabled() ||
             !(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
             continue;
-        // The list's scroll bars and viewport are parts of the list.
-        if (widget->parentWidget() != window.get())
+        // The list's scroll bars and viewport are parts of the list; the
+        // class page is not shown.
+        if (widget->parentWidget() != window->puzzlePage())
             continue;
         ++focusable;
         QVERIFY2(reached.contains(widget), qPrintable(widget->metaObject()->className()));
@@ -223,7 +245,9 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
                  qPrintable(widget->metaObject()->className()));
     }
     QCOMPARE(focusable, 8);
-    QCOMPARE(reached.size(), 8);
+    // And the tabs of the two pages.
+    QVERIFY(reached.contains(window->pages()->tabBar()));
+    QCOMPARE(reached.size(), 8 + 1);
 }
 
 // A click in the list that shows no board or the wrong one, lets a game's own
@@ -254,6 +278,80 @@ void TestMakerWindow::chosenPuzzleIsShownAndPrinted()
     QVERIFY(sheet.read(5) == "%PDF-");
     QVERIFY2(sheet.size() > 2000, qPrintable(QString::number(sheet.size())));
     QVERIFY(messages.isEmpty());
+}
+
+void TestMakerWindow::unsavedPuzzleIsNotDroppedUnasked_data()
+{
+    QTest::addColumn<QString>("action"); // open a drawing, choose in the list, close
+    QTest::addColumn<bool>("savedFirst");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QMessageBox::StandardButton>("given");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("kept"); // the made puzzle is still shown, or the window open
+    QTest::addColumn<int>("files");
+    const auto save = QMessageBox::Save;
+    const auto discard = QMessageBox::Discard;
+    const auto cancel = QMessageBox::Cancel;
+    const QString casa = QStringLiteral("casa");
+    QTest::newRow("drawing, save") << "open" << false << casa << save << true << false << 1;
+    QTest::newRow("drawing, discard") << "open" << false << casa << discard << true << false << 0;
+    QTest::newRow("drawing, cancel") << "open" << false << casa << cancel << true << true << 0;
+    QTest::newRow("drawing, save fails: no answer")
+        << "open" << false << QString() << save << true << true << 0;
+    QTest::newRow("list, save") << "list" << false << casa << save << true << false << 1;
+    QTest::newRow("list, cancel") << "list" << false << casa << cancel << true << true << 0;
+    QTest::newRow("list, saved before") << "list" << true << casa << cancel << false << false << 1;
+    QTest::newRow("close, save") << "close" << false << casa << save << true << false << 1;
+    QTest::newRow("close, discard") << "close" << false << casa << discard << true << false << 0;
+    QTest::newRow("close, cancel") << "close" << false << casa << cancel << true << true << 0;
+    QTest::newRow("close, saved before")
+        << "close" << true << casa << cancel << false << false << 1;
+}
+
+// A made puzzle lost without a question when another drawing is opened, a
+// listed puzzle chosen or the window closed, a question asked about a puzzle
+// already saved, or a puzzle dropped although the teacher cancelled or its
+// saving failed, fails here.
+void TestMakerWindow::unsavedPuzzleIsNotDroppedUnasked()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, savedFirst);
+    QFETCH(QString, words);
+    QFETCH(QMessageBox::StandardButton, given);
+    QFETCH(bool, asked);
+    QFETCH(bool, kept);
+    QFETCH(int, files);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->openDrawing(drawingPath(QStringLiteral("house-line.svg"))));
+    window->answerEdit()->setText(words);
+    if (savedFirst)
+        QVERIFY(!window->save().isEmpty());
+    const std::vector<QPoint> made = window->puzzle()->dots;
+    answer = given;
+
+    if (action == QLatin1String("open")) {
+        QCOMPARE(window->openDrawing(drawingPath(QStringLiteral("rabbit-silhouette.svg"))), !kept);
+    } else if (action == QLatin1String("list")) {
+        QListWidget* list = window->puzzleList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(2)).center());
+    } else {
+        QCOMPARE(window->close(), !kept);
+        QCOMPARE(window->isVisible(), kept);
+    }
+    QCOMPARE(questions.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY2(questions.front().contains(QStringLiteral("house-line")),
+                 qPrintable(questions.front()));
+    if (action != QLatin1String("close"))
+        QCOMPARE(window->puzzle()->dots == made, kept);
+    if (action == QLatin1String("list") && !kept)
+        QCOMPARE(window->puzzle()->answerWord, QStringLiteral("scarpa"));
+    QCOMPARE(filesIn(MakerWindow::puzzleFolder()).size(), files);
+    // Only a failed saving has something to say.
+    QCOMPARE(messages.size(), words.isEmpty() ? 1 : 0);
 }
 
 QTEST_MAIN(TestMakerWindow)
