@@ -440,6 +440,32 @@ void TestPuzzleFile::badFileGetsItsLine_data()
         << withSvg(svgWith(nested(64).toUtf8()))
         << "has a picture \"reveal.svg\" nested deeper than 64 levels or with more than 100000 "
            "elements";
+    // Ten groups, each drawing the one before ten times: a few lines drawn out
+    // into ten billion elements.
+    QByteArray multiplying = "<g id=\"u0\"><rect width=\"1\" height=\"1\"/></g>";
+    for (int level = 1; level <= 10; ++level)
+        multiplying += QStringLiteral("<g id=\"u%1\">").arg(level).toUtf8() +
+                       QStringLiteral("<use href=\"#u%1\"/>").arg(level - 1).toUtf8().repeated(10) +
+                       "</g>";
+    QTest::newRow("SVG whose uses multiply")
+        << withSvg(svgWith(multiplying))
+        << "has a picture \"reveal.svg\" nested deeper than 64 levels or with more than 100000 "
+           "elements";
+    QTest::newRow("SVG whose use draws itself")
+        << withSvg(svgWith("<g id=\"a\"><use xlink:href=\"#b\"/></g><g id=\"b\"><use "
+                           "xlink:href=\" #a\"/></g>"))
+        << "has a picture \"reveal.svg\" nested deeper than 64 levels or with more than 100000 "
+           "elements";
+    QByteArray chain;
+    for (int link = 0; link < 65; ++link)
+        chain += QStringLiteral("<g id=\"c%1\"><use href=\"#c%2\"/></g>")
+                     .arg(link)
+                     .arg(link + 1)
+                     .toUtf8();
+    QTest::newRow("SVG with a chain of 65 uses")
+        << withSvg(svgWith(chain + "<rect id=\"c65\" width=\"1\" height=\"1\"/>"))
+        << "has a picture \"reveal.svg\" nested deeper than 64 levels or with more than 100000 "
+           "elements";
     QTest::newRow("SVG of 100001 elements")
         << withSvg(svgWith(QByteArray("<g/>").repeated(100000)))
         << "has a picture \"reveal.svg\" nested deeper than 64 levels or with more than 100000 "
@@ -474,11 +500,22 @@ void TestPuzzleFile::goodFileReadsWhole()
     QJsonArray dots;
     for (int i = 0; i <= PuzzleLimits::kMaxLastIndex; ++i)
         dots.append(numbers({200 * i, 8595 - 255}));
+    // Uses too: a chain of 64, and a group drawn ten times of a group drawn ten times.
+    QByteArray uses;
+    for (int link = 0; link < 64; ++link)
+        uses += QStringLiteral("<g id=\"c%1\"><use href=\"#c%2\"/></g>")
+                    .arg(link)
+                    .arg(link + 1)
+                    .toUtf8();
+    uses += "<rect id=\"c64\" width=\"1\" height=\"1\"/>";
+    uses += "<g id=\"ten\">" + QByteArray("<use href=\"#r\"/>").repeated(10) + "</g>" +
+            QByteArray("<use href=\"#ten\"/>").repeated(10);
     const QByteArray svg =
         svgWith(nested(63).toUtf8() +
                 "<defs><linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient></defs>"
                 "<rect id=\"r\" width=\"5\" height=\"5\" style=\"fill: url(#g)\"/>"
-                "<use xlink:href=\"#r\"/>");
+                "<use xlink:href=\"#r\"/>" +
+                uses);
     const QByteArray bytes = puzzle(
         [&](QJsonObject& m) {
             m["dots"] = dots;

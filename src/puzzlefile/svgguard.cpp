@@ -5,8 +5,13 @@
 
 #include "puzzlelimits.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -37,6 +42,64 @@ bool isInternalReference(QStringView href)
     return href.trimmed().startsWith(u'#');
 }
 
+// The elements of one subtree, and the ids its <use> elements name: each <use>
+// draws its target's subtree again, so a few lines that use a group that uses a
+// group... make the renderer draw millions of elements.
+struct Subtree {
+    QString id;
+    qint64 elements = 1;
+    std::vector<QString> uses;
+};
+
+// How many elements the renderer draws for a subtree once every <use> in it is
+// drawn out; past limit (or in a loop, or a chain deeper than the SVG's depth
+// limit, of uses) just limit + 1.
+class UseExpansion {
+public:
+    UseExpansion(const QHash<QString, std::vector<Subtree>>& byId, qint64 limit)
+        : byId(byId), limit(limit)
+    {
+    }
+
+    qint64 drawn(const Subtree& subtree)
+    {
+        qint64 total = subtree.elements;
+        for (const QString& target : subtree.uses) {
+            total += drawnFor(target);
+            if (total > limit)
+                return limit + 1;
+        }
+        return total;
+    }
+
+private:
+    qint64 drawnFor(const QString& id)
+    {
+        if (const auto known = done.constFind(id); known != done.cend())
+            return *known;
+        const auto found = byId.constFind(id);
+        if (found == byId.cend())
+            return 0; // a use of nothing draws nothing
+        // A use that leads back to itself never ends; a long chain of uses
+        // would wear out the stack, here and in the renderer alike.
+        if (visiting.contains(id) || visiting.size() >= PuzzleLimits::kSvgDepth)
+            return limit + 1;
+        visiting.insert(id);
+        qint64 most = 0;
+        // Of two elements with one id, count the larger: either may be the one drawn.
+        for (const Subtree& subtree : *found)
+            most = std::max(most, drawn(subtree));
+        visiting.remove(id);
+        done.insert(id, most);
+        return most;
+    }
+
+    const QHash<QString, std::vector<Subtree>>& byId;
+    const qint64 limit;
+    QHash<QString, qint64> done;
+    QSet<QString> visiting;
+};
+
 } // namespace
 
 SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
@@ -47,6 +110,10 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
     int depth = 0;
     int elements = 0;
     bool seenRoot = false;
+    std::vector<Subtree> open; // the elements open now, the root first
+    QHash<QString, std::vector<Subtree>> byId;
+    Subtree whole; // above the root: the whole picture
+    whole.elements = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
@@ -73,6 +140,8 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
                 why = QStringLiteral("line %1").arg(xml.lineNumber());
                 return Verdict::TooComplex;
             }
+            Subtree subtree;
+            const bool use = xml.name() == QLatin1String("use");
             for (const QXmlStreamAttribute& attribute : xml.attributes()) {
                 const bool link = attribute.name() == QLatin1String("href");
                 if ((link && !isInternalReference(attribute.value())) ||
@@ -82,12 +151,27 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
                               .arg(xml.lineNumber());
                     return Verdict::LinksOut;
                 }
+                if (link && use)
+                    subtree.uses.push_back(attribute.value().trimmed().mid(1).toString());
+                else if (attribute.name() == QLatin1String("id") && attribute.prefix().isEmpty())
+                    subtree.id = attribute.value().toString();
             }
+            open.push_back(std::move(subtree));
             break;
         }
-        case QXmlStreamReader::EndElement:
+        case QXmlStreamReader::EndElement: {
             --depth;
+            if (open.empty())
+                break;
+            Subtree closed = std::move(open.back());
+            open.pop_back();
+            Subtree& parent = open.empty() ? whole : open.back();
+            parent.elements += closed.elements;
+            parent.uses.insert(parent.uses.end(), closed.uses.begin(), closed.uses.end());
+            if (!closed.id.isEmpty())
+                byId[closed.id].push_back(std::move(closed));
             break;
+        }
         case QXmlStreamReader::Characters:
             // Style sheets inside the picture: no @import, no url() leading out.
             if (xml.text().contains(QLatin1String("@import"), Qt::CaseInsensitive) ||
@@ -107,6 +191,12 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
     if (!seenRoot) {
         why = QStringLiteral("no element");
         return Verdict::NotSvg;
+    }
+    if (!whole.uses.empty() &&
+        UseExpansion(byId, PuzzleLimits::kSvgElements).drawn(whole) > PuzzleLimits::kSvgElements) {
+        why = QStringLiteral("its <use> elements draw more than %1 elements")
+                  .arg(PuzzleLimits::kSvgElements);
+        return Verdict::TooComplex;
     }
     return Verdict::Ok;
 }
