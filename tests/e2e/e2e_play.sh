@@ -75,7 +75,7 @@ wait_until 5 is_maximised "$WINDOW" || fail "the window is not maximised: $(xpro
 # A desktop shell on X11 matches the window to its menu entry by the class part
 # of WM_CLASS, which the installed desktop entry names as StartupWMClass.
 wm_class=$(xprop -id "$WINDOW" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
-startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$PREFIX"/share/applications/*.desktop)
+startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$PREFIX"/share/applications/io.github.plimbora.plimbora.desktop)
 [ -n "$wm_class" ] && [ "$wm_class" = "$startup_wm_class" ] \
     || fail "the window's WM_CLASS class is \"$wm_class\", the desktop entry's StartupWMClass \"$startup_wm_class\""
 
