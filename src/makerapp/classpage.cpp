@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "classpage.h"
+#include "notice.h"
 
 #include "catalogue/puzzlecatalogue.h"
 #include "puzzlefile/puzzlefile.h"
@@ -495,11 +496,5 @@ bool ClassPage::save()
 
 void ClassPage::tell(const QString& line)
 {
-    status->setText(line);
-    if (message) {
-        message(line);
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Plimbora?"), line, QMessageBox::Ok, this);
-    box.exec();
+    showNotice(this, status, message, line);
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "notice.h"
 #include "settings/settingsreader.h"
 
 #include <QString>
@@ -23,8 +24,6 @@ class QSpinBox;
 // file is shown as it will be written, and Salva replaces the file as a whole.
 class ClassPage : public QWidget {
 public:
-    using MessageHook = std::function<void(const QString& line)>;
-
     explicit ClassPage(QWidget* parent = nullptr);
 
     // Reads the user's and the system's files again, as the game reads them.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "makerwindow.h"
+#include "notice.h"
 
 #include "classpage.h"
 
@@ -657,11 +658,5 @@ void MakerWindow::closeEvent(QCloseEvent* event)
 
 void MakerWindow::tell(const QString& line)
 {
-    status->setText(line);
-    if (message) {
-        message(line);
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Plimbora?"), line, QMessageBox::Ok, this);
-    box.exec();
+    showNotice(this, status, message, line);
 }

@@ -5,6 +5,7 @@
 
 #include "catalogue/puzzledefinition.h"
 #include "maker/drawing.h"
+#include "notice.h"
 
 #include <QImage>
 #include <QMessageBox>
@@ -33,8 +34,6 @@ class QTimer;
 // own, tried in the game or printed as a worksheet.
 class MakerWindow : public QWidget {
 public:
-    // The one line a message box shows; tests put their own in its place.
-    using MessageHook = std::function<void(const QString& line)>;
     // The answer to "save the made puzzle first?": Save, Discard or Cancel;
     // tests put their own in place of the box.
     using QuestionHook = std::function<QMessageBox::StandardButton(const QString& question)>;
