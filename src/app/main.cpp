@@ -6,6 +6,7 @@
 #include "app/displaychoice.h"
 #include "app/game.h"
 #include "library/puzzlelibrary.h"
+#include "platform/shutdownwatch.h"
 #include "settings/settingsreader.h"
 
 #include <QApplication>
@@ -49,14 +50,16 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "plimbora: %s\n", reason.constData());
         return EXIT_FAILURE;
     }
+    // Outlives the application, whose teardown it watches.
+    ShutdownWatch shutdown;
     QApplication app(argc, argv);
     setUpApplication();
     if (fault) {
         showPuzzleFault(file, first.fault);
-        return EXIT_FAILURE;
+        return shutdown.leaving(EXIT_FAILURE);
     }
     applyClassroomSettings(settings.settings, &app);
     installGame();
     startGame(first);
-    return app.exec();
+    return shutdown.leaving(QApplication::exec());
 }

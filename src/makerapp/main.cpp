@@ -8,6 +8,7 @@
 
 #include "app/displaychoice.h"
 #include "platform/fonts.h"
+#include "platform/shutdownwatch.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ int openWindow(int argc, char* argv[])
         std::fprintf(stderr, "plimbora-maker: %s\n", reason.constData());
         return EXIT_FAILURE;
     }
+    // Outlives the application, whose teardown it watches.
+    ShutdownWatch shutdown;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("plimbora-maker"));
     QApplication::setApplicationVersion(QStringLiteral(PLIMBORA_VERSION));
@@ -44,7 +47,7 @@ int openWindow(int argc, char* argv[])
         QApplication::installTranslator(&qtItalian);
     MakerWindow window;
     window.show();
-    return QApplication::exec();
+    return shutdown.leaving(QApplication::exec());
 }
 
 } // namespace
