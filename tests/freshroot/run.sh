@@ -96,7 +96,9 @@ if [ "${1:-}" = --inside ]; then
             >"$WORK/deb.log" 2>&1 || { tail -n 20 "$WORK/deb.log" | sed 's/^/  | /'; die "apt-get install $(basename "$deb") fails"; }
         as_root_in env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/plimbora --version >"$WORK/version.log" 2>&1 ||
             die "the installed game does not answer --version: $(cat "$WORK/version.log")"
-        as_root_in ldconfig -p | grep -q 'libcanberra\.so\.0 ' ||
+        # Read whole first: grep -q leaves at the first match, and under pipefail
+        # the writer's SIGPIPE would fail the check.
+        grep -q 'libcanberra\.so\.0 ' <<<"$(as_root_in ldconfig -p)" ||
             die "the package does not bring libcanberra.so.0, which the game opens for its sound"
         log "apt-get install of $(basename "$deb") in a fresh $SUITE root: $(head -n 1 "$WORK/version.log")"
         log "time: apt-get install of the package in a fresh root $(($(now) - started)) s"
@@ -160,7 +162,7 @@ if [ "${1:-}" = --inside ]; then
     done
     [ "$cues" -eq 12 ] || die "$cues of the 12 sound cues were made"
     [ ! -e "$HOME_DIR/plimbora/build/tests" ] || die "the play command built the tests"
-    if find "$HOME_DIR/plimbora/build/test-support" -name '*.o' 2>/dev/null | grep -q .; then
+    if [ -n "$(find "$HOME_DIR/plimbora/build/test-support" -name '*.o' -print -quit 2>/dev/null)" ]; then
         die "the play command built the tests' helpers"
     fi
     log "scripts/play installed its packages, built the game and said: $last (status 1)"
