@@ -59,6 +59,11 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # tests need all of these too.
 BENCH_PACKAGES=(xvfb x11-utils pulseaudio-utils)
 BENCH_PIPEWIRE_PACKAGES=(pipewire pipewire-pulse wireplumber dbus-daemon)
+# What scripts/lint needs: clang-format; for clang-tidy, besides a build's
+# packages, clang-tidy itself, and on Debian 13 its version 22 too, beside the
+# default 19 (Debian 12 has 14).
+LINT_FORMAT_PACKAGES=(clang-format)
+LINT_TIDY_PACKAGES=(clang-tidy clang-tidy-22?)
 # Further, to build the Debian package and check it as a distributor does
 # (scripts/check-package): the package's build dependencies, the packaging
 # tools, lintian, hardening-check (devscripts) and reuse.

@@ -446,6 +446,8 @@ void PuzzleScreen::runSetUp(bool restart)
     setTextColour(ui.Label1[1], QColor(kTitlePalette[std::size_t(c1)]));
 
     if (!restart) {
+        // The counter is one of the screen's 16-bit fields; lastIndex is at most 50.
+        // NOLINTNEXTLINE(bugprone-too-small-loop-variable)
         for (; state.loadIndex <= lastIndex; ++state.loadIndex) {
             createDotLabel(state.loadIndex);
             ui.lbl.back()->show();

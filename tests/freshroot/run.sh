@@ -24,8 +24,14 @@
 # nothing: CI starts that beside the work that needs the processor, so that the
 # later run waits less on the network and the disk.
 #
+# With --lint it only runs scripts/lint --only tidy there, as the new user, at
+# the lowest priority: CI runs clang-tidy in a Debian 13 root, whose newer
+# clang-tidy takes half the time. That root uses a copy of the cache's packages
+# (hard links), so that the cache stays free for the release's other runs.
+#
 # usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan]] [--deb FILE] [--keep-package DIR] [REVISION]
 #        tests/freshroot/run.sh RELEASE --prepare [--full]
+#        tests/freshroot/run.sh RELEASE --lint [REVISION]
 #   RELEASE   bookworm (Debian 12), trixie (Debian 13), or another suite of the archive
 #   --only    with --full: the test command runs that one of its two builds
 #   REVISION  default HEAD. Needs root.
@@ -58,10 +64,10 @@ timed() {
     return "$status"
 }
 
-# --- inside the namespaces: $0 --inside WORK BASE REVISION SUITE FULL DEB ONLY PREPARE
+# --- inside the namespaces: $0 --inside WORK BASE REVISION SUITE FULL DEB ONLY PREPARE LINT_DEBS
 if [ "${1:-}" = --inside ]; then
-    WORK=$2 BASE=$3 REVISION=$4 SUITE=$5 FULL=$6 DEB=$7 ONLY=$8 PREPARE=$9
-    DEBS=$CACHE/debs-$SUITE
+    WORK=$2 BASE=$3 REVISION=$4 SUITE=$5 FULL=$6 DEB=$7 ONLY=$8 PREPARE=$9 LINT_DEBS=${10}
+    DEBS=${LINT_DEBS:-$CACHE/debs-$SUITE}
     mount --make-rprivate /
 
     # new_root DIR: the base root unpacked on a tmpfs at DIR, with the system's
@@ -140,6 +146,16 @@ if [ "${1:-}" = --inside ]; then
     git -C "$HOME_DIR/plimbora" -c advice.detachedHead=false checkout --quiet "$REVISION"
     chroot "$ROOTFS" chown -R "$USER_NAME:$USER_NAME" "/home/$USER_NAME/plimbora"
     log "clean clone of ${REVISION:0:12} for a new user, $USER_NAME, in a fresh $SUITE root"
+
+    if [ -n "$LINT_DEBS" ]; then
+        # The login session is a scheduling group of its own: it too gets the
+        # lowest priority, as a whole.
+        timed "scripts/lint --only tidy" "$WORK/lint.log" \
+            as_user "echo 19 >/proc/self/autogroup 2>/dev/null; cd ~/plimbora && nice -n 19 scripts/lint --only tidy" ||
+            { sed 's/^/  | /' "$WORK/lint.log"; die "scripts/lint --only tidy has findings or failed"; }
+        sed -n 's/^== /  | /p' "$WORK/lint.log"
+        exit 0
+    fi
 
     # The play command as the new user types it, in a login shell without a display.
     started=$(now)
@@ -226,16 +242,17 @@ if [ "${1:-}" = --inside ]; then
 fi
 
 # --- outside
-usage() { log "usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan]] [--deb FILE] [--keep-package DIR] [REVISION] | RELEASE --prepare [--full]"; exit 2; }
+usage() { log "usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan]] [--deb FILE] [--keep-package DIR] [REVISION] | RELEASE --prepare [--full] | RELEASE --lint [REVISION]"; exit 2; }
 ARGS=("$@")
 SUITE=${1:-}
 [[ $SUITE =~ ^[a-z]+$ ]] || usage
 shift
-FULL=0 DEB="" KEEP_PACKAGE="" REVISION="" ONLY="" PREPARE=0
+FULL=0 DEB="" KEEP_PACKAGE="" REVISION="" ONLY="" PREPARE=0 LINT=0
 while [ $# -gt 0 ]; do
     case $1 in
     --full) FULL=1 ;;
     --prepare) PREPARE=1 ;;
+    --lint) LINT=1 ;;
     --only) ONLY=${2:-}; [[ $ONLY =~ ^(normal|asan)$ ]] || usage; shift ;;
     --deb) DEB=$(readlink -f "${2:?--deb needs a file}") && [ -f "$DEB" ] || die "no package $2"; shift ;;
     --keep-package) KEEP_PACKAGE=$(readlink -f "${2:?--keep-package needs a directory}"); mkdir -p "$KEEP_PACKAGE"; shift ;;
@@ -247,6 +264,7 @@ done
 REVISION=$(git -C "$SOURCE" rev-parse "${REVISION:-HEAD}")
 [ -z "$ONLY" ] || [ "$FULL" = 1 ] || usage
 [ "$PREPARE" = 0 ] || [ -z "$DEB$KEEP_PACKAGE$ONLY" ] || usage
+if [ "$LINT" = 1 ] && { [ "$FULL$PREPARE" != 00 ] || [ -n "$DEB$KEEP_PACKAGE" ]; }; then usage; fi
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo -- "$SCRIPT" "${ARGS[@]}"
 fi
@@ -254,7 +272,7 @@ for tool in mmdebstrap unshare chroot git tar flock; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
 done
 
-WORK="" JOB=""
+WORK="" JOB="" LINT_DEBS=""
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
@@ -268,6 +286,9 @@ cleanup() {
     fi
     if [ -n "$WORK" ] && [ -d "$WORK" ]; then
         rm -rf --one-file-system "$WORK"
+    fi
+    if [ -n "$LINT_DEBS" ] && [ -d "$LINT_DEBS" ]; then
+        rm -rf --one-file-system "$LINT_DEBS"
     fi
     exit "$status"
 }
@@ -311,6 +332,14 @@ else
     mv "$BASE.new" "$BASE"
 fi
 log "time: base root $(($(now) - started)) s"
+if [ "$LINT" = 1 ]; then
+    # The packages as the cache holds them now, linked rather than copied; apt
+    # in the root may add to them, never to the cache, which the release's
+    # other runs may use from here on.
+    LINT_DEBS=$(mktemp -d "$CACHE/lint-debs.XXXXXX")
+    cp -al "$CACHE/debs-$SUITE/." "$LINT_DEBS/"
+    flock -u 9
+fi
 
 WORK=$(mktemp -d /tmp/plimbora-freshroot.XXXXXX)
 PACKAGE_GROUPS=$WORK/package-groups
@@ -324,13 +353,15 @@ if [ "$PREPARE" = 1 ]; then
             echo "${TEST_PACKAGES[*]} " | sed "s/\bpulseaudio //"
             echo "${PACKAGE_PACKAGES[*]}"
             echo pulseaudio
+            # CI runs clang-tidy in a root of this release too (--lint).
+            echo "${LINT_TIDY_PACKAGES[*]}"
         fi' _ "$SOURCE" "$FULL" >"$PACKAGE_GROUPS"
 fi
 export CACHE USER_NAME KEEP_PACKAGE PACKAGE_GROUPS
-unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" "$SUITE" "$FULL" "$DEB" "$ONLY" "$PREPARE" &
+unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" "$SUITE" "$FULL" "$DEB" "$ONLY" "$PREPARE" "$LINT_DEBS" &
 JOB=$!
 status=0
 wait "$JOB" || status=$?
 JOB=""
 [ "$status" -eq 0 ] || exit "$status"
-log "time: in all $(($(now) - started)) s ($SUITE$([ "$FULL" = 0 ] || echo ", full")$([ "$PREPARE" = 0 ] || echo ", prepared"))"
+log "time: in all $(($(now) - started)) s ($SUITE$([ "$FULL" = 0 ] || echo ", full")$([ "$PREPARE" = 0 ] || echo ", prepared")$([ "$LINT" = 0 ] || echo ", lint"))"
