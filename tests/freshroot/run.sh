@@ -181,6 +181,12 @@ if [ "${1:-}" = --inside ]; then
     if [ -n "$(find "$HOME_DIR/plimbora/build/test-support" -name '*.o' -print -quit 2>/dev/null)" ]; then
         die "the play command built the tests' helpers"
     fi
+    # The login shell sets no locale here: Qt 6.8's tools (rcc) and the game warn
+    # on standard error under a locale that is not UTF-8, unless the scripts
+    # give them one.
+    if grep -m 1 'Detected locale' "$WORK/play.log" >"$WORK/locale.log"; then
+        die "Qt warned of the locale during the play command: $(cat "$WORK/locale.log")"
+    fi
     log "scripts/play installed its packages, built the game and said: $last (status 1)"
     log "time: scripts/play $took s"
 
