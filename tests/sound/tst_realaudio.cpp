@@ -235,15 +235,16 @@ void TestRealAudio::newRequestCutsOffTheOneStillPlaying()
     QVERIFY2(b.score > 0.95,
              qPrintable(QStringLiteral("second cue start similarity %1").arg(b.score)));
     // The first is heard up to the switch, the second alone and whole after it.
-    // On a busy machine the server may leave a moment of silence between the
-    // two while it opens the second's stream (15-20 ms with six busy loops on
-    // two cores): a hand-over, not a fault.
+    // The server may leave a moment of silence between the two while it opens
+    // the second's stream: a hand-over, not a fault. Seen: 15-20 ms with six
+    // busy loops on two cores, and once 34 ms in a whole test run on Debian 12
+    // with nothing else running (the same build passed alone five times).
     const float quiet = float(std::pow(10.0, kSilenceDb / 20.0));
     size_t end = b.offset;
     while (end > a.offset && std::abs(heard[end - 1]) <= quiet)
         --end;
     const double handOverMs = double(b.offset - end) / double(kMs);
-    QVERIFY2(handOverMs <= 30.0,
+    QVERIFY2(handOverMs <= 50.0,
              qPrintable(QStringLiteral("%1 ms of silence between the two").arg(handOverMs)));
     QVERIFY2(end >= a.offset + 10 * kMs, "the first was hardly heard");
     const double heardFirst = correlation(heard, a.offset, one, 0, end - a.offset - 5 * kMs);
