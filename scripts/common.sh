@@ -60,8 +60,9 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 BENCH_PACKAGES=(xvfb x11-utils pulseaudio-utils)
 BENCH_PIPEWIRE_PACKAGES=(pipewire pipewire-pulse wireplumber dbus-daemon)
 # What scripts/lint needs: clang-format; for clang-tidy, besides a build's
-# packages, clang-tidy itself, and on Debian 13 its version 22 too, beside the
-# default 19 (Debian 12 has 14).
+# packages, clang-tidy itself, and its version 22 too where the archive has it
+# (Debian 13 beside its default 19, Debian 12 through its security updates
+# beside its default 14).
 LINT_FORMAT_PACKAGES=(clang-format)
 LINT_TIDY_PACKAGES=(clang-tidy clang-tidy-22?)
 # Further, to build the Debian package and check it as a distributor does
