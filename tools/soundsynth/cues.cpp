@@ -5,6 +5,8 @@
 
 #include "sound/cuefiles.h"
 
+#include <initializer_list>
+
 using namespace Instruments;
 
 namespace {
@@ -22,6 +24,25 @@ Track finished(Track track)
 {
     finish(track, kPeakDb, 0.004, 0.04);
     return track;
+}
+
+// One note of a tune on the toy organ: when it starts (seconds), its pitch,
+// how long it lasts, how loud it is, and how many odd harmonics round it.
+struct OrganNote {
+    double start;
+    int pitch;
+    double length;
+    double gain;
+    int harmonics;
+};
+
+// The toy organ's tunes, note by note.
+Track organTune(std::initializer_list<OrganNote> notes)
+{
+    Track t;
+    for (const OrganNote& n : notes)
+        softSquare(t, n.start, note(n.pitch), n.length, n.gain, n.harmonics);
+    return finished(t);
 }
 
 // A quick rising harp run on the pentatonic scale, for every dot joined.
@@ -49,13 +70,13 @@ Track bene1()
 // Praise: a toy-organ "ta-da-da-daaa" with a happy leap up.
 Track bene2()
 {
-    Track t;
-    softSquare(t, 0.00, note(G5), 0.13, 0.5, 5);
-    softSquare(t, 0.15, note(G5), 0.13, 0.5, 5);
-    softSquare(t, 0.30, note(A5), 0.13, 0.5, 5);
-    softSquare(t, 0.45, note(D6), 0.55, 0.5, 5);
-    softSquare(t, 0.45, note(B5), 0.55, 0.3, 4);
-    return finished(t);
+    return organTune({
+        {0.00, G5, 0.13, 0.5, 5},
+        {0.15, G5, 0.13, 0.5, 5},
+        {0.30, A5, 0.13, 0.5, 5},
+        {0.45, D6, 0.55, 0.5, 5},
+        {0.45, B5, 0.55, 0.3, 4},
+    });
 }
 
 // Praise: a glockenspiel sparkle tumbling down and leaping back up.
@@ -118,11 +139,8 @@ Track sbaglio2()
 // Oops: a muted "wah-wah-waaah" sliding down three steps.
 Track sbaglio3()
 {
-    Track t;
-    softSquare(t, 0.00, note(G4), 0.26, 0.5, 3);
-    softSquare(t, 0.28, note(Fs4), 0.26, 0.5, 3);
-    softSquare(t, 0.56, note(F4), 0.55, 0.5, 3);
-    return finished(t);
+    return organTune(
+        {{0.00, G4, 0.26, 0.5, 3}, {0.28, Fs4, 0.26, 0.5, 3}, {0.56, F4, 0.55, 0.5, 3}});
 }
 
 // Oops: two low wooden "bonk"s.
