@@ -26,8 +26,7 @@
 #
 # With --lint it only runs scripts/lint --only tidy there, as the new user, at
 # the lowest priority: CI runs clang-tidy in a Debian 13 root, whose newer
-# clang-tidy takes half the time. That root uses a copy of the cache's packages
-# (hard links), so that the cache stays free for the release's other runs.
+# clang-tidy takes half the time.
 #
 # usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan]] [--deb FILE] [--keep-package DIR] [REVISION]
 #        tests/freshroot/run.sh RELEASE --prepare [--full]
@@ -38,9 +37,12 @@
 #
 # The base root of each release and the packages downloaded are kept between
 # runs in $PLIMBORA_FRESHROOT_CACHE (default /var/cache/plimbora-freshroot);
-# nothing the project sets up is. Each root lives on a tmpfs in its own mount
-# and process namespaces: its files, mounts and processes end with it even when
-# this script is killed, and the small work folder on disk is removed on every exit.
+# nothing the project sets up is. A run takes the cache's packages as they are
+# once its base root is ready (hard links), and gives back at its end what apt
+# fetched: runs of one release may go side by side. Each root lives on a tmpfs
+# in its own mount and process namespaces: its files, mounts and processes end
+# with it even when this script is killed, and the small work folder on disk is
+# removed on every exit.
 set -euo pipefail
 
 SCRIPT=$(readlink -f "${BASH_SOURCE[0]}")
@@ -54,20 +56,19 @@ EXPECTED="plimbora: no graphical display found (DISPLAY and WAYLAND_DISPLAY are 
 log() { printf 'freshroot: %s\n' "$*"; }
 die() { log "FAILED: $*"; exit 1; }
 now() { date +%s; }
-# Runs a step with its output in LOG and logs how long it took: timed WHAT LOG COMMAND...
+# Runs a step with its output in LOG and logs how long it took, and the
+# processor time (user+system) it used: timed WHAT LOG COMMAND...
 timed() {
-    local what=$1 output=$2 started status=0
+    local what=$1 output=$2 status=0 TIMEFORMAT="%0R s, %0U+%0S s of processor time"
     shift 2
-    started=$(now)
-    "$@" >"$output" 2>&1 || status=$?
-    log "time: $what $(($(now) - started)) s"
+    { time "$@" >"$output" 2>&1; } 2>"$output.time" || status=$?
+    log "time: $what $(cat "$output.time")"
     return "$status"
 }
 
-# --- inside the namespaces: $0 --inside WORK BASE REVISION SUITE FULL DEB ONLY PREPARE LINT_DEBS
+# --- inside the namespaces: $0 --inside WORK BASE REVISION SUITE FULL DEB ONLY PREPARE LINT DEBS
 if [ "${1:-}" = --inside ]; then
-    WORK=$2 BASE=$3 REVISION=$4 SUITE=$5 FULL=$6 DEB=$7 ONLY=$8 PREPARE=$9 LINT_DEBS=${10}
-    DEBS=${LINT_DEBS:-$CACHE/debs-$SUITE}
+    WORK=$2 BASE=$3 REVISION=$4 SUITE=$5 FULL=$6 DEB=$7 ONLY=$8 PREPARE=$9 LINT=${10} DEBS=${11}
     mount --make-rprivate /
 
     # new_root DIR: the base root unpacked on a tmpfs at DIR, with the system's
@@ -147,7 +148,7 @@ if [ "${1:-}" = --inside ]; then
     chroot "$ROOTFS" chown -R "$USER_NAME:$USER_NAME" "/home/$USER_NAME/plimbora"
     log "clean clone of ${REVISION:0:12} for a new user, $USER_NAME, in a fresh $SUITE root"
 
-    if [ -n "$LINT_DEBS" ]; then
+    if [ "$LINT" = 1 ]; then
         # The login session is a scheduling group of its own: it too gets the
         # lowest priority, as a whole.
         timed "scripts/lint --only tidy" "$WORK/lint.log" \
@@ -158,12 +159,8 @@ if [ "${1:-}" = --inside ]; then
     fi
 
     # The play command as the new user types it, in a login shell without a display.
-    started=$(now)
-    set +e
-    as_user "cd ~/plimbora && scripts/play" >"$WORK/play.log" 2>&1
-    status=$?
-    set -e
-    took=$(($(now) - started))
+    status=0
+    timed "scripts/play" "$WORK/play.log" as_user "cd ~/plimbora && scripts/play" || status=$?
 
     last=$(tail -n 1 "$WORK/play.log")
     if [ "$status" -ne 1 ] || [ "$last" != "$EXPECTED" ]; then
@@ -188,7 +185,6 @@ if [ "${1:-}" = --inside ]; then
         die "Qt warned of the locale during the play command: $(cat "$WORK/locale.log")"
     fi
     log "scripts/play installed its packages, built the game and said: $last (status 1)"
-    log "time: scripts/play $took s"
 
     # The README's install commands, on the same machine without any test tool.
     for tool in desktop-file-validate appstreamcli; do
@@ -215,6 +211,9 @@ if [ "${1:-}" = --inside ]; then
         set -e
         grep -E '^(pulseaudio would|Installing:|Not installing)|tests passed|tests failed|\*\*\*Failed|\(Failed\)|Timeout' \
             "$WORK/test.log" | sed 's/^/  | /'
+        # The slowest tests, which set how long this step takes.
+        sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) \.* *Passed +([0-9.]+) sec$/\2 s  \1/p' "$WORK/test.log" |
+            sort -rn | head -n 8 | sed 's/^/  | slowest: /'
         if [ "$status" -ne 0 ]; then
             cp "$WORK/test.log" "$CACHE/last-test.log"
             die "scripts/test failed (status $status); its output: $CACHE/last-test.log"
@@ -278,7 +277,7 @@ for tool in mmdebstrap unshare chroot git tar flock; do
     command -v "$tool" >/dev/null || die "$tool is not installed"
 done
 
-WORK="" JOB="" LINT_DEBS=""
+WORK="" JOB="" RUN_DEBS=""
 cleanup() {
     local status=$?
     trap - EXIT INT TERM
@@ -293,15 +292,22 @@ cleanup() {
     if [ -n "$WORK" ] && [ -d "$WORK" ]; then
         rm -rf --one-file-system "$WORK"
     fi
-    if [ -n "$LINT_DEBS" ] && [ -d "$LINT_DEBS" ]; then
-        rm -rf --one-file-system "$LINT_DEBS"
+    if [ -n "$RUN_DEBS" ] && [ -d "$RUN_DEBS" ]; then
+        # What apt fetched in the root goes to the cache, for the next run.
+        if flock -w 600 9; then
+            for deb in "$RUN_DEBS"/*.deb; do
+                [ ! -e "$deb" ] || [ -e "$CACHE/debs-$SUITE/${deb##*/}" ] || ln "$deb" "$CACHE/debs-$SUITE/"
+            done
+        fi
+        rm -rf --one-file-system "$RUN_DEBS"
     fi
     exit "$status"
 }
 trap cleanup EXIT
 trap 'log "interrupted"; exit 130' INT TERM
 
-# One run of a release at a time uses its cache; the releases run side by side.
+# One run of a release at a time writes its cache (the base root, prepared
+# packages); other runs of it wait until they have their links to the packages.
 mkdir -p "$CACHE/debs-$SUITE" "$CACHE/sources-$SUITE"
 exec 9>"$CACHE/lock-$SUITE"
 flock 9
@@ -338,12 +344,16 @@ else
     mv "$BASE.new" "$BASE"
 fi
 log "time: base root $(($(now) - started)) s"
-if [ "$LINT" = 1 ]; then
-    # The packages as the cache holds them now, linked rather than copied; apt
-    # in the root may add to them, never to the cache, which the release's
-    # other runs may use from here on.
-    LINT_DEBS=$(mktemp -d "$CACHE/lint-debs.XXXXXX")
-    cp -al "$CACHE/debs-$SUITE/." "$LINT_DEBS/"
+DEBS=$CACHE/debs-$SUITE
+if [ "$PREPARE" = 0 ]; then
+    # The packages as the cache holds them now, linked rather than copied: apt
+    # in the root adds to its own folder, never to the cache, and the cache is
+    # free from here on for the release's other runs, which CI runs side by
+    # side (apt's lock file and partial downloads stay out: each root has its own).
+    RUN_DEBS=$(mktemp -d "$CACHE/run-debs-$SUITE.XXXXXX")
+    find "$DEBS" -maxdepth 1 -name '*.deb' -exec cp -l -t "$RUN_DEBS" {} +
+    mkdir "$RUN_DEBS/partial"
+    DEBS=$RUN_DEBS
     flock -u 9
 fi
 
@@ -364,7 +374,7 @@ if [ "$PREPARE" = 1 ]; then
         fi' _ "$SOURCE" "$FULL" >"$PACKAGE_GROUPS"
 fi
 export CACHE USER_NAME KEEP_PACKAGE PACKAGE_GROUPS
-unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" "$SUITE" "$FULL" "$DEB" "$ONLY" "$PREPARE" "$LINT_DEBS" &
+unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" "$SUITE" "$FULL" "$DEB" "$ONLY" "$PREPARE" "$LINT" "$DEBS" &
 JOB=$!
 status=0
 wait "$JOB" || status=$?
