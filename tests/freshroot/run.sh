@@ -28,7 +28,13 @@
 # the lowest priority: CI runs clang-tidy in a Debian 13 root, whose newer
 # clang-tidy takes half the time.
 #
-# usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan]] [--deb FILE] [--keep-package DIR] [REVISION]
+# With --wait-for FILE (and --full) the test command starts once FILE exists:
+# CI has it wait until the tests on the machine itself are done, as both listen
+# to sound servers in real time.
+#
+# The user's login sessions in the root get this script's niceness.
+#
+# usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan] [--wait-for FILE]] [--deb FILE] [--keep-package DIR] [REVISION]
 #        tests/freshroot/run.sh RELEASE --prepare [--full]
 #        tests/freshroot/run.sh RELEASE --lint [REVISION]
 #   RELEASE   bookworm (Debian 12), trixie (Debian 13), or another suite of the archive
@@ -88,7 +94,11 @@ if [ "${1:-}" = --inside ]; then
         mount --bind "$DEBS" "$dir/var/cache/apt/archives"
     }
     as_root_in() { chroot "$ROOTFS" env DEBIAN_FRONTEND=noninteractive "$@"; }
-    as_user() { chroot "$ROOTFS" runuser --login "$USER_NAME" -c "$1"; }
+    # The user's login session is a scheduling group of its own: it gets this
+    # script's niceness, as a whole.
+    as_user() {
+        chroot "$ROOTFS" runuser --login "$USER_NAME" -c "echo $(nice) >/proc/self/autogroup 2>/dev/null; $1"
+    }
 
     # install_deb FILE: the package installed with apt in a second fresh root;
     # apt must find everything it needs, libcanberra included, which the game
@@ -149,10 +159,7 @@ if [ "${1:-}" = --inside ]; then
     log "clean clone of ${REVISION:0:12} for a new user, $USER_NAME, in a fresh $SUITE root"
 
     if [ "$LINT" = 1 ]; then
-        # The login session is a scheduling group of its own: it too gets the
-        # lowest priority, as a whole.
-        timed "scripts/lint --only tidy" "$WORK/lint.log" \
-            as_user "echo 19 >/proc/self/autogroup 2>/dev/null; cd ~/plimbora && nice -n 19 scripts/lint --only tidy" ||
+        timed "scripts/lint --only tidy" "$WORK/lint.log" as_user "cd ~/plimbora && scripts/lint --only tidy" ||
             { sed 's/^/  | /' "$WORK/lint.log"; die "scripts/lint --only tidy has findings or failed"; }
         sed -n 's/^== /  | /p' "$WORK/lint.log"
         exit 0
@@ -205,6 +212,11 @@ if [ "${1:-}" = --inside ]; then
 
     if [ "$FULL" = 1 ]; then
         # The test command, as CI runs it: any compiler warning fails it.
+        if [ -n "$WAIT_FOR" ]; then
+            waited=$(now)
+            until [ -e "$WAIT_FOR" ]; do sleep 2; done
+            log "time: waited for $WAIT_FOR $(($(now) - waited)) s"
+        fi
         set +e
         timed "scripts/test${ONLY:+ --only $ONLY}" "$WORK/test.log" as_user "cd ~/plimbora && PLIMBORA_WERROR=ON scripts/test${ONLY:+ --only $ONLY}"
         status=$?
@@ -247,18 +259,19 @@ if [ "${1:-}" = --inside ]; then
 fi
 
 # --- outside
-usage() { log "usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan]] [--deb FILE] [--keep-package DIR] [REVISION] | RELEASE --prepare [--full] | RELEASE --lint [REVISION]"; exit 2; }
+usage() { log "usage: tests/freshroot/run.sh RELEASE [--full [--only normal|asan] [--wait-for FILE]] [--deb FILE] [--keep-package DIR] [REVISION] | RELEASE --prepare [--full] | RELEASE --lint [REVISION]"; exit 2; }
 ARGS=("$@")
 SUITE=${1:-}
 [[ $SUITE =~ ^[a-z]+$ ]] || usage
 shift
-FULL=0 DEB="" KEEP_PACKAGE="" REVISION="" ONLY="" PREPARE=0 LINT=0
+FULL=0 DEB="" KEEP_PACKAGE="" REVISION="" ONLY="" PREPARE=0 LINT=0 WAIT_FOR=""
 while [ $# -gt 0 ]; do
     case $1 in
     --full) FULL=1 ;;
     --prepare) PREPARE=1 ;;
     --lint) LINT=1 ;;
     --only) ONLY=${2:-}; [[ $ONLY =~ ^(normal|asan)$ ]] || usage; shift ;;
+    --wait-for) WAIT_FOR=$(readlink -m "${2:?--wait-for needs a file}"); shift ;;
     --deb) DEB=$(readlink -f "${2:?--deb needs a file}") && [ -f "$DEB" ] || die "no package $2"; shift ;;
     --keep-package) KEEP_PACKAGE=$(readlink -f "${2:?--keep-package needs a directory}"); mkdir -p "$KEEP_PACKAGE"; shift ;;
     -*) usage ;;
@@ -267,7 +280,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 REVISION=$(git -C "$SOURCE" rev-parse "${REVISION:-HEAD}")
-[ -z "$ONLY" ] || [ "$FULL" = 1 ] || usage
+[ -z "$ONLY$WAIT_FOR" ] || [ "$FULL" = 1 ] || usage
 [ "$PREPARE" = 0 ] || [ -z "$DEB$KEEP_PACKAGE$ONLY" ] || usage
 if [ "$LINT" = 1 ] && { [ "$FULL$PREPARE" != 00 ] || [ -n "$DEB$KEEP_PACKAGE" ]; }; then usage; fi
 if [ "$(id -u)" -ne 0 ]; then
@@ -373,7 +386,7 @@ if [ "$PREPARE" = 1 ]; then
             echo "${LINT_TIDY_PACKAGES[*]}"
         fi' _ "$SOURCE" "$FULL" >"$PACKAGE_GROUPS"
 fi
-export CACHE USER_NAME KEEP_PACKAGE PACKAGE_GROUPS
+export CACHE USER_NAME KEEP_PACKAGE PACKAGE_GROUPS WAIT_FOR
 unshare --mount --pid --fork --kill-child -- "$SCRIPT" --inside "$WORK" "$BASE" "$REVISION" "$SUITE" "$FULL" "$DEB" "$ONLY" "$PREPARE" "$LINT" "$DEBS" &
 JOB=$!
 status=0
