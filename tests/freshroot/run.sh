@@ -28,9 +28,10 @@
 # the lowest priority: CI runs clang-tidy in a Debian 13 root, whose newer
 # clang-tidy takes half the time.
 #
-# With --wait-for FILE (and --full) the test command starts once FILE exists:
-# CI has it wait until the tests on the machine itself are done, as both listen
-# to sound servers in real time.
+# With --wait-for FILE (and --full) the test command's tests start once FILE
+# exists (PLIMBORA_TEST_WAIT_FOR; its packages and build do not wait): CI has
+# them wait until the tests on the machine itself are done, as both listen to
+# sound servers in real time.
 #
 # The user's login sessions in the root get this script's niceness.
 #
@@ -211,17 +212,20 @@ if [ "${1:-}" = --inside ]; then
     log "the README's install commands built and installed the game without the test tools"
 
     if [ "$FULL" = 1 ]; then
-        # The test command, as CI runs it: any compiler warning fails it.
+        # The test command, as CI runs it: any compiler warning fails it. With
+        # --wait-for, its tests wait for their turn (its packages and build do
+        # not): a file in the root appears once FILE exists outside.
+        turn=
         if [ -n "$WAIT_FOR" ]; then
-            waited=$(now)
-            until [ -e "$WAIT_FOR" ]; do sleep 2; done
-            log "time: waited for $WAIT_FOR $(($(now) - waited)) s"
+            turn=/run/plimbora-test-turn
+            (until [ -e "$WAIT_FOR" ]; do sleep 2; done; touch "$ROOTFS$turn") &
         fi
         set +e
-        timed "scripts/test${ONLY:+ --only $ONLY}" "$WORK/test.log" as_user "cd ~/plimbora && PLIMBORA_WERROR=ON scripts/test${ONLY:+ --only $ONLY}"
+        timed "scripts/test${ONLY:+ --only $ONLY}" "$WORK/test.log" \
+            as_user "cd ~/plimbora && PLIMBORA_WERROR=ON ${turn:+PLIMBORA_TEST_WAIT_FOR=$turn }scripts/test${ONLY:+ --only $ONLY}"
         status=$?
         set -e
-        grep -E '^(pulseaudio would|Installing:|Not installing)|tests passed|tests failed|\*\*\*Failed|\(Failed\)|Timeout' \
+        grep -E '^(pulseaudio would|Installing:|Not installing|== Waited)|tests passed|tests failed|\*\*\*Failed|\(Failed\)|Timeout' \
             "$WORK/test.log" | sed 's/^/  | /'
         # The slowest tests, which set how long this step takes.
         sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) \.* *Passed +([0-9.]+) sec$/\2 s  \1/p' "$WORK/test.log" |
