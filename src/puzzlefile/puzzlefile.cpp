@@ -6,6 +6,7 @@
 #include "puzzlefileparts.h"
 #include "puzzlelimits.h"
 #include "ziparchive.h"
+#include "ziplibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,8 @@ bool readArchive(const QByteArray& bytes, ZipReader& zip, QJsonObject* manifest,
         if (startsLikeAPuzzle(bytes))
             return faults.fail(Code::Damaged);
         return faults.fail(Code::NotAPuzzle);
+    case ZipReader::Status::Unavailable:
+        return faults.fail(Code::CannotRead, {ZipLibrary::why()});
     default:
         return faults.fail(Code::Damaged);
     }

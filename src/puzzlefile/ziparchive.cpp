@@ -3,7 +3,7 @@
 
 #include "ziparchive.h"
 
-#include <zip.h>
+#include "ziplibrary.h"
 
 #include <memory>
 
@@ -15,34 +15,40 @@ namespace {
 constexpr time_t kFixedTime = 946684800;
 
 struct ErrorText {
+    const ZipLibrary& lib;
     zip_error_t error{};
-    ErrorText() { zip_error_init(&error); }
-    ~ErrorText() { zip_error_fini(&error); }
+    explicit ErrorText(const ZipLibrary& library) : lib(library) { lib.errorInit(&error); }
+    ~ErrorText() { lib.errorFini(&error); }
     ErrorText(const ErrorText&) = delete;
     ErrorText& operator=(const ErrorText&) = delete;
-    QString text() { return QString::fromUtf8(zip_error_strerror(&error)); }
+    QString text() { return QString::fromUtf8(lib.errorText(&error)); }
 };
 
 struct FileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    const ZipLibrary* lib;
+    void operator()(zip_file_t* file) const { lib->closeFile(file); }
 };
 
 } // namespace
 
-ZipReader::ZipReader(const QByteArray& bytes)
+ZipReader::ZipReader(const QByteArray& bytes) : lib(ZipLibrary::instance())
 {
-    ErrorText error;
+    if (!lib) {
+        opened = Status::Unavailable;
+        return;
+    }
+    ErrorText error(*lib);
     zip_source_t* source =
-        zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error.error);
+        lib->sourceBufferCreate(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error.error);
     if (!source) {
         opened = Status::Damaged;
         return;
     }
-    archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error.error);
+    archive = lib->openFromSource(source, ZIP_RDONLY | ZIP_CHECKCONS, &error.error);
     if (!archive) {
-        zip_source_free(source);
+        lib->sourceFree(source);
         opened =
-            zip_error_code_zip(&error.error) == ZIP_ER_NOZIP ? Status::NotAZip : Status::Damaged;
+            lib->errorCode(&error.error) == ZIP_ER_NOZIP ? Status::NotAZip : Status::Damaged;
         return;
     }
     opened = Status::Ok;
@@ -51,14 +57,14 @@ ZipReader::ZipReader(const QByteArray& bytes)
 ZipReader::~ZipReader()
 {
     if (archive)
-        zip_discard(archive);
+        lib->discard(archive);
 }
 
 int ZipReader::entryCount() const
 {
     if (!archive)
         return 0;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = lib->entryCount(archive, 0);
     return count < 0 ? 0 : int(std::min<zip_int64_t>(count, 1 << 30));
 }
 
@@ -66,15 +72,17 @@ QString ZipReader::entryName(int index) const
 {
     if (!archive)
         return {};
-    const char* name = zip_get_name(archive, zip_uint64_t(index), ZIP_FL_ENC_RAW);
+    const char* name = lib->entryName(archive, zip_uint64_t(index), ZIP_FL_ENC_RAW);
     return name ? QString::fromUtf8(name) : QString();
 }
 
 bool ZipReader::isStored(int index) const
 {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (!archive || zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+    if (!archive)
+        return false;
+    lib->statInit(&stat);
+    if (lib->statIndex(archive, zip_uint64_t(index), 0, &stat) != 0)
         return false;
     return (stat.valid & ZIP_STAT_COMP_METHOD) && stat.comp_method == ZIP_CM_STORE;
 }
@@ -83,7 +91,7 @@ ZipReader::Status ZipReader::read(const QString& name, qint64 limit, QByteArray*
 {
     if (!archive)
         return Status::Missing;
-    const zip_int64_t index = zip_name_locate(archive, name.toUtf8().constData(), ZIP_FL_ENC_RAW);
+    const zip_int64_t index = lib->locate(archive, name.toUtf8().constData(), ZIP_FL_ENC_RAW);
     if (index < 0)
         return Status::Missing;
     return readIndex(int(index), limit, out);
@@ -92,15 +100,17 @@ ZipReader::Status ZipReader::read(const QString& name, qint64 limit, QByteArray*
 ZipReader::Status ZipReader::readIndex(int index, qint64 limit, QByteArray* out)
 {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (!archive || zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+    if (!archive)
+        return Status::Missing;
+    lib->statInit(&stat);
+    if (lib->statIndex(archive, zip_uint64_t(index), 0, &stat) != 0)
         return Status::Missing;
     // What the archive says first; then what the entry really unpacks to, as
     // the archive may say less than it holds.
     if ((stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(limit))
         return Status::TooBig;
     const std::unique_ptr<zip_file_t, FileCloser> file(
-        zip_fopen_index(archive, zip_uint64_t(index), 0));
+        lib->openIndex(archive, zip_uint64_t(index), 0), FileCloser{lib});
     if (!file)
         return Status::Damaged;
     QByteArray data;
@@ -112,7 +122,7 @@ ZipReader::Status ZipReader::readIndex(int index, qint64 limit, QByteArray* out)
         const qint64 want = std::min(kChunk, room);
         const qsizetype before = data.size();
         data.resize(before + want);
-        const zip_int64_t got = zip_fread(file.get(), data.data() + before, zip_uint64_t(want));
+        const zip_int64_t got = lib->read(file.get(), data.data() + before, zip_uint64_t(want));
         if (got < 0)
             return Status::Damaged;
         data.resize(before + got);
@@ -128,58 +138,63 @@ ZipReader::Status ZipReader::readIndex(int index, qint64 limit, QByteArray* out)
 std::optional<QByteArray> writeZip(const std::vector<std::pair<QString, QByteArray>>& entries,
                                    QString* why)
 {
-    ErrorText error;
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error.error);
+    const ZipLibrary* lib = ZipLibrary::instance();
+    if (!lib) {
+        *why = ZipLibrary::why();
+        return std::nullopt;
+    }
+    ErrorText error(*lib);
+    zip_source_t* target = lib->sourceBufferCreate(nullptr, 0, 0, &error.error);
     if (!target) {
         *why = error.text();
         return std::nullopt;
     }
-    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error.error);
+    zip_t* archive = lib->openFromSource(target, ZIP_TRUNCATE, &error.error);
     if (!archive) {
-        zip_source_free(target);
+        lib->sourceFree(target);
         *why = error.text();
         return std::nullopt;
     }
     // Kept past zip_close(), which writes into it, to read the result back.
-    zip_source_keep(target);
+    lib->sourceKeep(target);
     bool first = true;
     for (const auto& [name, data] : entries) {
         zip_source_t* source =
-            zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+            lib->sourceBuffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
         const zip_int64_t index =
-            source ? zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8)
+            source ? lib->addFile(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8)
                    : -1;
         if (index < 0) {
             if (source)
-                zip_source_free(source);
-            *why = QString::fromUtf8(zip_strerror(archive));
-            zip_discard(archive);
-            zip_source_free(target);
+                lib->sourceFree(source);
+            *why = QString::fromUtf8(lib->archiveErrorText(archive));
+            lib->discard(archive);
+            lib->sourceFree(target);
             return std::nullopt;
         }
-        zip_set_file_compression(archive, zip_uint64_t(index),
+        lib->setCompression(archive, zip_uint64_t(index),
                                  first ? ZIP_CM_STORE : ZIP_CM_DEFLATE, first ? 0 : 9);
-        zip_file_set_mtime(archive, zip_uint64_t(index), kFixedTime, 0);
+        lib->setTime(archive, zip_uint64_t(index), kFixedTime, 0);
         first = false;
     }
-    if (zip_close(archive) != 0) {
-        *why = QString::fromUtf8(zip_strerror(archive));
-        zip_discard(archive);
-        zip_source_free(target);
+    if (lib->close(archive) != 0) {
+        *why = QString::fromUtf8(lib->archiveErrorText(archive));
+        lib->discard(archive);
+        lib->sourceFree(target);
         return std::nullopt;
     }
 
     QByteArray bytes;
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(target, &stat) == 0 && zip_source_open(target) == 0) {
+    lib->statInit(&stat);
+    if (lib->sourceStat(target, &stat) == 0 && lib->sourceOpen(target) == 0) {
         bytes.resize(qsizetype(stat.size));
-        const zip_int64_t got = zip_source_read(target, bytes.data(), stat.size);
-        zip_source_close(target);
+        const zip_int64_t got = lib->sourceRead(target, bytes.data(), stat.size);
+        lib->sourceClose(target);
         if (got != zip_int64_t(stat.size))
             bytes.clear();
     }
-    zip_source_free(target);
+    lib->sourceFree(target);
     if (bytes.isEmpty()) {
         *why = QStringLiteral("cannot read back the archive written");
         return std::nullopt;

@@ -11,13 +11,15 @@
 #include <vector>
 
 struct zip;
+class ZipLibrary;
 
 // The little of libzip that a puzzle file needs: reading named entries of an
 // archive held in memory, never more than a given number of bytes each, and
 // writing a new archive to memory.
 class ZipReader {
 public:
-    enum class Status { Ok, NotAZip, Damaged, TooBig, Missing };
+    // Unavailable: the zip library cannot be loaded (ZipLibrary::why() says why).
+    enum class Status { Ok, NotAZip, Damaged, TooBig, Missing, Unavailable };
 
     // Opens the archive in bytes, which must outlive the reader.
     explicit ZipReader(const QByteArray& bytes);
@@ -25,7 +27,7 @@ public:
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
-    // Ok, NotAZip or Damaged.
+    // Ok, NotAZip, Damaged or Unavailable.
     Status openStatus() const { return opened; }
 
     int entryCount() const;
@@ -39,6 +41,7 @@ public:
     Status readIndex(int index, qint64 limit, QByteArray* out);
 
 private:
+    const ZipLibrary* lib = nullptr;
     zip* archive = nullptr;
     Status opened = Status::NotAZip;
 };
