@@ -13,12 +13,15 @@
 # no desktop. Installs what it needs that is missing, as scripts/play does, and
 # configures a build without the tests where there is none yet: it works after
 # scripts/play alone.
-# Usage: bench/run.sh [build directory] [runs]   (defaults: build, 21)
+# Usage: bench/run.sh [build directory] [runs] [start]   (defaults: build, 21)
+# With "start", only the start and memory against the two windows, and the
+# instructions to the first frame.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/common.sh"
 build=${1:-$root/build}
 runs=${2:-21}
+only=${3:-}
 
 # The sound server: PLIMBORA_SOUND_SERVER (pulseaudio or pipewire), else the
 # PulseAudio daemon, installed or unpacked by scripts/test beside pipewire-audio
@@ -49,7 +52,12 @@ if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 fi
 build=$(cd "$build" && pwd)
-cmake --build "$build" --target plimbora-bench >/dev/null
+if [ "$only" = start ]; then
+    cmake --build "$build" --target plimbora plimbora-maker plimbora-barewindow plimbora-textwindow \
+        plimbora-firstframe plimbora-startbench >/dev/null
+else
+    cmake --build "$build" --target plimbora-bench >/dev/null
+fi
 
 source "$root/tests/support/desktop.sh"
 desktop_begin bench
@@ -109,7 +117,7 @@ while [ "$i" -lt 1000 ]; do
     i=$((i + 1))
 done
 
-echo "| fonts | bare Qt window | window with text | the game | game / text window (target <= 1.05x start, <= 1.10x memory) | game / bare window (<= 1.25x, <= 1.4x) |"
+echo "| fonts | bare Qt window | window with text | the game | game / text window (target <= 1.02x start, <= 1.10x memory) | game / bare window (<= 1.25x, <= 1.4x) |"
 echo "|---|---|---|---|---|---|"
 "$build/bench/plimbora-startbench" "$runs" "$build/bench/libplimbora-firstframe.so" \
     "$bare" "$text" "$game" "$(faces) faces (the machine's own)" \
@@ -174,6 +182,9 @@ if command -v valgrind >/dev/null 2>&1; then
     }'
 fi
 
+if [ "$only" = start ]; then
+    exit 0
+fi
 echo
 echo "| measure | game | bare window | ratio | target |"
 echo "|---|---|---|---|---|"
