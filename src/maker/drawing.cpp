@@ -55,7 +55,7 @@ bool svgIsSelfContained(const QByteArray& bytes, QString* error)
     case SvgGuard::Verdict::HasDtd:
         fail(error,
              QStringLiteral(
-                 "the SVG has a document type or entities (%1), which the maker does not read")
+                 "the SVG has entities or other declarations in its document type (%1), which the maker does not read")
                  .arg(detail));
         break;
     case SvgGuard::Verdict::TooComplex:
