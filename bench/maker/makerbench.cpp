@@ -4,8 +4,11 @@
 // Makes a puzzle from each drawing given (files or folders of them) and prints
 // one line a drawing: similarity, label spacing, overlaps, crossings and time,
 // then the median and the longest time and how many drawings missed similarity.
-// Usage: plimbora-makerbench [--dots N] DRAWING|FOLDER...
+// With --draw FOLDER it also draws each puzzle there (FOLDER/NAME.png): the
+// figure's outline in red, the path through the dots in blue, the labels' boxes.
+// Usage: plimbora-makerbench [--dots N] [--draw FOLDER] DRAWING|FOLDER...
 
+#include "maker/boardgeometry.h"
 #include "maker/drawing.h"
 #include "maker/puzzlemaker.h"
 
@@ -13,11 +16,46 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+namespace {
+
+void drawPuzzle(const Drawing& drawing, const PuzzleMaker::Made& made, const QString& out)
+{
+    QImage board(QSizeF(BoardGeometry::client()).toSize() * 2, QImage::Format_RGB32);
+    board.fill(Qt::white);
+    QPainter painter(&board);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(2, 2);
+    painter.setOpacity(0.3);
+    painter.drawImage(made.figure, drawing.render((made.figure.size() * 2).toSize()));
+    painter.setOpacity(1);
+    painter.setPen(QPen(Qt::red, 0.6));
+    painter.drawPolygon(made.outline);
+    const std::vector<BoardGeometry::Label> labels = BoardGeometry::labels(made.puzzle);
+    QPolygonF path;
+    for (const BoardGeometry::Label& label : labels)
+        path << label.centre;
+    painter.setPen(QPen(Qt::blue, 1));
+    painter.drawPolyline(path);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (const BoardGeometry::Label& label : labels) {
+        painter.setPen(QPen(QColor(0, 120, 0), 0.5));
+        painter.drawRect(label.box);
+        painter.drawText(label.box, Qt::AlignCenter, QString::number(label.number));
+    }
+    painter.end();
+    board.save(out);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -31,6 +69,12 @@ int main(int argc, char* argv[])
     if (dots >= 0 && dots + 1 < arguments.size()) {
         options.lastIndex = arguments.at(dots + 1).toInt();
         arguments.remove(dots, 2);
+    }
+    QString drawFolder;
+    const qsizetype draw = arguments.indexOf(QStringLiteral("--draw"));
+    if (draw >= 0 && draw + 1 < arguments.size()) {
+        drawFolder = arguments.at(draw + 1);
+        arguments.remove(draw, 2);
     }
     QStringList files;
     for (const QString& argument : arguments) {
@@ -74,6 +118,8 @@ int main(int argc, char* argv[])
             continue;
         }
         times.push_back(ms);
+        if (!drawFolder.isEmpty())
+            drawPuzzle(*drawing, *made, QDir(drawFolder).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".png")));
         const Quality::Figures& q = made->quality;
         dissimilar += q.similar() ? 0 : 1;
         broken += q.targetsHittable() ? 0 : 1;
