@@ -600,9 +600,8 @@ void TestPuzzleFile::standardDocumentTypeIsRead_data()
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
         "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.0//EN\"\n"
         "\"http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd\">\n");
-    QTest::newRow("SVG 1.1") << QByteArray(
-        "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-        "'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>");
+    QTest::newRow("SVG 1.1") << QByteArray("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                                           "'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>");
     QTest::newRow("name alone") << QByteArray("<!DOCTYPE svg>");
 }
 

@@ -354,7 +354,10 @@ private:
     };
 
     int count() const { return int(samples.size()); }
-    const QPointF& sample(int i) const { return samples[size_t(((i % count()) + count()) % count())]; }
+    const QPointF& sample(int i) const
+    {
+        return samples[size_t(((i % count()) + count()) % count())];
+    }
     QRectF labelAt(const QPointF& c) const
     {
         return {c.x() - req.labelBox.width() / 2, c.y() - req.labelBox.height() / 2,
@@ -466,14 +469,22 @@ bool Walker::fitsBetween(const Walk& walk, size_t k, int candidate) const
 
 int Walker::reachFrom(int a, int left, double slack) const
 {
-    // The farthest point the segment may reach and still follow the outline.
+    // The farthest point the segment may reach and still follow the outline:
+    // looked for a few samples at a time, then sample by sample.
+    constexpr int kStride = 4;
     int reach = 0;
-    for (int length = 1; length < left; ++length) {
+    for (int length = 1; length < left; length += kStride) {
         const double error = outlineError(a, length);
         if (error <= outlineTolerance * slack)
             reach = length;
         else if (error > 3 * outlineTolerance * slack)
             break;
+    }
+    for (int length = std::min(reach + kStride - 1, left - 1); length > reach; --length) {
+        if (outlineError(a, length) <= outlineTolerance * slack) {
+            reach = length;
+            break;
+        }
     }
     if (reach > 1 && stretchScore(a, reach) > slack) {
         int low = 1;
@@ -510,18 +521,20 @@ Walker::Walk Walker::walkFrom(int start, double slack) const
         // Within reach, the points where the label fits, farthest from the last
         // dot first: the far end of a straight stretch, the tip of a thin part.
         const int reach = reachFrom(a, left, slack);
-        std::vector<std::pair<double, int>> fitting;
+        std::vector<std::pair<double, int>> byDistance;
         for (int length = reach; length >= 1; --length)
-            if (fitsAfter(walk, a + length))
-                fitting.emplace_back(-distance(sample(a + length), sample(a)), length);
-        std::stable_sort(fitting.begin(), fitting.end());
+            byDistance.emplace_back(-distance(sample(a + length), sample(a)), length);
+        std::stable_sort(byDistance.begin(), byDistance.end());
         std::vector<int> steps;
-        for (const auto& [negative, length] : fitting) {
+        for (const auto& [negative, length] : byDistance) {
             if (steps.size() > kAlternatives)
                 break;
-            if (std::all_of(steps.begin(), steps.end(), [&](int kept) {
-                    return std::abs(kept - length) >= req.minSpacing / (2 * kSampleStep);
-                }))
+            if (std::all_of(steps.begin(), steps.end(),
+                            [&](int kept) {
+                                return std::abs(kept - length) >=
+                                       req.minSpacing / (2 * kSampleStep);
+                            }) &&
+                fitsAfter(walk, a + length))
                 steps.push_back(length);
         }
         if (steps.empty() && backtracks < kBacktracks) {

@@ -47,10 +47,9 @@ bool svgIsSelfContained(const QByteArray& bytes, QString* error, QRectF* box)
                  .arg(detail));
         break;
     case PictureCheck::Verdict::HasDtd:
-        fail(error,
-             QStringLiteral(
-                 "the SVG has entities or other declarations in its document type (%1), which the maker does not read")
-                 .arg(detail));
+        fail(error, QStringLiteral("the SVG has entities or other declarations in its document "
+                                   "type (%1), which the maker does not read")
+                        .arg(detail));
         break;
     case PictureCheck::Verdict::TooComplex:
         fail(error, QStringLiteral("the SVG is nested too deeply or has too many elements (%1)")

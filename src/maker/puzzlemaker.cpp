@@ -115,8 +115,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
         return 2 * Quality::kMinSpacing / scale;
     };
     const QSize traced = traceSize(drawing);
-    const std::optional<QPolygonF> outline =
-        Outline::traceFigure(drawing.render(traced), gapWidth);
+    const std::optional<QPolygonF> outline = Outline::traceFigure(drawing.render(traced), gapWidth);
     if (!outline) {
         fail(error, QStringLiteral("the drawing is blank: it has no ink to make a figure of"));
         return std::nullopt;

@@ -55,10 +55,10 @@ void setUpPdf(QPdfWriter& writer, const PuzzleDefinition& puzzle, const QPageSiz
     writer.setCreator(QStringLiteral("plimbora-maker"));
     writer.setTitle(puzzle.screenName);
     writer.setResolution(kPointsPerInch);
-    writer.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait,
-                                     QMarginsF(kMarginMillimetres, kMarginMillimetres,
-                                               kMarginMillimetres, kMarginMillimetres),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(
+        pageSize, QPageLayout::Portrait,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter));
 }
 
 // Where the sheet is drawn on a PDF's page, in its units, from the margins' corner.
@@ -243,8 +243,7 @@ placeNumbers(const std::vector<BoardGeometry::Label>& labels, const std::vector<
                 for (size_t j = 0; j < n && clear; ++j) {
                     if (j != i && pointToRect(dots[j], box) < radius + apart)
                         clear = false;
-                    if (j + 1 < n &&
-                        segmentToRect(dots[j], dots[j + 1], box) < fromLine + 0.01)
+                    if (j + 1 < n && segmentToRect(dots[j], dots[j + 1], box) < fromLine + 0.01)
                         clear = false;
                 }
                 if (!clear)
@@ -309,8 +308,7 @@ Layout layout(const QRectF& area, const PuzzleDefinition& puzzle, QPaintDevice* 
     const double unit = area.width() / 500; // about a point on A4 or Letter
     const int dpi = device ? device->logicalDpiX() : 0;
     sheet.millimetre = dpi > 0 ? dpi / 25.4 : unit * 72 / 25.4;
-    const QRectF room(area.left(), area.top() + 46 * unit, area.width(),
-                      area.height() - 96 * unit);
+    const QRectF room(area.left(), area.top() + 46 * unit, area.width(), area.height() - 96 * unit);
     const Board board = fitBoard(labels, room);
     std::vector<QPointF> dots;
     for (const BoardGeometry::Label& label : labels)

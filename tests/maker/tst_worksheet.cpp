@@ -195,10 +195,9 @@ void TestWorksheet::numbersStandApart()
         bool isNumber = false;
         const int number = m.captured(5).toInt(&isNumber);
         if (isNumber)
-            words.emplace_back(number, QRectF(QPointF(m.captured(1).toDouble(),
-                                                      m.captured(2).toDouble()),
-                                              QPointF(m.captured(3).toDouble(),
-                                                      m.captured(4).toDouble())));
+            words.emplace_back(number,
+                               QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
     }
     QCOMPARE(int(words.size()), puzzle.lastIndex() + 1);
     std::vector<int> seen(words.size(), 0);
