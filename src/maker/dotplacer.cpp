@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -356,14 +357,16 @@ private:
     int count() const { return int(samples.size()); }
     const QPointF& sample(int i) const
     {
-        return samples[size_t(((i % count()) + count()) % count())];
+        // Indices never run below 0; past the end, round again.
+        return samples[size_t(i < count() ? i : i % count())];
     }
     QRectF labelAt(const QPointF& c) const
     {
         return {c.x() - req.labelBox.width() / 2, c.y() - req.labelBox.height() / 2,
                 req.labelBox.width(), req.labelBox.height()};
     }
-    double outlineError(int a, int length) const;
+    double outlineError(int a, int length,
+                        double enough = std::numeric_limits<double>::infinity()) const;
     double pathError(int a, int length) const;
     double openError(int a, int length) const;
     double stretchScore(int a, int length) const;
@@ -380,28 +383,50 @@ private:
     double pathTolerance = 1;
 };
 
-double Walker::outlineError(int a, int length) const
+double Walker::outlineError(int a, int length, double enough) const
 {
-    const Geometry::Segment chord(Geometry::point(sample(a)), Geometry::point(sample(a + length)));
-    double error = 0;
-    for (int i = 1; i < length; ++i)
-        error = std::max(error, double(bg::distance(Geometry::point(sample(a + i)), chord)));
-    return error;
+    // The farthest sample from the chord, in squares; a look that has found
+    // one farther than enough stops there.
+    const QPointF pa = sample(a);
+    const QPointF ab = sample(a + length) - pa;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double stop = enough * enough;
+    double worst = 0;
+    for (int i = 1; i < length && worst <= stop; ++i) {
+        const QPointF ap = sample(a + i) - pa;
+        const double t =
+            length2 > 0 ? std::clamp(QPointF::dotProduct(ap, ab) / length2, 0.0, 1.0) : 0.0;
+        const QPointF off = ap - ab * t;
+        worst = std::max(worst, QPointF::dotProduct(off, off));
+    }
+    return std::sqrt(worst);
 }
 
 double Walker::pathError(int a, int length) const
 {
-    Geometry::Line arc;
-    for (int i = 0; i <= length; ++i)
-        arc.push_back(Geometry::point(sample(a + i)));
+    // The farthest point of the segment from the stretch's samples (a pixel
+    // apart): each point's nearest sample is looked for from the one at the
+    // same share of the way, outwards, and the look stops at one no farther
+    // than the worst found so far.
     const QPointF pa = sample(a);
     const QPointF pb = sample(a + length);
     const int steps = std::max(1, int(std::ceil(distance(pa, pb) / kSampleStep)));
-    double error = 0;
-    for (int i = 1; i < steps; ++i)
-        error = std::max(error, double(bg::distance(
-                                    Geometry::point(pa + (pb - pa) * (double(i) / steps)), arc)));
-    return error;
+    double worst = 0;
+    for (int i = 1; i < steps; ++i) {
+        const QPointF p = pa + (pb - pa) * (double(i) / steps);
+        const int middle = int(std::lround(double(i) / steps * length));
+        double nearest = std::numeric_limits<double>::infinity();
+        for (int away = 0; away <= length && nearest > worst; ++away) {
+            for (const int j : {middle - away, middle + away}) {
+                if (j < 0 || j > length)
+                    continue;
+                const QPointF d = sample(a + j) - p;
+                nearest = std::min(nearest, QPointF::dotProduct(d, d));
+            }
+        }
+        worst = std::max(worst, nearest);
+    }
+    return std::sqrt(worst);
 }
 
 // How far the outline left out where the figure is open lies from the dots at
@@ -473,15 +498,16 @@ int Walker::reachFrom(int a, int left, double slack) const
     // looked for a few samples at a time, then sample by sample.
     constexpr int kStride = 4;
     int reach = 0;
+    const double tolerance = outlineTolerance * slack;
     for (int length = 1; length < left; length += kStride) {
-        const double error = outlineError(a, length);
-        if (error <= outlineTolerance * slack)
+        const double error = outlineError(a, length, 2 * tolerance);
+        if (error <= tolerance)
             reach = length;
-        else if (error > 3 * outlineTolerance * slack)
+        else if (error > 2 * tolerance)
             break;
     }
     for (int length = std::min(reach + kStride - 1, left - 1); length > reach; --length) {
-        if (outlineError(a, length) <= outlineTolerance * slack) {
+        if (outlineError(a, length, tolerance) <= tolerance) {
             reach = length;
             break;
         }
@@ -640,7 +666,7 @@ Result Walker::run() const
     const int wanted = req.dots > 0 ? req.dots : req.minDots;
     const int most = req.dots > 0 ? req.dots : req.maxDots;
     // Starting dots spread round the outline, and the point farthest from its middle.
-    constexpr int kStarts = 12;
+    constexpr int kStarts = 8;
     std::vector<int> starts;
     QPointF middle(0, 0);
     for (const QPointF& p : samples)
