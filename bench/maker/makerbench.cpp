@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <vector>
 
@@ -120,7 +121,7 @@ int main(int argc, char* argv[])
     }
 
     QTextStream out(stdout);
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                .arg(QStringLiteral("drawing"), -28)
                .arg(QStringLiteral("dots"), 5)
                .arg(QStringLiteral("path%"), 6)
@@ -130,20 +131,25 @@ int main(int argc, char* argv[])
                .arg(QStringLiteral("overlaps"), 8)
                .arg(QStringLiteral("crossings"), 9)
                .arg(QStringLiteral("sheetmm"), 7)
-               .arg(QStringLiteral("ms"), 6);
+               .arg(QStringLiteral("ms"), 6)
+               .arg(QStringLiteral("cpu ms"), 6);
     std::vector<double> times;
+    std::vector<double> cpuTimes; // processor time, which other work on the machine leaves alone
     int dissimilar = 0;
     int broken = 0;
     int refused = 0;
     for (const QString& file : files) {
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t cpuStart = std::clock();
         QString error;
         const std::optional<Drawing> drawing = Drawing::fromFile(file, &error);
         std::optional<PuzzleMaker::Made> made;
         if (drawing)
             made = PuzzleMaker::make(*drawing, options, &error);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        cpuTimes.push_back(cpuMs);
         const QString name = QFileInfo(file).fileName();
         times.push_back(ms);
         if (!made) {
@@ -158,7 +164,7 @@ int main(int argc, char* argv[])
         const Quality::Figures& q = made->quality;
         dissimilar += q.similar() ? 0 : 1;
         broken += q.targetsHittable() ? 0 : 1;
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                    .arg(name, -28)
                    .arg(made->puzzle.lastIndex() + 1, 5)
                    .arg(q.pathPercent(), 6, 'f', 2)
@@ -168,7 +174,8 @@ int main(int argc, char* argv[])
                    .arg(q.overlaps, 8)
                    .arg(q.crossings, 9)
                    .arg(sheetGap(made->puzzle), 7, 'f', 1)
-                   .arg(ms, 6, 'f', 0);
+                   .arg(ms, 6, 'f', 0)
+                   .arg(cpuMs, 6, 'f', 0);
         out.flush();
     }
     if (times.empty())
@@ -178,10 +185,17 @@ int main(int argc, char* argv[])
     const double median = sorted.size() % 2
                               ? sorted[sorted.size() / 2]
                               : (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
+    std::vector<double> cpuSorted = cpuTimes;
+    std::sort(cpuSorted.begin(), cpuSorted.end());
+    const double cpuMedian =
+        cpuSorted.size() % 2
+            ? cpuSorted[cpuSorted.size() / 2]
+            : (cpuSorted[cpuSorted.size() / 2 - 1] + cpuSorted[cpuSorted.size() / 2]) / 2;
     const int all = int(times.size());
     const int made = all - refused;
     auto percent = [all](int n) { return QString::number(100.0 * n / all, 'f', 0); };
-    out << QStringLiteral("%1 drawings, %2 made, %3 refused; median %4 ms, longest %5 ms; "
+    out << QStringLiteral("%1 drawings, %2 made, %3 refused; median %4 ms, longest %5 ms "
+                          "(processor: %10 ms, %11 ms); "
                           "rules for targets on %6 (%7 %), similarity on %8 (%9 %)\n")
                .arg(all)
                .arg(made)
@@ -191,6 +205,8 @@ int main(int argc, char* argv[])
                .arg(made - broken)
                .arg(percent(made - broken))
                .arg(made - dissimilar)
-               .arg(percent(made - dissimilar));
+               .arg(percent(made - dissimilar))
+               .arg(cpuMedian, 0, 'f', 0)
+               .arg(cpuSorted.back(), 0, 'f', 0);
     return 0;
 }
