@@ -4,7 +4,7 @@
 // Makes a puzzle from each drawing given (files or folders of them) and prints
 // one line a drawing: similarity, label spacing, overlaps, crossings, the
 // narrowest gap on its A4 worksheet between a number and another number or dot
-// (mm), and time; then the median and the longest time, and on how many of the
+// (mm) and whether pdftotext reads each of its numbers alone, and time; then the median and the longest time, and on how many of the
 // drawings (refused ones included) the rules for targets and similarity hold.
 // With --draw FOLDER it also draws each puzzle there (FOLDER/NAME.png): the
 // figure's outline in red, the path through the dots in blue, the labels' boxes.
@@ -20,6 +20,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -54,6 +57,36 @@ double sheetGap(const PuzzleDefinition& puzzle)
         }
     }
     return gap / sheet.millimetre;
+}
+
+// Whether pdftotext reads each number of the puzzle's worksheet alone, once:
+// "yes", "no", or "-" where pdftotext cannot be run.
+QString sheetReadAlone(const PuzzleDefinition& puzzle)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    if (!folder.isValid() || !Worksheet::writePdf(puzzle, pdf, QPageSize(QPageSize::A4), nullptr))
+        return QStringLiteral("no");
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(30000) || text.exitStatus() != QProcess::NormalExit ||
+        text.exitCode() != 0)
+        return QStringLiteral("-");
+    std::vector<int> seen(size_t(puzzle.lastIndex()) + 1, 0);
+    const QStringList words = QString::fromUtf8(text.readAllStandardOutput())
+                                  .split(QRegularExpression(QStringLiteral("\\s+")),
+                                         Qt::SkipEmptyParts);
+    for (const QString& word : words) {
+        bool number = false;
+        const int n = word.toInt(&number);
+        if (!number)
+            continue;
+        if (n < 0 || n > puzzle.lastIndex() || ++seen[size_t(n)] > 1)
+            return QStringLiteral("no");
+    }
+    return std::all_of(seen.begin(), seen.end(), [](int times) { return times == 1; })
+               ? QStringLiteral("yes")
+               : QStringLiteral("no");
 }
 
 void drawPuzzle(const Drawing& drawing, const PuzzleMaker::Made& made, const QString& out)
@@ -121,7 +154,7 @@ int main(int argc, char* argv[])
     }
 
     QTextStream out(stdout);
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
                .arg(QStringLiteral("drawing"), -28)
                .arg(QStringLiteral("dots"), 5)
                .arg(QStringLiteral("path%"), 6)
@@ -131,6 +164,7 @@ int main(int argc, char* argv[])
                .arg(QStringLiteral("overlaps"), 8)
                .arg(QStringLiteral("crossings"), 9)
                .arg(QStringLiteral("sheetmm"), 7)
+               .arg(QStringLiteral("read"), 4)
                .arg(QStringLiteral("ms"), 6)
                .arg(QStringLiteral("cpu ms"), 6);
     std::vector<double> times;
@@ -164,7 +198,7 @@ int main(int argc, char* argv[])
         const Quality::Figures& q = made->quality;
         dissimilar += q.similar() ? 0 : 1;
         broken += q.targetsHittable() ? 0 : 1;
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
                    .arg(name, -28)
                    .arg(made->puzzle.lastIndex() + 1, 5)
                    .arg(q.pathPercent(), 6, 'f', 2)
@@ -174,6 +208,7 @@ int main(int argc, char* argv[])
                    .arg(q.overlaps, 8)
                    .arg(q.crossings, 9)
                    .arg(sheetGap(made->puzzle), 7, 'f', 1)
+                   .arg(sheetReadAlone(made->puzzle), 4)
                    .arg(ms, 6, 'f', 0)
                    .arg(cpuMs, 6, 'f', 0);
         out.flush();
