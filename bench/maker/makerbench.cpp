@@ -4,8 +4,9 @@
 // Makes a puzzle from each drawing given (files or folders of them) and prints
 // one line a drawing: similarity, label spacing, overlaps, crossings, the
 // narrowest gap on its A4 worksheet between a number and another number or dot
-// (mm) and whether pdftotext reads each of its numbers alone, and time; then the median and the longest time, and on how many of the
-// drawings (refused ones included) the rules for targets and similarity hold.
+// (mm), whether pdftotext reads each of its numbers alone, and time; then the
+// median and the longest time, and on how many of the drawings (refused ones
+// included) the rules for targets and similarity hold.
 // With --draw FOLDER it also draws each puzzle there (FOLDER/NAME.png): the
 // figure's outline in red, the path through the dots in blue, the labels' boxes.
 // Usage: plimbora-makerbench [--dots N] [--draw FOLDER] DRAWING|FOLDER...
@@ -73,9 +74,9 @@ QString sheetReadAlone(const PuzzleDefinition& puzzle)
         text.exitCode() != 0)
         return QStringLiteral("-");
     std::vector<int> seen(size_t(puzzle.lastIndex()) + 1, 0);
-    const QStringList words = QString::fromUtf8(text.readAllStandardOutput())
-                                  .split(QRegularExpression(QStringLiteral("\\s+")),
-                                         Qt::SkipEmptyParts);
+    const QStringList words =
+        QString::fromUtf8(text.readAllStandardOutput())
+            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString& word : words) {
         bool number = false;
         const int n = word.toInt(&number);
