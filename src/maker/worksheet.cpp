@@ -311,6 +311,7 @@ Layout layout(const QRectF& area, const PuzzleDefinition& puzzle, QPaintDevice* 
     const QRectF room(area.left(), area.top() + 46 * unit, area.width(), area.height() - 96 * unit);
     const Board board = fitBoard(labels, room);
     std::vector<QPointF> dots;
+    dots.reserve(labels.size());
     for (const BoardGeometry::Label& label : labels)
         dots.push_back(board.onPaper(label.centre));
     sheet.dotRadius = 2 * board.scale;
