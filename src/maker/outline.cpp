@@ -163,8 +163,8 @@ std::vector<uint8_t> enclosedByStrokes(const std::vector<uint8_t>& ink, int widt
 {
     constexpr int kStep = 2;
     const double r = radius / kStep;
-    // A margin round the picture, so that the closings see empty paper past its edges.
-    const int margin = int(std::ceil(2 * r)) + 2;
+    // A margin round the picture, so that the closing sees empty paper past its edges.
+    const int margin = int(std::ceil(r)) + 2;
     const int w = (width + kStep - 1) / kStep + 2 * margin;
     const int h = (height + kStep - 1) / kStep + 2 * margin;
     auto at = [w](int x, int y) { return size_t(y) * size_t(w) + size_t(x); };
