@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,11 @@ int main(int argc, char* argv[])
     // 0.2 MB after the first figure); the game's few threads hardly allocate, so
     // sharing costs them nothing.
     mallopt(M_ARENA_MAX, 1);
+    // A puzzle's picture from clip art may hold an element Qt's SVG renderer
+    // cannot read (a gradient it does not know); it draws the rest and says so
+    // on the console. The picture shows as it would in any viewer: the line is
+    // noise. QT_LOGGING_RULES brings it back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;
     // Read once, before anything else: what cannot be read is said on standard
