@@ -30,6 +30,7 @@ constexpr int kPictureSide = 4096;
 // Labels must not touch; centres a little more than the minimum apart survive
 // the rounding to whole twips.
 constexpr double kSpacingMargin = 0.25;
+constexpr double kPlaceMargin = 0.1;
 
 void fail(QString* error, const QString& text)
 {
@@ -146,7 +147,10 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     request.dots = options.lastIndex > 0 ? options.lastIndex + 1 : 0;
     request.minDots = kMinLastIndex + 1;
     request.maxDots = kMaxLastIndex + 1;
-    request.labelBox = QSizeF(label);
+    // A little larger than the largest label: a segment that only grazes a
+    // label while the dots are placed must not cross it once the labels'
+    // places are rounded to whole twips.
+    request.labelBox = QSizeF(label) + QSizeF(2 * kPlaceMargin, 2 * kPlaceMargin);
     request.minSpacing = Quality::kMinSpacing + kSpacingMargin;
     const DotPlacer::Result placed = DotPlacer::place(request);
     const int lastIndex = int(placed.centres.size()) - 1;

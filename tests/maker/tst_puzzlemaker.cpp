@@ -297,6 +297,7 @@ void TestMaker::givesTheDotsAskedFor_data()
     QTest::newRow("fewest") << "rabbit-silhouette.svg" << 8;
     QTest::newRow("more than needed") << "house-line.svg" << 30;
     QTest::newRow("many, on a long outline") << "sun-rays.svg" << 45;
+    QTest::newRow("many, along thin legs") << "deer-thin-legs.svg" << 40;
 }
 
 // Catches a --dots that is ignored, or met by crowding the labels.
