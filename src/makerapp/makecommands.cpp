@@ -10,14 +10,26 @@
 #include "maker/worksheet.h"
 #include "puzzlefile/puzzlefile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <optional>
 
 namespace {
 
+// The commands' words, translated as one context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MakerCommands)
+};
+
 constexpr int kFailed = 1;
+
+// The languages a puzzle file may carry words in: the game's own.
+const QStringList kAnswerLanguages = {QStringLiteral("it"), QStringLiteral("en"),
+                                      QStringLiteral("fr"), QStringLiteral("de"),
+                                      QStringLiteral("es")};
 
 int failure(QTextStream& err, const QString& line)
 {
@@ -33,6 +45,32 @@ std::optional<QString> valueAfter(const QStringList& arguments, qsizetype& i)
     return arguments.at(++i);
 }
 
+// "-n WORD" is one of the file's own words; "-n LANG:WORD" a word of one
+// language, LANG one the game speaks. False, with the line that says why, for
+// an unknown language or a language without its word.
+bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* problem)
+{
+    static const QRegularExpression tagged(QStringLiteral("^([A-Za-z]{2,3}):(.*)$"));
+    const QRegularExpressionMatch match = tagged.match(value);
+    if (!match.hasMatch()) {
+        options.answers << value;
+        return true;
+    }
+    const QString language = match.captured(1);
+    const QString word = match.captured(2);
+    if (!kAnswerLanguages.contains(language)) {
+        *problem = Text::tr("make: -n %1: there is no language '%2' (the languages are %3)")
+                       .arg(value, language, kAnswerLanguages.join(QStringLiteral(", ")));
+        return false;
+    }
+    if (word.isEmpty()) {
+        *problem = Text::tr("make: -n %1 needs a word after the language").arg(value);
+        return false;
+    }
+    options.answersByLanguage[language] << word;
+    return true;
+}
+
 int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QString drawingPath;
@@ -45,16 +83,18 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
             argument == QLatin1String("-o")) {
             const std::optional<QString> value = valueAfter(arguments, i);
             if (!value)
-                return failure(err, QStringLiteral("make: %1 needs a value").arg(argument));
+                return failure(err, Text::tr("make: %1 needs a value").arg(argument));
             if (argument == QLatin1String("-n") || argument == QLatin1String("--name")) {
-                options.answers << *value;
+                QString problem;
+                if (!takeAnswer(*value, options, &problem))
+                    return failure(err, problem);
             } else if (argument == QLatin1String("--dots")) {
                 bool ok = false;
                 options.lastIndex = value->toInt(&ok);
                 if (!ok || options.lastIndex < PuzzleMaker::kMinLastIndex ||
                     options.lastIndex > PuzzleMaker::kMaxLastIndex)
                     return failure(
-                        err, QStringLiteral("make: --dots takes a number from %1 to %2, not '%3'")
+                        err, Text::tr("make: --dots takes a number from %1 to %2, not '%3'")
                                  .arg(PuzzleMaker::kMinLastIndex)
                                  .arg(PuzzleMaker::kMaxLastIndex)
                                  .arg(*value));
@@ -65,23 +105,23 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
                     options.order = NumberingOrder::Decrescendo;
                 else
                     return failure(
-                        err, QStringLiteral("make: --order is crescendo or decrescendo, not '%1'")
+                        err, Text::tr("make: --order is crescendo or decrescendo, not '%1'")
                                  .arg(*value));
             } else {
                 output = *value;
             }
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            return failure(err, QStringLiteral("make: unknown option '%1'").arg(argument));
+            return failure(err, Text::tr("make: unknown option '%1'").arg(argument));
         } else if (drawingPath.isEmpty()) {
             drawingPath = argument;
         } else {
-            return failure(err, QStringLiteral("make: unexpected argument '%1'").arg(argument));
+            return failure(err, Text::tr("make: unexpected argument '%1'").arg(argument));
         }
     }
     if (drawingPath.isEmpty())
-        return failure(err, QStringLiteral("make needs a DRAWING (SVG, PNG or JPEG)"));
+        return failure(err, Text::tr("make needs a DRAWING (SVG, PNG or JPEG)"));
     if (options.answers.isEmpty())
-        return failure(err, QStringLiteral("make needs the object's name: -n WORD"));
+        return failure(err, Text::tr("make needs the object's name: -n WORD"));
     const QFileInfo drawingInfo(drawingPath);
     if (output.isEmpty())
         output = drawingInfo.completeBaseName() + QStringLiteral(".") +
@@ -102,7 +142,7 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return failure(err, QStringLiteral("%1: %2").arg(output, fileError.text()));
     if (!made->note.isEmpty())
         err << "plimbora-maker: " << drawingPath << ": " << made->note << "\n";
-    out << output << ": " << made->puzzle.lastIndex() + 1 << " dots\n";
+    out << Text::tr("%1: %2 dots").arg(output, QString::number(made->puzzle.lastIndex() + 1)) << "\n";
     return 0;
 }
 
@@ -113,7 +153,7 @@ std::optional<PuzzleDefinition> puzzleFrom(const QString& which, QString* error)
     const int n = which.toInt(&isNumber);
     if (isNumber && !QFileInfo::exists(which)) {
         if (n < 1 || n > PuzzleCatalogue::count()) {
-            *error = QStringLiteral("there is no built-in puzzle %1 (1 to %2)")
+            *error = Text::tr("there is no built-in puzzle %1 (1 to %2)")
                          .arg(which)
                          .arg(PuzzleCatalogue::count());
             return std::nullopt;
@@ -130,7 +170,7 @@ std::optional<PuzzleDefinition> puzzleFrom(const QString& which, QString* error)
 int dots(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 1)
-        return failure(err, QStringLiteral("dots needs one FILE (or a built-in puzzle's number)"));
+        return failure(err, Text::tr("dots needs one FILE (or a built-in puzzle's number)"));
     QString error;
     const std::optional<PuzzleDefinition> puzzle = puzzleFrom(arguments.front(), &error);
     if (!puzzle)
@@ -148,19 +188,19 @@ int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (argument == QLatin1String("-o")) {
             const std::optional<QString> value = valueAfter(arguments, i);
             if (!value)
-                return failure(err, QStringLiteral("worksheet: -o needs a FILE"));
+                return failure(err, Text::tr("worksheet: -o needs a FILE"));
             output = *value;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            return failure(err, QStringLiteral("worksheet: unknown option '%1'").arg(argument));
+            return failure(err, Text::tr("worksheet: unknown option '%1'").arg(argument));
         } else if (which.isEmpty()) {
             which = argument;
         } else {
             return failure(err,
-                           QStringLiteral("worksheet: unexpected argument '%1'").arg(argument));
+                           Text::tr("worksheet: unexpected argument '%1'").arg(argument));
         }
     }
     if (which.isEmpty())
-        return failure(err, QStringLiteral("worksheet needs a FILE or a built-in puzzle's number"));
+        return failure(err, Text::tr("worksheet needs a FILE or a built-in puzzle's number"));
     QString error;
     const std::optional<PuzzleDefinition> puzzle = puzzleFrom(which, &error);
     if (!puzzle)
