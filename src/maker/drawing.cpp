@@ -6,6 +6,7 @@
 #include "puzzlefile/svgguard.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -44,22 +45,22 @@ bool svgIsSelfContained(const QByteArray& bytes, QString* error)
     case SvgGuard::Verdict::Ok:
         return true;
     case SvgGuard::Verdict::NotSvg:
-        fail(error, QStringLiteral("the file is not a well-formed SVG drawing (%1)").arg(detail));
+        fail(error, QCoreApplication::translate("Drawing","the file is not a well-formed SVG drawing (%1)").arg(detail));
         break;
     case SvgGuard::Verdict::LinksOut:
         fail(error,
-             QStringLiteral(
+             QCoreApplication::translate("Drawing",
                  "the SVG refers to something outside itself (%1), which the maker does not read")
                  .arg(detail));
         break;
     case SvgGuard::Verdict::HasDtd:
         fail(error,
-             QStringLiteral(
+             QCoreApplication::translate("Drawing",
                  "the SVG has a document type or entities (%1), which the maker does not read")
                  .arg(detail));
         break;
     case SvgGuard::Verdict::TooComplex:
-        fail(error, QStringLiteral("the SVG is nested too deeply or has too many elements (%1)")
+        fail(error, QCoreApplication::translate("Drawing","the SVG is nested too deeply or has too many elements (%1)")
                         .arg(detail));
         break;
     }
@@ -72,22 +73,22 @@ std::optional<Drawing> Drawing::fromFile(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.exists()) {
-        fail(error, QStringLiteral("there is no file %1").arg(path));
+        fail(error, QCoreApplication::translate("Drawing","there is no file %1").arg(path));
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        fail(error, QCoreApplication::translate("Drawing","cannot read %1: %2").arg(path, file.errorString()));
         return std::nullopt;
     }
     if (file.size() > DrawingLimits::kFileBytes) {
-        fail(error, QStringLiteral("%1 is larger than %2 MiB")
+        fail(error, QCoreApplication::translate("Drawing","%1 is larger than %2 MiB")
                         .arg(path)
                         .arg(DrawingLimits::kFileBytes >> 20));
         return std::nullopt;
     }
     const QByteArray bytes = file.read(DrawingLimits::kFileBytes + 1);
     if (bytes.size() > DrawingLimits::kFileBytes) {
-        fail(error, QStringLiteral("%1 is larger than %2 MiB")
+        fail(error, QCoreApplication::translate("Drawing","%1 is larger than %2 MiB")
                         .arg(path)
                         .arg(DrawingLimits::kFileBytes >> 20));
         return std::nullopt;
@@ -112,13 +113,13 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         // Measured before decoding: the size is in the header.
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty()) {
-            fail(error, QStringLiteral("the %1 picture cannot be read").arg(png ? "PNG" : "JPEG"));
+            fail(error, QCoreApplication::translate("Drawing","the %1 picture cannot be read").arg(png ? "PNG" : "JPEG"));
             return std::nullopt;
         }
         if (size.width() > DrawingLimits::kRasterSide ||
             size.height() > DrawingLimits::kRasterSide ||
             qint64(size.width()) * size.height() > DrawingLimits::kRasterPixels) {
-            fail(error, QStringLiteral("the picture is %1 x %2 pixels; the maker reads at most %3 "
+            fail(error, QCoreApplication::translate("Drawing","the picture is %1 x %2 pixels; the maker reads at most %3 "
                                        "pixels each way and %4 million in all")
                             .arg(size.width())
                             .arg(size.height())
@@ -129,7 +130,7 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         reader.setAutoTransform(true);
         QImage image = reader.read();
         if (image.isNull()) {
-            fail(error, QStringLiteral("the %1 picture is damaged: %2")
+            fail(error, QCoreApplication::translate("Drawing","the %1 picture is damaged: %2")
                             .arg(png ? "PNG" : "JPEG", reader.errorString()));
             return std::nullopt;
         }
@@ -139,7 +140,7 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         return drawing;
     }
     if (!looksLikeSvg(bytes)) {
-        fail(error, QStringLiteral("the file is not a picture the maker reads (SVG, PNG or JPEG)"));
+        fail(error, QCoreApplication::translate("Drawing","the file is not a picture the maker reads (SVG, PNG or JPEG)"));
         return std::nullopt;
     }
     if (!svgIsSelfContained(bytes, error))
@@ -148,7 +149,7 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
     const QRectF box = renderer.viewBoxF();
     if (!renderer.isValid() || !box.isValid() || !std::isfinite(box.width()) ||
         !std::isfinite(box.height()) || box.width() > 1e7 || box.height() > 1e7) {
-        fail(error, QStringLiteral("the SVG has no drawing area the maker can use"));
+        fail(error, QCoreApplication::translate("Drawing","the SVG has no drawing area the maker can use"));
         return std::nullopt;
     }
     drawing.drawingKind = Kind::Svg;
