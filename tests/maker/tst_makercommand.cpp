@@ -83,6 +83,10 @@ void TestMakerCommand::refusesInOneLine_data()
     QTest::newRow("unknown order")
         << QStringList{house, "-n", "casa", "--order", "sideways"} << "crescendo or decrescendo";
     QTest::newRow("answer with a line break") << QStringList{house, "-n", "ca\nsa"} << "";
+    QTest::newRow("a language the game does not speak")
+        << QStringList{house, "-n", "casa", "-n", "pt:casa"} << "no language 'pt'";
+    QTest::newRow("a language without its word")
+        << QStringList{house, "-n", "casa", "-n", "en:"} << "needs a word after the language";
 }
 
 void TestMakerCommand::refusesInOneLine()
