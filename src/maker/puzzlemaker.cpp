@@ -19,6 +19,12 @@
 
 namespace PuzzleMaker {
 
+QStringList answerLanguages()
+{
+    return {QStringLiteral("it"), QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"),
+            QStringLiteral("es")};
+}
+
 namespace {
 
 // The drawing is traced at this many pixels along its longer side, or at its

@@ -25,6 +25,10 @@ namespace PuzzleMaker {
 inline constexpr int kMinLastIndex = 8;
 inline constexpr int kMaxLastIndex = 50;
 
+// The languages a puzzle may carry answers in, by their codes: the game's own
+// first, then those it is translated into.
+QStringList answerLanguages();
+
 struct Options {
     int lastIndex = 0; // 0: chosen from the figure
     NumberingOrder order = NumberingOrder::Crescendo;

@@ -26,11 +26,6 @@ struct Text {
 
 constexpr int kFailed = 1;
 
-// The languages a puzzle file may carry words in: the game's own.
-const QStringList kAnswerLanguages = {QStringLiteral("it"), QStringLiteral("en"),
-                                      QStringLiteral("fr"), QStringLiteral("de"),
-                                      QStringLiteral("es")};
-
 int failure(QTextStream& err, const QString& line)
 {
     err << "plimbora-maker: " << line << "\n";
@@ -56,11 +51,12 @@ bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* pr
         options.answers << value;
         return true;
     }
-    const QString language = match.captured(1);
+    const QString language = match.captured(1).toLower();
     const QString word = match.captured(2);
-    if (!kAnswerLanguages.contains(language)) {
+    const QStringList languages = PuzzleMaker::answerLanguages();
+    if (!languages.contains(language)) {
         *problem = Text::tr("make: -n %1: there is no language '%2' (the languages are %3)")
-                       .arg(value, language, kAnswerLanguages.join(QStringLiteral(", ")));
+                       .arg(value, language, languages.join(QStringLiteral(", ")));
         return false;
     }
     if (word.isEmpty()) {

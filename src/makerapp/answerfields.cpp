@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The Plimbora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "answerfields.h"
+
+#include "maker/puzzlemaker.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Each language by its own name, as its speakers write it: the same in every
+// language of the window, so that it needs no translation.
+QString ownName(const QString& code)
+{
+    static const QMap<QString, QString> names = {
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+    };
+    return names.value(code, code);
+}
+
+QStringList splitWords(const QString& text)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    return text.split(spaces, Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+AnswerFields::AnswerFields(QWidget* parent) : QWidget(parent)
+{
+    own = new QLineEdit(this);
+    own->setAccessibleName(tr("Parole della risposta"));
+    own->setPlaceholderText(tr("la risposta, poi altre parole giuste"));
+    fold = new QToolButton(this);
+    fold->setText(tr("Altre &lingue"));
+    fold->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    fold->setCheckable(true);
+    fold->setArrowType(Qt::RightArrow);
+    fold->setAccessibleDescription(tr("Le parole della risposta in ogni lingua"));
+
+    languages = new QWidget(this);
+    auto* form = new QFormLayout(languages);
+    form->setContentsMargins(0, 0, 0, 0);
+    QWidget* previous = fold;
+    order = PuzzleMaker::answerLanguages();
+    for (const QString& code : std::as_const(order)) {
+        auto* edit = new QLineEdit(languages);
+        edit->setAccessibleName(tr("Parole della risposta: %1").arg(ownName(code)));
+        edit->setPlaceholderText(tr("le parole di questa lingua"));
+        auto* label = new QLabel(ownName(code) + QLatin1Char(':'), languages);
+        label->setBuddy(edit);
+        form->addRow(label, edit);
+        languageEdits.insert(code, edit);
+        setTabOrder(previous, edit);
+        previous = edit;
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (edited)
+                edited();
+        });
+    }
+    languages->hide();
+
+    auto* ownRow = new QHBoxLayout;
+    ownRow->setContentsMargins(0, 0, 0, 0);
+    ownRow->addWidget(own, 1);
+    ownRow->addWidget(fold);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addLayout(ownRow);
+    whole->addWidget(languages);
+    setTabOrder(own, fold);
+    setFocusProxy(own);
+
+    connect(own, &QLineEdit::textEdited, this, [this] {
+        if (edited)
+            edited();
+    });
+    connect(fold, &QToolButton::toggled, this, &AnswerFields::showLanguages);
+}
+
+QStringList AnswerFields::words() const
+{
+    return splitWords(own->text());
+}
+
+QMap<QString, QStringList> AnswerFields::wordsByLanguage() const
+{
+    QMap<QString, QStringList> words;
+    for (auto it = languageEdits.cbegin(); it != languageEdits.cend(); ++it) {
+        const QStringList typed = splitWords(it.value()->text());
+        if (!typed.isEmpty())
+            words.insert(it.key(), typed);
+    }
+    return words;
+}
+
+void AnswerFields::setWords(const QStringList& ownWords,
+                            const QMap<QString, QStringList>& byLanguage)
+{
+    own->setText(ownWords.join(QLatin1Char(' ')));
+    bool any = false;
+    for (auto it = languageEdits.cbegin(); it != languageEdits.cend(); ++it) {
+        const QStringList typed = byLanguage.value(it.key());
+        it.value()->setText(typed.join(QLatin1Char(' ')));
+        any = any || !typed.isEmpty();
+    }
+    if (any)
+        fold->setChecked(true);
+}
+
+void AnswerFields::clear()
+{
+    setWords({}, {});
+}
+
+QWidget* AnswerFields::lastControl() const
+{
+    return languageEdits.value(order.value(order.size() - 1), nullptr);
+}
+
+void AnswerFields::showLanguages(bool shown)
+{
+    fold->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    languages->setVisible(shown);
+}
