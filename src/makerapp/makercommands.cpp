@@ -71,7 +71,7 @@ int check(const QStringList& files, QTextStream& out, QTextStream& err)
     for (const QString& file : files) {
         PuzzleFileError error;
         if (readPuzzleFile(file, &error)) {
-            out << file << ": ok\n";
+            out << Text::tr("%1: ok").arg(file) << "\n";
         } else {
             err << file << ": " << error.text() << "\n";
             status = kBadFile;
