@@ -33,7 +33,7 @@
 namespace {
 
 constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles, SettingsKey::kStart};
+                              SettingsKey::kPuzzles, SettingsKey::kStart, SettingsKey::kLanguage};
 
 int keyIndex(const char* key)
 {
@@ -134,6 +134,17 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     pickFile = new QPushButton(tr("&File…"), this);
     pickFile->setAccessibleName(tr("Scegli il file del primo puzzle"));
 
+    // Each language by its own name, as a teacher who speaks it looks for it.
+    language = new QComboBox(this);
+    language->addItem(tr("come nel sistema"), kUnset);
+    const std::array<std::pair<const char*, const char*>, kLanguageCodes.size()> names = {{
+        {"it", "italiano"}, {"en", "English"}, {"fr", "français"}, {"de", "Deutsch"},
+        {"es", "español"},
+    }};
+    for (const auto& [code, name] : names)
+        language->addItem(QString::fromUtf8(name), QLatin1String(code));
+    language->setAccessibleName(tr("Lingua"));
+
     auto* grid = new QGridLayout;
     const auto row = [&](int index, const QString& label, QWidget* control, QLayout* controls) {
         auto* name = new QLabel(label, this);
@@ -161,6 +172,7 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     row(2, tr("S&uoni:"), sound, nullptr);
     row(3, tr("Puzzle &da giocare:"), puzzles, puzzlesRow);
     row(4, tr("Pri&mo puzzle:"), start, startRow);
+    row(5, tr("Lin&gua:"), language, nullptr);
     grid->setColumnStretch(1, 1);
 
     auto* intro = new QLabel(tr("Le impostazioni del gioco per questo account. Dove "
@@ -219,10 +231,11 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     setTabOrder(start, startNumber);
     setTabOrder(startNumber, startFile);
     setTabOrder(startFile, pickFile);
-    setTabOrder(pickFile, fileText);
+    setTabOrder(pickFile, language);
+    setTabOrder(language, fileText);
     setTabOrder(fileText, saveNow);
 
-    for (QComboBox* box : {fullscreen, noquit, sound, puzzles, start})
+    for (QComboBox* box : {fullscreen, noquit, sound, puzzles, start, language})
         connect(box, &QComboBox::currentIndexChanged, this, &ClassPage::update);
     connect(folder, &QLineEdit::textChanged, this, &ClassPage::update);
     connect(startFile, &QLineEdit::textChanged, this, &ClassPage::update);
@@ -321,6 +334,9 @@ void ClassPage::loadUser(const ClassroomSettings& settings, const QString& file)
         start->setCurrentIndex(start->findData(kNumberChoice));
         startNumber->setValue(settings.startNumber);
     }
+
+    language->setCurrentIndex(mine(settings.languageOrigin) ? language->findData(settings.language)
+                                                           : 0);
 }
 
 void ClassPage::showSystem(const ClassroomSettings& settings)
@@ -337,10 +353,13 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
         {flag(settings.sound), settings.soundOrigin},
         {puzzlesText(settings), settings.puzzlesOrigin},
         {settings.valueText(SettingsKey::kStart), settings.startOrigin},
+        {settings.language.isEmpty() ? tr("quella del desktop")
+                                     : language->itemText(language->findData(settings.language)),
+         settings.languageOrigin},
     }};
     const std::array controls = {static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
                                  static_cast<QWidget*>(sound), static_cast<QWidget*>(puzzles),
-                                 static_cast<QWidget*>(start)};
+                                 static_cast<QWidget*>(start), static_cast<QWidget*>(language)};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const QString text =
             tr("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
@@ -358,7 +377,7 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
     QList<int> kept;
     for (const SettingsOrigin& origin :
          {settings.fullscreenOrigin, settings.noquitOrigin, settings.soundOrigin,
-          settings.puzzlesOrigin, settings.startOrigin}) {
+          settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin}) {
         if (origin.file == file)
             kept << origin.line;
     }
@@ -409,6 +428,8 @@ QString ClassPage::text() const
         if (const auto value = iniValue(startFile->text()); value)
             line(SettingsKey::kStart, *value);
     }
+    if (const QString code = language->currentData().toString(); !code.isEmpty())
+        line(SettingsKey::kLanguage, code);
     return text;
 }
 

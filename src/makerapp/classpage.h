@@ -47,6 +47,7 @@ public:
     QComboBox* startBox() const { return start; }
     QSpinBox* startNumberBox() const { return startNumber; }
     QLineEdit* startFileEdit() const { return startFile; }
+    QComboBox* languageBox() const { return language; }
     QLabel* systemLabel(const char* key) const;
     QLabel* problemsLabel() const { return problems; }
     QLabel* droppedLabel() const { return dropped; }
@@ -73,7 +74,8 @@ private:
     QSpinBox* startNumber = nullptr;    // a built-in puzzle's number, 1 to 11
     QLineEdit* startFile = nullptr;     // a puzzle file
     QPushButton* pickFile = nullptr;    // opens a file dialog
-    QLabel* systemValues[5] = {};       // what the system-wide files give, key by key
+    QComboBox* language = nullptr;      // the game's language, or the desktop's
+    QLabel* systemValues[6] = {};       // what the system-wide files give, key by key
     QLabel* problems = nullptr;         // what the reader found wrong, one line each
     QLabel* dropped = nullptr;          // lines of the user's file Salva will not keep
     QLabel* filePath = nullptr;         // the file Salva writes

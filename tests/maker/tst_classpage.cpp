@@ -380,9 +380,9 @@ void TestClassPage::everyControlIsNamedAndReachedByTab()
         QVERIFY2(reached.contains(widget), qPrintable(widget->accessibleName()));
     }
     // Three flags, the puzzles with their folder and its button, the start with
-    // its number, the file's text and Salva.
-    QCOMPARE(focusable, 10);
-    QCOMPARE(reached.size(), 10);
+    // its number, the language, the file's text and Salva.
+    QCOMPARE(focusable, 11);
+    QCOMPARE(reached.size(), 11);
 }
 
 QTEST_MAIN(TestClassPage)
