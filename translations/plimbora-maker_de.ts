@@ -475,6 +475,202 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>le parole di questa lingua</source>
         <translation>die Wörter in dieser Sprache</translation>
     </message>
+    <message>
+        <source>Altre lingue</source>
+        <translation>Weitere Sprachen</translation>
+    </message>
+    <message>
+        <source>Plimbora? – crea un puzzle</source>
+        <translation>Plimbora? – Rätsel erstellen</translation>
+    </message>
+    <message>
+        <source>Crea un puzzle</source>
+        <translation>Rätsel erstellen</translation>
+    </message>
+    <message>
+        <source>Puzzle del gioco</source>
+        <translation>Mitgelieferte Rätsel</translation>
+    </message>
+    <message>
+        <source>Puzzle del &amp;gioco:</source>
+        <translation>&amp;Mitgelieferte Rätsel:</translation>
+    </message>
+    <message>
+        <source>&amp;Nuovo puzzle da un disegno…</source>
+        <translation>&amp;Neues Rätsel aus einer Zeichnung…</translation>
+    </message>
+    <message>
+        <source>Nuovo puzzle da un disegno</source>
+        <translation>Neues Rätsel aus einer Zeichnung</translation>
+    </message>
+    <message>
+        <source>Anteprima del puzzle</source>
+        <translation>Vorschau des Rätsels</translation>
+    </message>
+    <message>
+        <source>Scegli un puzzle o apri un disegno.</source>
+        <translation>Wählen Sie ein Rätsel oder öffnen Sie eine Zeichnung.</translation>
+    </message>
+    <message>
+        <source>Numero dei puntini</source>
+        <translation>Anzahl der Punkte</translation>
+    </message>
+    <message>
+        <source>crescendo</source>
+        <translation>aufsteigend</translation>
+    </message>
+    <message>
+        <source>decrescendo</source>
+        <translation>absteigend</translation>
+    </message>
+    <message>
+        <source>Ordine dei numeri</source>
+        <translation>Reihenfolge der Zahlen</translation>
+    </message>
+    <message>
+        <source>&amp;Puntini:</source>
+        <translation>&amp;Punkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Ordine:</source>
+        <translation>&amp;Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>&amp;Risposta:</source>
+        <translation>&amp;Antwort:</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Pro&amp;va</source>
+        <translation>A&amp;usprobieren</translation>
+    </message>
+    <message>
+        <source>Prova</source>
+        <translation>Ausprobieren</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Stato</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pagine</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Cr&amp;ea un puzzle</source>
+        <translation>Rätsel &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Classe</source>
+        <translation>&amp;Klasse</translation>
+    </message>
+    <message>
+        <source>%1 (non valido)</source>
+        <translation>%1 (ungültig)</translation>
+    </message>
+    <message>
+        <source>Non si può aprire «%1»: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Un puzzle del gioco.</source>
+        <translation>Ein mitgeliefertes Rätsel.</translation>
+    </message>
+    <message>
+        <source>Disegni (*.svg *.png *.jpg *.jpeg)</source>
+        <translation>Zeichnungen (*.svg *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Non si può usare il disegno «%1»: %2</source>
+        <translation>Die Zeichnung „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>Non si può fare un puzzle di «%1»: %2</source>
+        <translation>Aus „%1“ lässt sich kein Rätsel machen: %2</translation>
+    </message>
+    <message>
+        <source>Troppi puntini per questo disegno: %1</source>
+        <translation>Zu viele Punkte für diese Zeichnung: %1</translation>
+    </message>
+    <message>
+        <source>%1 puntini.</source>
+        <translation>%1 Punkte.</translation>
+    </message>
+    <message>
+        <source>I puntini seguono il contorno meno da vicino del dovuto: il disegno è troppo fine o intricato per tanti puntini.</source>
+        <translation>Die Punkte folgen dem Umriss nicht so genau, wie sie sollten: Die Zeichnung ist für so viele Punkte zu fein oder zu verschlungen.</translation>
+    </message>
+    <message>
+        <source>Scrivi la risposta prima di salvare: il nome dell&apos;oggetto.</source>
+        <translation>Schreiben Sie vor dem Speichern die Antwort: den Namen des Gegenstands.</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il puzzle: %1</source>
+        <translation>Das Rätsel kann nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Non si può creare la cartella «%1».</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere nella cartella «%1».</source>
+        <translation>In den Ordner „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il puzzle nella cartella «%1».</source>
+        <translation>Das Rätsel kann nicht im Ordner „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Gespeichert in %1</translation>
+    </message>
+    <message>
+        <source>Il gioco «plimbora» non è installato.</source>
+        <translation>Das Spiel „plimbora“ ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Non si può provare il puzzle: %1</source>
+        <translation>Das Rätsel kann nicht ausprobiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Non si può avviare il gioco «%1».</source>
+        <translation>Das Spiel „%1“ kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Stampa la scheda</source>
+        <translation>Arbeitsblatt drucken</translation>
+    </message>
+    <message>
+        <source>Non si può stampare la scheda.</source>
+        <translation>Das Arbeitsblatt kann nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Il puzzle fatto da «%1» non è salvato. Salvarlo?</source>
+        <translation>Das Rätsel aus „%1“ ist nicht gespeichert. Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Non salvare</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

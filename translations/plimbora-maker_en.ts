@@ -472,6 +472,202 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>le parole di questa lingua</source>
         <translation>the words in this language</translation>
     </message>
+    <message>
+        <source>Altre lingue</source>
+        <translation>Other languages</translation>
+    </message>
+    <message>
+        <source>Plimbora? – crea un puzzle</source>
+        <translation>Plimbora? – make a puzzle</translation>
+    </message>
+    <message>
+        <source>Crea un puzzle</source>
+        <translation>Make a puzzle</translation>
+    </message>
+    <message>
+        <source>Puzzle del gioco</source>
+        <translation>The game&apos;s puzzles</translation>
+    </message>
+    <message>
+        <source>Puzzle del &amp;gioco:</source>
+        <translation>The &amp;game&apos;s puzzles:</translation>
+    </message>
+    <message>
+        <source>&amp;Nuovo puzzle da un disegno…</source>
+        <translation>&amp;New puzzle from a drawing…</translation>
+    </message>
+    <message>
+        <source>Nuovo puzzle da un disegno</source>
+        <translation>New puzzle from a drawing</translation>
+    </message>
+    <message>
+        <source>Anteprima del puzzle</source>
+        <translation>Puzzle preview</translation>
+    </message>
+    <message>
+        <source>Scegli un puzzle o apri un disegno.</source>
+        <translation>Choose a puzzle or open a drawing.</translation>
+    </message>
+    <message>
+        <source>Numero dei puntini</source>
+        <translation>Number of dots</translation>
+    </message>
+    <message>
+        <source>crescendo</source>
+        <translation>counting up</translation>
+    </message>
+    <message>
+        <source>decrescendo</source>
+        <translation>counting down</translation>
+    </message>
+    <message>
+        <source>Ordine dei numeri</source>
+        <translation>Order of the numbers</translation>
+    </message>
+    <message>
+        <source>&amp;Puntini:</source>
+        <translation>&amp;Dots:</translation>
+    </message>
+    <message>
+        <source>&amp;Ordine:</source>
+        <translation>&amp;Order:</translation>
+    </message>
+    <message>
+        <source>&amp;Risposta:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Pro&amp;va</source>
+        <translation>&amp;Try</translation>
+    </message>
+    <message>
+        <source>Prova</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Stato</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Pagine</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Cr&amp;ea un puzzle</source>
+        <translation>&amp;Make a puzzle</translation>
+    </message>
+    <message>
+        <source>&amp;Classe</source>
+        <translation>&amp;Classroom</translation>
+    </message>
+    <message>
+        <source>%1 (non valido)</source>
+        <translation>%1 (not valid)</translation>
+    </message>
+    <message>
+        <source>Non si può aprire «%1»: %2</source>
+        <translation>“%1” cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>Un puzzle del gioco.</source>
+        <translation>A built-in puzzle.</translation>
+    </message>
+    <message>
+        <source>Disegni (*.svg *.png *.jpg *.jpeg)</source>
+        <translation>Drawings (*.svg *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Non si può usare il disegno «%1»: %2</source>
+        <translation>The drawing “%1” cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>Non si può fare un puzzle di «%1»: %2</source>
+        <translation>No puzzle can be made of “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Troppi puntini per questo disegno: %1</source>
+        <translation>Too many dots for this drawing: %1</translation>
+    </message>
+    <message>
+        <source>%1 puntini.</source>
+        <translation>%1 dots.</translation>
+    </message>
+    <message>
+        <source>I puntini seguono il contorno meno da vicino del dovuto: il disegno è troppo fine o intricato per tanti puntini.</source>
+        <translation>The dots follow the outline less closely than they should: the drawing is too fine or too tangled for so many dots.</translation>
+    </message>
+    <message>
+        <source>Scrivi la risposta prima di salvare: il nome dell&apos;oggetto.</source>
+        <translation>Write the answer before saving: the object&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il puzzle: %1</source>
+        <translation>The puzzle cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Non si può creare la cartella «%1».</source>
+        <translation>The folder “%1” cannot be made.</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere nella cartella «%1».</source>
+        <translation>Nothing can be written in the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il puzzle nella cartella «%1».</source>
+        <translation>The puzzle cannot be saved in the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Saved in %1</translation>
+    </message>
+    <message>
+        <source>Il gioco «plimbora» non è installato.</source>
+        <translation>The game “plimbora” is not installed.</translation>
+    </message>
+    <message>
+        <source>Non si può provare il puzzle: %1</source>
+        <translation>The puzzle cannot be tried: %1</translation>
+    </message>
+    <message>
+        <source>Non si può avviare il gioco «%1».</source>
+        <translation>The game “%1” cannot be started.</translation>
+    </message>
+    <message>
+        <source>Stampa la scheda</source>
+        <translation>Print the worksheet</translation>
+    </message>
+    <message>
+        <source>Non si può stampare la scheda.</source>
+        <translation>The worksheet cannot be printed.</translation>
+    </message>
+    <message>
+        <source>Il puzzle fatto da «%1» non è salvato. Salvarlo?</source>
+        <translation>The puzzle made from “%1” is not saved. Save it?</translation>
+    </message>
+    <message>
+        <source>Non salvare</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

@@ -476,6 +476,202 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>le parole di questa lingua</source>
         <translation>las palabras en este idioma</translation>
     </message>
+    <message>
+        <source>Altre lingue</source>
+        <translation>Otros idiomas</translation>
+    </message>
+    <message>
+        <source>Plimbora? – crea un puzzle</source>
+        <translation>Plimbora? – crear un juego</translation>
+    </message>
+    <message>
+        <source>Crea un puzzle</source>
+        <translation>Crear un juego</translation>
+    </message>
+    <message>
+        <source>Puzzle del gioco</source>
+        <translation>Juegos incluidos</translation>
+    </message>
+    <message>
+        <source>Puzzle del &amp;gioco:</source>
+        <translation>&amp;Juegos incluidos:</translation>
+    </message>
+    <message>
+        <source>&amp;Nuovo puzzle da un disegno…</source>
+        <translation>&amp;Nuevo juego a partir de un dibujo…</translation>
+    </message>
+    <message>
+        <source>Nuovo puzzle da un disegno</source>
+        <translation>Nuevo juego a partir de un dibujo</translation>
+    </message>
+    <message>
+        <source>Anteprima del puzzle</source>
+        <translation>Vista previa del juego</translation>
+    </message>
+    <message>
+        <source>Scegli un puzzle o apri un disegno.</source>
+        <translation>Elige un juego o abre un dibujo.</translation>
+    </message>
+    <message>
+        <source>Numero dei puntini</source>
+        <translation>Número de puntos</translation>
+    </message>
+    <message>
+        <source>crescendo</source>
+        <translation>creciente</translation>
+    </message>
+    <message>
+        <source>decrescendo</source>
+        <translation>decreciente</translation>
+    </message>
+    <message>
+        <source>Ordine dei numeri</source>
+        <translation>Orden de los números</translation>
+    </message>
+    <message>
+        <source>&amp;Puntini:</source>
+        <translation>&amp;Puntos:</translation>
+    </message>
+    <message>
+        <source>&amp;Ordine:</source>
+        <translation>&amp;Orden:</translation>
+    </message>
+    <message>
+        <source>&amp;Risposta:</source>
+        <translation>&amp;Respuesta:</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Pro&amp;va</source>
+        <translation>Pro&amp;bar</translation>
+    </message>
+    <message>
+        <source>Prova</source>
+        <translation>Probar</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Stato</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Pagine</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Cr&amp;ea un puzzle</source>
+        <translation>&amp;Crear un juego</translation>
+    </message>
+    <message>
+        <source>&amp;Classe</source>
+        <translation>C&amp;lase</translation>
+    </message>
+    <message>
+        <source>%1 (non valido)</source>
+        <translation>%1 (no válido)</translation>
+    </message>
+    <message>
+        <source>Non si può aprire «%1»: %2</source>
+        <translation>No se puede abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Un puzzle del gioco.</source>
+        <translation>Un juego incluido.</translation>
+    </message>
+    <message>
+        <source>Disegni (*.svg *.png *.jpg *.jpeg)</source>
+        <translation>Dibujos (*.svg *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Non si può usare il disegno «%1»: %2</source>
+        <translation>No se puede usar el dibujo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Non si può fare un puzzle di «%1»: %2</source>
+        <translation>No se puede hacer un juego con «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Troppi puntini per questo disegno: %1</source>
+        <translation>Demasiados puntos para este dibujo: %1</translation>
+    </message>
+    <message>
+        <source>%1 puntini.</source>
+        <translation>%1 puntos.</translation>
+    </message>
+    <message>
+        <source>I puntini seguono il contorno meno da vicino del dovuto: il disegno è troppo fine o intricato per tanti puntini.</source>
+        <translation>Los puntos siguen el contorno con menos precisión de la debida: el dibujo es demasiado fino o enredado para tantos puntos.</translation>
+    </message>
+    <message>
+        <source>Scrivi la risposta prima di salvare: il nome dell&apos;oggetto.</source>
+        <translation>Escribe la respuesta antes de guardar: el nombre del objeto.</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il puzzle: %1</source>
+        <translation>No se puede guardar el juego: %1</translation>
+    </message>
+    <message>
+        <source>Non si può creare la cartella «%1».</source>
+        <translation>No se puede crear la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere nella cartella «%1».</source>
+        <translation>No se puede escribir en la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il puzzle nella cartella «%1».</source>
+        <translation>No se puede guardar el juego en la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+    <message>
+        <source>Il gioco «plimbora» non è installato.</source>
+        <translation>El juego «plimbora» no está instalado.</translation>
+    </message>
+    <message>
+        <source>Non si può provare il puzzle: %1</source>
+        <translation>No se puede probar el juego: %1</translation>
+    </message>
+    <message>
+        <source>Non si può avviare il gioco «%1».</source>
+        <translation>No se puede abrir el juego «%1».</translation>
+    </message>
+    <message>
+        <source>Stampa la scheda</source>
+        <translation>Imprimir la ficha</translation>
+    </message>
+    <message>
+        <source>Non si può stampare la scheda.</source>
+        <translation>No se puede imprimir la ficha.</translation>
+    </message>
+    <message>
+        <source>Il puzzle fatto da «%1» non è salvato. Salvarlo?</source>
+        <translation>El juego hecho con «%1» no está guardado. ¿Guardarlo?</translation>
+    </message>
+    <message>
+        <source>Non salvare</source>
+        <translation>No guardar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

@@ -476,6 +476,202 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>le parole di questa lingua</source>
         <translation>les mots dans cette langue</translation>
     </message>
+    <message>
+        <source>Altre lingue</source>
+        <translation>Autres langues</translation>
+    </message>
+    <message>
+        <source>Plimbora? – crea un puzzle</source>
+        <translation>Plimbora? – créer un jeu</translation>
+    </message>
+    <message>
+        <source>Crea un puzzle</source>
+        <translation>Créer un jeu</translation>
+    </message>
+    <message>
+        <source>Puzzle del gioco</source>
+        <translation>Jeux fournis</translation>
+    </message>
+    <message>
+        <source>Puzzle del &amp;gioco:</source>
+        <translation>&amp;Jeux fournis&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Nuovo puzzle da un disegno…</source>
+        <translation>&amp;Nouveau jeu à partir d&apos;un dessin…</translation>
+    </message>
+    <message>
+        <source>Nuovo puzzle da un disegno</source>
+        <translation>Nouveau jeu à partir d&apos;un dessin</translation>
+    </message>
+    <message>
+        <source>Anteprima del puzzle</source>
+        <translation>Aperçu du jeu</translation>
+    </message>
+    <message>
+        <source>Scegli un puzzle o apri un disegno.</source>
+        <translation>Choisissez un jeu ou ouvrez un dessin.</translation>
+    </message>
+    <message>
+        <source>Numero dei puntini</source>
+        <translation>Nombre de points</translation>
+    </message>
+    <message>
+        <source>crescendo</source>
+        <translation>croissant</translation>
+    </message>
+    <message>
+        <source>decrescendo</source>
+        <translation>décroissant</translation>
+    </message>
+    <message>
+        <source>Ordine dei numeri</source>
+        <translation>Ordre des nombres</translation>
+    </message>
+    <message>
+        <source>&amp;Puntini:</source>
+        <translation>&amp;Points&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Ordine:</source>
+        <translation>&amp;Ordre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Risposta:</source>
+        <translation>&amp;Réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Pro&amp;va</source>
+        <translation>E&amp;ssayer</translation>
+    </message>
+    <message>
+        <source>Prova</source>
+        <translation>Essayer</translation>
+    </message>
+    <message>
+        <source>S&amp;tampa</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Stato</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Pagine</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Cr&amp;ea un puzzle</source>
+        <translation>&amp;Créer un jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Classe</source>
+        <translation>Cl&amp;asse</translation>
+    </message>
+    <message>
+        <source>%1 (non valido)</source>
+        <translation>%1 (non valable)</translation>
+    </message>
+    <message>
+        <source>Non si può aprire «%1»: %2</source>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Un puzzle del gioco.</source>
+        <translation>Un jeu fourni.</translation>
+    </message>
+    <message>
+        <source>Disegni (*.svg *.png *.jpg *.jpeg)</source>
+        <translation>Dessins (*.svg *.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Non si può usare il disegno «%1»: %2</source>
+        <translation>Impossible d&apos;utiliser le dessin «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Non si può fare un puzzle di «%1»: %2</source>
+        <translation>Impossible de faire un jeu avec «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Troppi puntini per questo disegno: %1</source>
+        <translation>Trop de points pour ce dessin&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 puntini.</source>
+        <translation>%1 points.</translation>
+    </message>
+    <message>
+        <source>I puntini seguono il contorno meno da vicino del dovuto: il disegno è troppo fine o intricato per tanti puntini.</source>
+        <translation>Les points suivent le contour de moins près qu&apos;il ne faudrait&#xa0;: le dessin est trop fin ou trop compliqué pour autant de points.</translation>
+    </message>
+    <message>
+        <source>Scrivi la risposta prima di salvare: il nome dell&apos;oggetto.</source>
+        <translation>Écrivez la réponse avant d&apos;enregistrer&#xa0;: le nom de l&apos;objet.</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il puzzle: %1</source>
+        <translation>Impossible d&apos;enregistrer le jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Non si può creare la cartella «%1».</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Non si può scrivere nella cartella «%1».</source>
+        <translation>Impossible d&apos;écrire dans le dossier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il puzzle nella cartella «%1».</source>
+        <translation>Impossible d&apos;enregistrer le jeu dans le dossier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Salvato in %1</source>
+        <translation>Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>Il gioco «plimbora» non è installato.</source>
+        <translation>Le jeu «&#xa0;plimbora&#xa0;» n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>Non si può provare il puzzle: %1</source>
+        <translation>Impossible d&apos;essayer le jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Non si può avviare il gioco «%1».</source>
+        <translation>Impossible de lancer le jeu «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Stampa la scheda</source>
+        <translation>Imprimer la fiche</translation>
+    </message>
+    <message>
+        <source>Non si può stampare la scheda.</source>
+        <translation>Impossible d&apos;imprimer la fiche.</translation>
+    </message>
+    <message>
+        <source>Il puzzle fatto da «%1» non è salvato. Salvarlo?</source>
+        <translation>Le jeu fait à partir de «&#xa0;%1&#xa0;» n&apos;est pas enregistré. L&apos;enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Non salvare</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

@@ -47,6 +47,7 @@ AnswerFields::AnswerFields(QWidget* parent) : QWidget(parent)
     fold->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     fold->setCheckable(true);
     fold->setArrowType(Qt::RightArrow);
+    fold->setAccessibleName(tr("Altre lingue"));
     fold->setAccessibleDescription(tr("Le parole della risposta in ogni lingua"));
 
     languages = new QWidget(this);

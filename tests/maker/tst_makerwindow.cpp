@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "answerfields.h"
 #include "makerwindow.h"
 
 #include "platform/fonts.h"
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -210,10 +212,11 @@ void TestMakerWindow::badDrawingWritesNothing()
 }
 
 // A control that Tab never reaches, or that a screen reader can only call by
-// its kind, fails here.
+// its kind, fails here; the answer's fields of each language, unfolded, too.
 void TestMakerWindow::everyControlIsNamedAndReachedByTab()
 {
     QVERIFY(window->openDrawing(drawingPath(QStringLiteral("house-line.svg"))));
+    window->answerFields()->foldButton()->setChecked(true);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -223,7 +226,7 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
     QVERIFY(window->saveButton()->isEnabled());
 
     QSet<QWidget*> reached;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 30; ++i) {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         reached.insert(focus);
@@ -237,17 +240,19 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
             continue;
         // The list's scroll bars and viewport are parts of the list; the
         // class page is not shown.
-        if (widget->parentWidget() != window->puzzlePage())
+        if (!window->puzzlePage()->isAncestorOf(widget) ||
+            (widget != window->puzzleList() && window->puzzleList()->isAncestorOf(widget)))
             continue;
         ++focusable;
         QVERIFY2(reached.contains(widget), qPrintable(widget->metaObject()->className()));
         QVERIFY2(!widget->accessibleName().isEmpty(),
                  qPrintable(widget->metaObject()->className()));
     }
-    QCOMPARE(focusable, 8);
+    // The page's eight, the fold and the five languages' fields.
+    QCOMPARE(focusable, 8 + 1 + 5);
     // And the tabs of the two pages.
     QVERIFY(reached.contains(window->pages()->tabBar()));
-    QCOMPARE(reached.size(), 8 + 1);
+    QCOMPARE(reached.size(), 8 + 1 + 5 + 1);
 }
 
 // A click in the list that shows no board or the wrong one, lets a game's own
