@@ -123,6 +123,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     preview->setAccessibleName(tr("Anteprima del puzzle"));
     preview->setText(tr("Scegli un puzzle o apri un disegno."));
+    preview->installEventFilter(this);
 
     dots = new QSlider(Qt::Horizontal, this);
     dots->setRange(PuzzleMaker::kMinLastIndex, PuzzleMaker::kMaxLastIndex);
@@ -453,10 +454,13 @@ void MakerWindow::showPreview()
     preview->setPixmap(pixmap);
 }
 
-void MakerWindow::resizeEvent(QResizeEvent* event)
+bool MakerWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    showPreview();
+    // The preview changes size with the window, and when the answer's
+    // languages unfold under it: the board is fitted to it again each time.
+    if (watched == preview && event->type() == QEvent::Resize)
+        showPreview();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MakerWindow::updateButtons()
