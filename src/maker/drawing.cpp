@@ -3,7 +3,7 @@
 
 #include "drawing.h"
 
-#include "puzzlefile/svgguard.h"
+#include "puzzlefile/picturecheck.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -12,7 +12,6 @@
 #include <QSvgRenderer>
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -20,11 +19,6 @@ void fail(QString* error, const QString& text)
 {
     if (error)
         *error = text;
-}
-
-bool startsWith(const QByteArray& bytes, const char* magic, int length)
-{
-    return bytes.size() >= length && std::memcmp(bytes.constData(), magic, size_t(length)) == 0;
 }
 
 // An SVG is told by its content, not its name: an XML document whose first
@@ -36,31 +30,35 @@ bool looksLikeSvg(const QByteArray& bytes)
 }
 
 // Checks that an SVG stands on its own before Qt's renderer sees it, with the
-// same guard as a puzzle file's picture, and says in one line what it refuses.
-bool svgIsSelfContained(const QByteArray& bytes, QString* error)
+// same checks as a puzzle file's picture, and says in one line what it refuses.
+bool svgIsSelfContained(const QByteArray& bytes, QString* error, QRectF* box)
 {
     QString detail;
-    switch (SvgGuard::check(bytes, &detail)) {
-    case SvgGuard::Verdict::Ok:
+    switch (PictureCheck::svg(bytes, &detail, box)) {
+    case PictureCheck::Verdict::Ok:
         return true;
-    case SvgGuard::Verdict::NotSvg:
+    case PictureCheck::Verdict::NotSvg:
         fail(error, QStringLiteral("the file is not a well-formed SVG drawing (%1)").arg(detail));
         break;
-    case SvgGuard::Verdict::LinksOut:
+    case PictureCheck::Verdict::LinksOut:
         fail(error,
              QStringLiteral(
                  "the SVG refers to something outside itself (%1), which the maker does not read")
                  .arg(detail));
         break;
-    case SvgGuard::Verdict::HasDtd:
+    case PictureCheck::Verdict::HasDtd:
         fail(error,
              QStringLiteral(
                  "the SVG has a document type or entities (%1), which the maker does not read")
                  .arg(detail));
         break;
-    case SvgGuard::Verdict::TooComplex:
+    case PictureCheck::Verdict::TooComplex:
         fail(error, QStringLiteral("the SVG is nested too deeply or has too many elements (%1)")
                         .arg(detail));
+        break;
+    case PictureCheck::Verdict::Unreadable:
+    case PictureCheck::Verdict::TooBig:
+        fail(error, QStringLiteral("the SVG has no drawing area the maker can use"));
         break;
     }
     return false;
@@ -103,21 +101,20 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
 {
     Drawing drawing;
     drawing.fileBytes = bytes;
-    const bool png = startsWith(bytes, "\x89PNG\r\n\x1a\n", 8);
-    const bool jpeg = startsWith(bytes, "\xff\xd8\xff", 3);
+    const bool png = PictureCheck::isPng(bytes);
+    const bool jpeg = PictureCheck::isJpeg(bytes);
     if (png || jpeg) {
         QBuffer buffer(&drawing.fileBytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, png ? "png" : "jpeg");
-        // Measured before decoding: the size is in the header.
-        const QSize size = reader.size();
-        if (!size.isValid() || size.isEmpty()) {
+        QSize size;
+        const PictureCheck::Verdict header = PictureCheck::rasterHeader(
+            reader, DrawingLimits::kRasterSide, DrawingLimits::kRasterPixels, &size);
+        if (header == PictureCheck::Verdict::Unreadable) {
             fail(error, QStringLiteral("the %1 picture cannot be read").arg(png ? "PNG" : "JPEG"));
             return std::nullopt;
         }
-        if (size.width() > DrawingLimits::kRasterSide ||
-            size.height() > DrawingLimits::kRasterSide ||
-            qint64(size.width()) * size.height() > DrawingLimits::kRasterPixels) {
+        if (header == PictureCheck::Verdict::TooBig) {
             fail(error, QStringLiteral("the picture is %1 x %2 pixels; the maker reads at most %3 "
                                        "pixels each way and %4 million in all")
                             .arg(size.width())
@@ -142,12 +139,11 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         fail(error, QStringLiteral("the file is not a picture the maker reads (SVG, PNG or JPEG)"));
         return std::nullopt;
     }
-    if (!svgIsSelfContained(bytes, error))
+    QRectF box;
+    if (!svgIsSelfContained(bytes, error, &box))
         return std::nullopt;
-    QSvgRenderer renderer(bytes);
-    const QRectF box = renderer.viewBoxF();
-    if (!renderer.isValid() || !box.isValid() || !std::isfinite(box.width()) ||
-        !std::isfinite(box.height()) || box.width() > 1e7 || box.height() > 1e7) {
+    if (!box.isValid() || !std::isfinite(box.width()) || !std::isfinite(box.height()) ||
+        box.width() > 1e7 || box.height() > 1e7) {
         fail(error, QStringLiteral("the SVG has no drawing area the maker can use"));
         return std::nullopt;
     }

@@ -5,12 +5,12 @@
 #include "notice.h"
 
 #include "classpage.h"
+#include "puzzlesaver.h"
 
 #include "library/puzzlelibrary.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
 #include "puzzlefile/puzzlefile.h"
-#include "puzzlefile/puzzlelimits.h"
 #include "screen/puzzlescreen.h"
 
 #include <QCloseEvent>
@@ -36,12 +36,8 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -49,8 +45,6 @@ constexpr QSize kThumbnail(120, 90);
 // The slider rests this long before the puzzle is made again: making takes
 // about a tenth of a second, too long to do for every step of a drag.
 constexpr int kDebounceMs = 150;
-// Names tried after "NAME.plimbora" before Salva gives up: NAME-2 ... NAME-999.
-constexpr int kMaxNameTries = 999;
 
 // The reveal picture of a puzzle on a white ground, as large as fits size.
 QImage thumbnail(const PuzzleDefinition& puzzle)
@@ -95,19 +89,6 @@ QImage gameBoard(const PuzzleDefinition& puzzle)
     QImage image = screen.grab().toImage();
     screen.hide();
     return image;
-}
-
-// A file name made of the drawing's name: letters, digits and a few marks.
-QString fileStem(const QString& name)
-{
-    QString stem = name;
-    static const QRegularExpression unsafe(QStringLiteral("[^\\w.-]+"),
-                                           QRegularExpression::UseUnicodePropertiesOption);
-    stem.replace(unsafe, QStringLiteral("-"));
-    stem = stem.left(PuzzleLimits::kNameLength);
-    while (stem.startsWith(QLatin1Char('.')) || stem.startsWith(QLatin1Char('-')))
-        stem.remove(0, 1);
-    return stem.isEmpty() ? QStringLiteral("puzzle") : stem;
 }
 
 } // namespace
@@ -221,15 +202,15 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     connect(debounce, &QTimer::timeout, this, &MakerWindow::remake);
     connect(dots, &QSlider::valueChanged, this, [this](int value) {
         showDotsValue(value);
-        if (drawing)
+        if (session.drawing())
             debounce->start();
     });
     connect(order, &QComboBox::currentIndexChanged, this, [this] {
-        if (drawing)
+        if (session.drawing())
             remake();
     });
     connect(answers, &QLineEdit::textEdited, this, [this] {
-        saved = false;
+        session.edited();
         updateButtons();
     });
     connect(newPuzzle, &QPushButton::clicked, this, &MakerWindow::chooseDrawing);
@@ -254,8 +235,7 @@ MakerWindow::~MakerWindow() = default;
 
 QString MakerWindow::puzzleFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QLatin1Char('/') + QLatin1String(PuzzleLibrary::kFolder);
+    return PuzzleSaver::puzzleFolder();
 }
 
 QString MakerWindow::gameProgram()
@@ -348,13 +328,9 @@ void MakerWindow::chooseListed(int row)
                  .arg(QFileInfo(path).fileName(), error.italianText()));
         return;
     }
-    drawing.reset();
-    made = false;
-    saved = true;
-    current = std::move(puzzle);
-    currentPath = path;
-    QStringList words = current->otherAnswers;
-    words.prepend(current->answerWord);
+    session.choose(std::move(*puzzle), path);
+    QStringList words = session.puzzle()->otherAnswers;
+    words.prepend(session.puzzle()->answerWord);
     answers->setText(words.join(QLatin1Char(' ')));
     status->setText(path.isEmpty() ? QStringLiteral("Un puzzle del gioco.") : path);
     showBoard();
@@ -381,16 +357,16 @@ bool MakerWindow::openDrawing(const QString& path)
     }
     if (!mayDropMade())
         return false;
-    std::optional<Drawing> before = std::move(drawing);
-    const QString beforeName = drawingName;
-    drawing = std::move(read);
-    drawingName = QFileInfo(path).completeBaseName();
     // The first time, the number of dots suits the figure.
-    if (!remakeWith(0)) {
-        drawing = std::move(before);
-        drawingName = beforeName;
+    QString why;
+    QString note;
+    if (!session.openDrawing(std::move(*read), QFileInfo(path).completeBaseName(), choices(0), &why,
+                             &note)) {
+        tell(QStringLiteral("Non si può fare un puzzle di «%1»: %2")
+                 .arg(QFileInfo(path).completeBaseName(), why));
         return false;
     }
+    showMade(note);
     list->blockSignals(true);
     list->setCurrentRow(-1);
     list->blockSignals(false);
@@ -405,44 +381,45 @@ void MakerWindow::remake()
     remakeWith(dots->value());
 }
 
+MakingSession::Choices MakerWindow::choices(int lastIndex) const
+{
+    return {lastIndex, NumberingOrder(order->currentData().toInt()), answerWords()};
+}
+
 bool MakerWindow::remakeWith(int lastIndex)
 {
-    PuzzleMaker::Options options;
-    options.lastIndex = lastIndex;
-    options.order = NumberingOrder(order->currentData().toInt());
-    options.answers = answerWords();
-    options.name = drawingName.left(PuzzleLimits::kNameLength).trimmed();
-    if (options.name.isEmpty())
-        options.name = QStringLiteral("Puzzle");
     QString error;
-    std::optional<PuzzleMaker::Made> result = PuzzleMaker::make(*drawing, options, &error);
-    if (!result) {
+    QString note;
+    if (!session.remake(choices(lastIndex), &error, &note)) {
         // A slider pulled past what the figure has room for keeps the last
         // puzzle; a new drawing that cannot be made is said in a box.
         if (lastIndex > 0)
             status->setText(QStringLiteral("Troppi puntini per questo disegno: %1").arg(error));
         else
-            tell(QStringLiteral("Non si può fare un puzzle di «%1»: %2").arg(drawingName, error));
+            tell(QStringLiteral("Non si può fare un puzzle di «%1»: %2")
+                     .arg(session.drawingName(), error));
         return false;
     }
-    current = std::move(result->puzzle);
-    currentPath.clear();
-    made = true;
-    saved = false;
+    showMade(note);
+    return true;
+}
+
+void MakerWindow::showMade(const QString& note)
+{
+    const int lastIndex = session.puzzle()->lastIndex();
     dots->blockSignals(true);
-    dots->setValue(current->lastIndex());
+    dots->setValue(lastIndex);
     dots->blockSignals(false);
-    showDotsValue(current->lastIndex());
+    showDotsValue(lastIndex);
     // The maker's note is in English, for the command line: here it is said in
     // the window's words.
-    const QString count = QStringLiteral("%1 puntini.").arg(current->lastIndex() + 1);
-    status->setText(result->note.isEmpty()
+    const QString count = QStringLiteral("%1 puntini.").arg(lastIndex + 1);
+    status->setText(note.isEmpty()
                         ? count
                         : count + QStringLiteral(" I puntini seguono il contorno meno da vicino "
                                                  "del dovuto: il disegno è troppo fine o "
                                                  "intricato per tanti puntini."));
     showBoard();
-    return true;
 }
 
 void MakerWindow::showDotsValue(int lastIndex)
@@ -453,7 +430,7 @@ void MakerWindow::showDotsValue(int lastIndex)
 
 void MakerWindow::showBoard()
 {
-    boardImage = current ? gameBoard(*current) : QImage();
+    boardImage = session.puzzle() ? gameBoard(*session.puzzle()) : QImage();
     showPreview();
     updateButtons();
 }
@@ -477,12 +454,12 @@ void MakerWindow::resizeEvent(QResizeEvent* event)
 
 void MakerWindow::updateButtons()
 {
-    dots->setEnabled(drawing.has_value());
-    order->setEnabled(drawing.has_value());
-    answers->setEnabled(made);
-    saveNow->setEnabled(made);
-    tryNow->setEnabled(current.has_value());
-    printNow->setEnabled(current.has_value());
+    dots->setEnabled(session.drawing().has_value());
+    order->setEnabled(session.drawing().has_value());
+    answers->setEnabled(session.isMade());
+    saveNow->setEnabled(session.isMade());
+    tryNow->setEnabled(session.puzzle().has_value());
+    printNow->setEnabled(session.puzzle().has_value());
 }
 
 QStringList MakerWindow::answerWords() const
@@ -492,7 +469,7 @@ QStringList MakerWindow::answerWords() const
 
 QString MakerWindow::save()
 {
-    if (!made || !current)
+    if (!session.isMade() || !session.puzzle())
         return {};
     const QStringList words = answerWords();
     if (words.isEmpty()) {
@@ -500,9 +477,7 @@ QString MakerWindow::save()
         answers->setFocus();
         return {};
     }
-    PuzzleDefinition puzzle = *current;
-    puzzle.answerWord = words.front();
-    puzzle.otherAnswers = words.mid(1);
+    const PuzzleDefinition puzzle = session.withAnswers(words);
     PuzzleFileError fault;
     const std::optional<QByteArray> bytes = serialisePuzzle(puzzle, &fault);
     if (!bytes) {
@@ -510,46 +485,32 @@ QString MakerWindow::save()
         return {};
     }
     const QString folder = puzzleFolder();
-    if (!QDir().mkpath(folder)) {
+    PuzzleSaver::Fault saveFault = PuzzleSaver::Fault::None;
+    const QString target = PuzzleSaver::saveNew(
+        *bytes, folder, PuzzleSaver::fileStem(session.drawingName()), &saveFault);
+    switch (saveFault) {
+    case PuzzleSaver::Fault::None:
+        break;
+    case PuzzleSaver::Fault::NoFolder:
         tell(QStringLiteral("Non si può creare la cartella «%1».").arg(folder));
         return {};
-    }
-    // The whole file is written under a temporary name, then linked under its
-    // own: link() takes a name only where there is no file, so another file is
-    // never replaced, and the name appears only once the file is whole.
-    QTemporaryFile part(folder + QStringLiteral("/.salva-XXXXXX"));
-    if (!part.open() ||
-        !part.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                             QFile::ReadOther) ||
-        part.write(*bytes) != bytes->size() || !part.flush() || ::fsync(part.handle()) != 0) {
+    case PuzzleSaver::Fault::CannotWrite:
         tell(QStringLiteral("Non si può scrivere nella cartella «%1».").arg(folder));
         return {};
+    case PuzzleSaver::Fault::NoName:
+        tell(QStringLiteral("Non si può salvare il puzzle nella cartella «%1».").arg(folder));
+        return {};
     }
-    const QString stem = fileStem(drawingName);
-    const QByteArray from = QFile::encodeName(part.fileName());
-    for (int n = 1; n <= kMaxNameTries; ++n) {
-        const QString name = n == 1 ? stem : QStringLiteral("%1-%2").arg(stem).arg(n);
-        QString target =
-            QDir(folder).filePath(name + QLatin1Char('.') + QLatin1String(PuzzleFile::kSuffix));
-        if (::link(from.constData(), QFile::encodeName(target).constData()) == 0) {
-            current = puzzle;
-            currentPath = target;
-            saved = true;
-            status->setText(QStringLiteral("Salvato in %1").arg(target));
-            fillList();
-            updateButtons();
-            return target;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    tell(QStringLiteral("Non si può salvare il puzzle nella cartella «%1».").arg(folder));
-    return {};
+    session.markSaved(puzzle, target);
+    status->setText(QStringLiteral("Salvato in %1").arg(target));
+    fillList();
+    updateButtons();
+    return target;
 }
 
 void MakerWindow::tryInGame()
 {
-    if (!current)
+    if (!session.puzzle())
         return;
     const QString game = gameProgram();
     if (game.isEmpty()) {
@@ -558,20 +519,17 @@ void MakerWindow::tryInGame()
     }
     // The game is given the puzzle as a file: the saved one, or one written
     // only for trying, as it stands now.
-    QString file = saved ? currentPath : QString();
+    QString file = session.isSaved() ? session.path() : QString();
     if (file.isEmpty()) {
         if (!tryFolder)
             tryFolder = std::make_unique<QTemporaryDir>();
-        PuzzleDefinition puzzle = *current;
-        const QStringList words = answerWords();
-        if (made && !words.isEmpty()) {
-            puzzle.answerWord = words.front();
-            puzzle.otherAnswers = words.mid(1);
-        } else if (puzzle.answerWord.isEmpty()) {
+        PuzzleDefinition puzzle =
+            session.isMade() ? session.withAnswers(answerWords()) : *session.puzzle();
+        if (puzzle.answerWord.isEmpty())
             puzzle.answerWord = QStringLiteral("prova");
-        }
+        const QString& name = session.drawingName();
         file =
-            tryFolder->filePath(fileStem(drawingName.isEmpty() ? puzzle.screenName : drawingName) +
+            tryFolder->filePath(PuzzleSaver::fileStem(name.isEmpty() ? puzzle.screenName : name) +
                                 QStringLiteral(".plimbora"));
         PuzzleFileError fault;
         if (!tryFolder->isValid() || !writePuzzleFile(puzzle, file, &fault)) {
@@ -585,17 +543,12 @@ void MakerWindow::tryInGame()
 
 bool MakerWindow::print(QPrinter& printer)
 {
-    if (!current)
+    if (!session.puzzle())
         return false;
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    PuzzleDefinition puzzle = *current;
-    const QStringList words = answerWords();
-    if (!words.isEmpty()) {
-        puzzle.answerWord = words.front();
-        puzzle.otherAnswers = words.mid(1);
-    }
+    const PuzzleDefinition puzzle = session.withAnswers(answerWords());
     Worksheet::draw(
         painter,
         QRectF(QPointF(0, 0),
@@ -608,7 +561,8 @@ void MakerWindow::printDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(Worksheet::localPageSize());
-    printer.setDocName(drawingName.isEmpty() ? QStringLiteral("Plimbora?") : drawingName);
+    printer.setDocName(session.drawingName().isEmpty() ? QStringLiteral("Plimbora?")
+                                                       : session.drawingName());
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Stampa la scheda"));
     if (dialog.exec() != QDialog::Accepted)
@@ -625,10 +579,10 @@ void MakerWindow::setMessageHook(MessageHook hook)
 
 bool MakerWindow::mayDropMade()
 {
-    if (!made || saved || !current)
+    if (!session.hasUnsaved())
         return true;
-    const QString line =
-        QStringLiteral("Il puzzle fatto da «%1» non è salvato. Salvarlo?").arg(drawingName);
+    const QString line = QStringLiteral("Il puzzle fatto da «%1» non è salvato. Salvarlo?")
+                             .arg(session.drawingName());
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     if (question) {
         answer = question(line);

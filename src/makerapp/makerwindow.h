@@ -4,7 +4,7 @@
 #pragma once
 
 #include "catalogue/puzzledefinition.h"
-#include "maker/drawing.h"
+#include "makingsession.h"
 #include "notice.h"
 
 #include <QImage>
@@ -54,7 +54,7 @@ public:
     static QString gameProgram();
 
     // The puzzle shown: a made one, or one chosen among the game's.
-    const std::optional<PuzzleDefinition>& puzzle() const { return current; }
+    const std::optional<PuzzleDefinition>& puzzle() const { return session.puzzle(); }
     // The board of the puzzle shown, at its full size, as the game draws it.
     const QImage& board() const { return boardImage; }
     // The folder Salva writes into: plimbora/puzzles under the XDG data home.
@@ -92,6 +92,10 @@ private:
     void chooseDrawing();
     void remake();
     bool remakeWith(int lastIndex);
+    // The choices of the controls, with lastIndex for the dots.
+    MakingSession::Choices choices(int lastIndex) const;
+    // Shows the puzzle just made, with the maker's note on it.
+    void showMade(const QString& note);
     void showDotsValue(int lastIndex);
     void showBoard();
     void showPreview();
@@ -118,12 +122,7 @@ private:
     QLabel* status = nullptr;         // one line on what was last done
     QTimer* debounce = nullptr;       // remakes once the slider rests
 
-    std::optional<Drawing> drawing; // the drawing being made into a puzzle
-    QString drawingName;            // its file's base name
-    std::optional<PuzzleDefinition> current;
-    QString currentPath; // the file of the puzzle shown, once it has one
-    bool made = false;   // the puzzle shown was made here
-    bool saved = false;  // and has been saved since it was last changed
+    MakingSession session; // the drawing and the puzzle shown
     QImage boardImage;
     int nextThumbnail = 0;
     std::unique_ptr<QTemporaryDir> tryFolder; // files written only to be tried

@@ -24,11 +24,11 @@
 #include "platform/twipslabel.h"
 #include "screenlayout.h"
 #include "sound/modulo1.h"
+#include "tabchain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -182,9 +182,12 @@ void PuzzleScreen::createControls()
     boardStop->setDots(&ui.lbl,
                        [this] { return std::min(game.nextIndex() - 1, game.lastIndex()); });
     ringWidget = new FocusRing(this);
+    tabs = new TabChain(
+        this, boardStop, [this] { return focusOrder(); },
+        [this](bool next) { return focusNextPrevChild(next); });
 
     restack();
-    setUpFocusOrder();
+    tabs->link();
 
     // The answer panel is hidden until a figure is complete: its prompt and box
     // are made once the window's first frame is up, or sooner if they are needed.
@@ -231,7 +234,7 @@ void PuzzleScreen::createAnswerPanel()
         ui.Label2->show();
         ui.Text1->show();
     }
-    setUpFocusOrder();
+    tabs->link();
 }
 
 const PuzzleControls& PuzzleScreen::controls() const
@@ -346,72 +349,16 @@ std::vector<QWidget*> PuzzleScreen::focusOrder() const
     return order;
 }
 
-void PuzzleScreen::setUpFocusOrder()
-{
-    const std::vector<QWidget*> order = focusOrder();
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-    setTabOrder(order.back(), boardStop);
-    // The Tab key reaches the board; the filter tells it from the other ways
-    // in which the focus moves on. Installing it again changes nothing.
-    for (QWidget* stop : order)
-        stop->installEventFilter(this);
-    boardStop->installEventFilter(this);
-}
-
-bool PuzzleScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // Tab and Shift+Tab as QWidget takes them (not with Ctrl or Alt), handled
-    // here so that the board is one of their stops.
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    const bool backwards = key->key() == Qt::Key_Backtab ||
-                           (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
-    if (!backwards && key->key() != Qt::Key_Tab)
-        return false;
-    tabKeyPressed = true;
-    const bool moved = focusNextPrevChild(!backwards);
-    tabKeyPressed = false;
-    return moved;
-}
-
 bool PuzzleScreen::focusNextPrevChild(bool next)
 {
-    if (tabKeyPressed)
+    if (tabs->tabKeyPressed())
         return QWidget::focusNextPrevChild(next);
-    return focusNextControl(focusWidget(), next);
-}
-
-bool PuzzleScreen::focusNextControl(QWidget* from, bool next)
-{
-    const std::vector<QWidget*> order = focusOrder();
-    const auto count = std::ptrdiff_t(order.size());
-    const auto found = std::find(order.begin(), order.end(), from);
-    // From anywhere else (the board), forward starts at the first control and
-    // backward at the last.
-    std::ptrdiff_t at = found != order.end() ? found - order.begin() : (next ? -1 : count);
-    for (std::ptrdiff_t step = 0; step < count; ++step) {
-        at = ((next ? at + 1 : at - 1) % count + count) % count;
-        QWidget* control = order[std::size_t(at)];
-        if (control != from && control->isVisibleTo(this) && control->isEnabled()) {
-            control->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
+    return tabs->focusNextControl(focusWidget(), next);
 }
 
 void PuzzleScreen::focusFirstControl()
 {
-    for (QWidget* widget : focusOrder()) {
-        if (widget->isVisibleTo(this)) {
-            widget->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    tabs->focusFirstControl();
 }
 
 void PuzzleScreen::SetUpBoard()
@@ -496,7 +443,7 @@ void PuzzleScreen::runSetUp(bool restart)
     // it would, once the window is active again, take the next stop of the Tab
     // chain, the board among them. The focus goes on through the controls now.
     if (QWidget* focus = restart ? focusWidget() : nullptr; focus && !focus->isVisibleTo(this))
-        focusNextControl(focus, true);
+        tabs->focusNextControl(focus, true);
 }
 
 void PuzzleScreen::showJoinedDots()

@@ -23,6 +23,7 @@ class PictureBox;
 class QFrame;
 class QLineEdit;
 class ShapeMarker;
+class TabChain;
 class TwipsLabel;
 
 // The controls of a puzzle screen, by the names the game knows them by.
@@ -131,7 +132,6 @@ protected:
     // moves the focus on (a control hidden while it has the focus, an arrow
     // key on a button) walks the controls alone.
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -140,10 +140,6 @@ private:
     void createAnswerPanel();
     void runSetUp(bool restart);
     void restack();
-    void setUpFocusOrder();
-    // Moves the focus from the control `from` to the next (or previous) shown
-    // control of the focus order, never to the board.
-    bool focusNextControl(QWidget* from, bool next);
     void showJoinedDots();
 
     const int index;
@@ -155,6 +151,6 @@ private:
     std::function<void()> openAnswerPanel;
     BoardFocus* boardStop = nullptr;
     FocusRing* ringWidget = nullptr;
-    bool tabKeyPressed = false; // Tab or Shift+Tab is moving the focus now
+    TabChain* tabs = nullptr;
     bool closed = false;
 };
