@@ -13,6 +13,7 @@
 #include "screen/screens.h"
 #include "sound/modulo1.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -52,7 +53,7 @@ void showPuzzleFault(const QString& file, const PuzzleFileError& fault)
     // would speak English.
     QMessageBox box(
         QMessageBox::Warning, QStringLiteral("Plimbora?"),
-        QStringLiteral("Non si può giocare con il file «%1»:").arg(QFileInfo(file).fileName()),
+        QCoreApplication::translate("Game", "Non si può giocare con il file «%1»:").arg(QFileInfo(file).fileName()),
         QMessageBox::Ok);
     box.setInformativeText(fault.italianText());
     box.exec();

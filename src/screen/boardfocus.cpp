@@ -6,6 +6,7 @@
 #include "dotnavigation.h"
 #include "platform/twipslabel.h"
 
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPointer>
@@ -14,7 +15,7 @@
 BoardFocus::BoardFocus(QWidget* window) : QWidget(window)
 {
     setObjectName(QStringLiteral("board"));
-    setAccessibleName(QStringLiteral("Puntini"));
+    setAccessibleName(QCoreApplication::translate("PuzzleScreen", "Puntini"));
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(false);
