@@ -21,8 +21,7 @@ namespace PuzzleMaker {
 
 QStringList answerLanguages()
 {
-    return {QStringLiteral("it"), QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"),
-            QStringLiteral("es")};
+    return {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es")};
 }
 
 namespace {
@@ -221,6 +220,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     puzzle.revealPictureSize = made.pictureSize;
     puzzle.revealPictureData = made.picture;
     puzzle.otherAnswers = options.answers.mid(1);
+    puzzle.answersByLanguage = options.answersByLanguage;
 
     std::vector<QPointF> centres;
     std::vector<QRectF> boxes;

@@ -3,6 +3,7 @@
 
 #include "makecommands.h"
 
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "maker/drawing.h"
 #include "maker/puzzlejson.h"
@@ -41,8 +42,9 @@ std::optional<QString> valueAfter(const QStringList& arguments, qsizetype& i)
 }
 
 // "-n WORD" is one of the file's own words; "-n LANG:WORD" a word of one
-// language, LANG one the game speaks. False, with the line that says why, for
-// an unknown language or a language without its word.
+// language, LANG one the game speaks ("it" is the file's own words, which the
+// game takes in Italian). False, with the line that says why, for an unknown
+// language or a language without its word.
 bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* problem)
 {
     static const QRegularExpression tagged(QStringLiteral("^([A-Za-z]{2,3}):(.*)$"));
@@ -53,7 +55,8 @@ bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* pr
     }
     const QString language = match.captured(1).toLower();
     const QString word = match.captured(2);
-    const QStringList languages = PuzzleMaker::answerLanguages();
+    const QStringList languages = QStringList{QLatin1String(AnswerWords::kOwnLanguage)} +
+                                  PuzzleMaker::answerLanguages();
     if (!languages.contains(language)) {
         *problem = Text::tr("make: -n %1: there is no language '%2' (the languages are %3)")
                        .arg(value, language, languages.join(QStringLiteral(", ")));
@@ -63,7 +66,10 @@ bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* pr
         *problem = Text::tr("make: -n %1 needs a word after the language").arg(value);
         return false;
     }
-    options.answersByLanguage[language] << word;
+    if (language == QLatin1String(AnswerWords::kOwnLanguage))
+        options.answers << word;
+    else
+        options.answersByLanguage[language] << word;
     return true;
 }
 

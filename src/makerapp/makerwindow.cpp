@@ -9,6 +9,7 @@
 #include "classpage.h"
 #include "puzzlesaver.h"
 
+#include "catalogue/answerwords.h"
 #include "library/puzzlelibrary.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
@@ -339,7 +340,8 @@ void MakerWindow::chooseListed(int row)
     session.choose(std::move(*puzzle), path);
     QStringList words = session.puzzle()->otherAnswers;
     words.prepend(session.puzzle()->answerWord);
-    answers->setWords(words, {});
+    // A built-in puzzle's words in the other languages come with the game.
+    answers->setWords(words, AnswerWords::everyLanguage(*session.puzzle()));
     status->setText(path.isEmpty() ? tr("Un puzzle del gioco.") : path);
     showBoard();
 }
@@ -488,7 +490,7 @@ QString MakerWindow::save()
         answers->setFocus();
         return {};
     }
-    const PuzzleDefinition puzzle = session.withAnswers(words);
+    const PuzzleDefinition puzzle = session.withAnswers(words, answers->wordsByLanguage());
     PuzzleFileError fault;
     const std::optional<QByteArray> bytes = serialisePuzzle(puzzle, &fault);
     if (!bytes) {
@@ -535,7 +537,7 @@ void MakerWindow::tryInGame()
         if (!tryFolder)
             tryFolder = std::make_unique<QTemporaryDir>();
         PuzzleDefinition puzzle =
-            session.isMade() ? session.withAnswers(answerWords()) : *session.puzzle();
+            session.isMade() ? session.withAnswers(answerWords(), answers->wordsByLanguage()) : *session.puzzle();
         if (puzzle.answerWord.isEmpty())
             puzzle.answerWord = QStringLiteral("prova");
         const QString& name = session.drawingName();
@@ -559,7 +561,7 @@ bool MakerWindow::print(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const PuzzleDefinition puzzle = session.withAnswers(answerWords());
+    const PuzzleDefinition puzzle = session.withAnswers(answerWords(), answers->wordsByLanguage());
     Worksheet::draw(
         painter,
         QRectF(QPointF(0, 0),
