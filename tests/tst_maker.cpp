@@ -174,17 +174,22 @@ void TestMaker::speaksTheTeachersLanguage_data()
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("hint");
     const QString english = QStringLiteral("Try 'plimbora-maker --help' for more information.");
-    QTest::newRow("C") << "C" << "Usage: plimbora-maker COMMAND" << "unknown command 'draw'"
-                       << english;
-    QTest::newRow("English") << "en_GB.UTF-8" << "Usage: plimbora-maker COMMAND"
+    QTest::newRow("C") << "C"
+                       << "Usage: plimbora-maker COMMAND"
+                       << "unknown command 'draw'" << english;
+    QTest::newRow("English") << "en_GB.UTF-8"
+                             << "Usage: plimbora-maker COMMAND"
                              << "unknown command 'draw'" << english;
-    QTest::newRow("French") << "fr_FR.UTF-8" << "Utilisation\u00a0: plimbora-maker COMMANDE"
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "Utilisation\u00a0: plimbora-maker COMMANDE"
                             << "commande inconnue «\u00a0draw\u00a0»"
                             << "Essayez «\u00a0plimbora-maker --help\u00a0» pour en savoir plus.";
-    QTest::newRow("German") << "de_AT.UTF-8" << "Aufruf: plimbora-maker BEFEHL"
+    QTest::newRow("German") << "de_AT.UTF-8"
+                            << "Aufruf: plimbora-maker BEFEHL"
                             << "unbekannter Befehl „draw“"
                             << "„plimbora-maker --help“ gibt weitere Auskunft.";
-    QTest::newRow("Spanish") << "es_ES.UTF-8" << "Uso: plimbora-maker COMANDO"
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << "Uso: plimbora-maker COMANDO"
                              << "comando desconocido «draw»"
                              << "Pruebe «plimbora-maker --help» para saber más.";
 }

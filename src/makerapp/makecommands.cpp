@@ -55,8 +55,8 @@ bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* pr
     }
     const QString language = match.captured(1).toLower();
     const QString word = match.captured(2);
-    const QStringList languages = QStringList{QLatin1String(AnswerWords::kOwnLanguage)} +
-                                  PuzzleMaker::answerLanguages();
+    const QStringList languages =
+        QStringList{QLatin1String(AnswerWords::kOwnLanguage)} + PuzzleMaker::answerLanguages();
     if (!languages.contains(language)) {
         *problem = Text::tr("make: -n %1: there is no language '%2' (the languages are %3)")
                        .arg(value, language, languages.join(QStringLiteral(", ")));
@@ -95,20 +95,20 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 options.lastIndex = value->toInt(&ok);
                 if (!ok || options.lastIndex < PuzzleMaker::kMinLastIndex ||
                     options.lastIndex > PuzzleMaker::kMaxLastIndex)
-                    return failure(
-                        err, Text::tr("make: --dots takes a number from %1 to %2, not '%3'")
-                                 .arg(PuzzleMaker::kMinLastIndex)
-                                 .arg(PuzzleMaker::kMaxLastIndex)
-                                 .arg(*value));
+                    return failure(err,
+                                   Text::tr("make: --dots takes a number from %1 to %2, not '%3'")
+                                       .arg(PuzzleMaker::kMinLastIndex)
+                                       .arg(PuzzleMaker::kMaxLastIndex)
+                                       .arg(*value));
             } else if (argument == QLatin1String("--order")) {
                 if (*value == QLatin1String("crescendo"))
                     options.order = NumberingOrder::Crescendo;
                 else if (*value == QLatin1String("decrescendo"))
                     options.order = NumberingOrder::Decrescendo;
                 else
-                    return failure(
-                        err, Text::tr("make: --order is crescendo or decrescendo, not '%1'")
-                                 .arg(*value));
+                    return failure(err,
+                                   Text::tr("make: --order is crescendo or decrescendo, not '%1'")
+                                       .arg(*value));
             } else {
                 output = *value;
             }
@@ -144,7 +144,8 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return failure(err, QStringLiteral("%1: %2").arg(output, fileError.text()));
     if (!made->note.isEmpty())
         err << "plimbora-maker: " << drawingPath << ": " << made->note << "\n";
-    out << Text::tr("%1: %2 dots").arg(output, QString::number(made->puzzle.lastIndex() + 1)) << "\n";
+    out << Text::tr("%1: %2 dots").arg(output, QString::number(made->puzzle.lastIndex() + 1))
+        << "\n";
     return 0;
 }
 
@@ -197,8 +198,7 @@ int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
         } else if (which.isEmpty()) {
             which = argument;
         } else {
-            return failure(err,
-                           Text::tr("worksheet: unexpected argument '%1'").arg(argument));
+            return failure(err, Text::tr("worksheet: unexpected argument '%1'").arg(argument));
         }
     }
     if (which.isEmpty())

@@ -105,8 +105,9 @@ int exportBuiltIn(const QStringList& arguments, QTextStream& out, QTextStream& e
     bool isNumber = false;
     const int n = number.toInt(&isNumber);
     if (!isNumber || n < 1 || n > PuzzleCatalogue::count())
-        return usage(err, Text::tr("export needs a puzzle number from 1 to %1")
-                              .arg(PuzzleCatalogue::count()));
+        return usage(
+            err,
+            Text::tr("export needs a puzzle number from 1 to %1").arg(PuzzleCatalogue::count()));
     if (target.isEmpty())
         return usage(err, Text::tr("export needs -o FILE"));
     PuzzleFileError error;

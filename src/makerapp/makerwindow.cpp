@@ -333,8 +333,7 @@ void MakerWindow::chooseListed(int row)
         puzzle = readPuzzleFile(path, &error);
     }
     if (!puzzle) {
-        tell(tr("Non si può aprire «%1»: %2")
-                 .arg(QFileInfo(path).fileName(), error.italianText()));
+        tell(tr("Non si può aprire «%1»: %2").arg(QFileInfo(path).fileName(), error.italianText()));
         return;
     }
     session.choose(std::move(*puzzle), path);
@@ -361,8 +360,7 @@ bool MakerWindow::openDrawing(const QString& path)
     QString error;
     std::optional<Drawing> read = Drawing::fromFile(path, &error);
     if (!read) {
-        tell(tr("Non si può usare il disegno «%1»: %2")
-                 .arg(QFileInfo(path).fileName(), error));
+        tell(tr("Non si può usare il disegno «%1»: %2").arg(QFileInfo(path).fileName(), error));
         return false;
     }
     if (!mayDropMade())
@@ -406,8 +404,7 @@ bool MakerWindow::remakeWith(int lastIndex)
         if (lastIndex > 0)
             status->setText(tr("Troppi puntini per questo disegno: %1").arg(error));
         else
-            tell(tr("Non si può fare un puzzle di «%1»: %2")
-                     .arg(session.drawingName(), error));
+            tell(tr("Non si può fare un puzzle di «%1»: %2").arg(session.drawingName(), error));
         return false;
     }
     showMade(note);
@@ -537,7 +534,8 @@ void MakerWindow::tryInGame()
         if (!tryFolder)
             tryFolder = std::make_unique<QTemporaryDir>();
         PuzzleDefinition puzzle =
-            session.isMade() ? session.withAnswers(answerWords(), answers->wordsByLanguage()) : *session.puzzle();
+            session.isMade() ? session.withAnswers(answerWords(), answers->wordsByLanguage())
+                             : *session.puzzle();
         if (puzzle.answerWord.isEmpty())
             puzzle.answerWord = QStringLiteral("prova");
         const QString& name = session.drawingName();
@@ -594,8 +592,8 @@ bool MakerWindow::mayDropMade()
 {
     if (!session.hasUnsaved())
         return true;
-    const QString line = tr("Il puzzle fatto da «%1» non è salvato. Salvarlo?")
-                             .arg(session.drawingName());
+    const QString line =
+        tr("Il puzzle fatto da «%1» non è salvato. Salvarlo?").arg(session.drawingName());
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     if (question) {
         answer = question(line);

@@ -207,11 +207,11 @@ void TestMakerCommand::theGamePlaysAMadePuzzle()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pear.plimbora"));
-    QCOMPARE(runMaker({"make", drawingPath(QStringLiteral("pear-two-pieces.svg")), "-n", "pera",
-                       "-n", "en:pear", "-n", "fr:poire", "-n", "it:pere", "-n", "EN:pears",
-                       "-o", file})
-                 .status,
-             0);
+    QCOMPARE(
+        runMaker({"make", drawingPath(QStringLiteral("pear-two-pieces.svg")), "-n", "pera", "-n",
+                  "en:pear", "-n", "fr:poire", "-n", "it:pere", "-n", "EN:pears", "-o", file})
+            .status,
+        0);
     PuzzleFileError error;
     const std::optional<PuzzleDefinition> puzzle = readPuzzleFile(file, &error);
     QVERIFY2(puzzle, qPrintable(error.text()));

@@ -152,7 +152,9 @@ void TestMakerWindow::saveWritesANewReadableFile()
     QCOMPARE(filesIn(folder), QStringList{QStringLiteral("house-line.plimbora")});
 
     window->answerEdit()->setText(QStringLiteral("  casa  casetta "));
-    window->answerFields()->languageEdit(QStringLiteral("en"))->setText(QStringLiteral("house home"));
+    window->answerFields()
+        ->languageEdit(QStringLiteral("en"))
+        ->setText(QStringLiteral("house home"));
     const QString saved = window->save();
     QCOMPARE(saved, folder + QStringLiteral("/house-line-2.plimbora"));
     const QString again = window->save();
