@@ -13,6 +13,7 @@
 #include "library/puzzlelibrary.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
+#include "platform/language.h"
 #include "puzzlefile/puzzlefile.h"
 #include "screen/puzzlescreen.h"
 
@@ -301,8 +302,9 @@ void MakerWindow::loadNextThumbnail()
         puzzle = readPuzzleFile(path, &error);
     if (puzzle) {
         item->setIcon(QIcon(QPixmap::fromImage(thumbnail(*puzzle))));
+        // A built-in puzzle goes by its object's name in the teacher's language.
         if (path.isEmpty())
-            item->setText(puzzle->answerWord);
+            item->setText(AnswerWords::forLanguage(*puzzle, Language::current()).value(0));
     } else {
         item->setText(tr("%1 (non valido)").arg(item->text()));
         item->setToolTip(path + QStringLiteral(": ") + error.italianText());
