@@ -31,8 +31,9 @@
 
 namespace {
 
-constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles, SettingsKey::kStart, SettingsKey::kLanguage};
+constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
+                              SettingsKey::kSound,      SettingsKey::kPuzzles,
+                              SettingsKey::kStart,      SettingsKey::kLanguage};
 
 int keyIndex(const char* key)
 {
@@ -137,7 +138,10 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     language = new QComboBox(this);
     language->addItem(QStringLiteral("come nel sistema"), kUnset);
     const std::array<std::pair<const char*, const char*>, kLanguageCodes.size()> names = {{
-        {"it", "italiano"}, {"en", "English"}, {"fr", "français"}, {"de", "Deutsch"},
+        {"it", "italiano"},
+        {"en", "English"},
+        {"fr", "français"},
+        {"de", "Deutsch"},
         {"es", "español"},
     }};
     for (const auto& [code, name] : names)
@@ -335,7 +339,7 @@ void ClassPage::loadUser(const ClassroomSettings& settings, const QString& file)
     }
 
     language->setCurrentIndex(mine(settings.languageOrigin) ? language->findData(settings.language)
-                                                           : 0);
+                                                            : 0);
 }
 
 void ClassPage::showSystem(const ClassroomSettings& settings)
@@ -356,9 +360,10 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
                                      : language->itemText(language->findData(settings.language)),
          settings.languageOrigin},
     }};
-    const std::array controls = {static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
-                                 static_cast<QWidget*>(sound), static_cast<QWidget*>(puzzles),
-                                 static_cast<QWidget*>(start), static_cast<QWidget*>(language)};
+    const std::array controls = {
+        static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
+        static_cast<QWidget*>(sound),      static_cast<QWidget*>(puzzles),
+        static_cast<QWidget*>(start),      static_cast<QWidget*>(language)};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const QString text =
             QStringLiteral("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
