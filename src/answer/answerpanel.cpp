@@ -5,9 +5,9 @@
 
 #include "catalogue/answerwords.h"
 #include "catalogue/puzzledefinition.h"
-#include "platform/language.h"
 #include "platform/accessibility.h"
 #include "platform/intervaltimer.h"
+#include "platform/language.h"
 #include "screen/puzzlescreen.h"
 #include "sound/modulo1.h"
 
@@ -68,6 +68,7 @@ void AnswerPanel::checkAnswer()
     const QString word =
         AnswerWords::forLanguage(screen.definition(), Language::current()).value(0);
     screen.nameReveal(word);
-    Accessibility::announce(screen.controls().Text1,
-                            QCoreApplication::translate("AnswerPanel", "Risposta giusta: %1").arg(word));
+    Accessibility::announce(
+        screen.controls().Text1,
+        QCoreApplication::translate("AnswerPanel", "Risposta giusta: %1").arg(word));
 }

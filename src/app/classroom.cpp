@@ -46,7 +46,7 @@ void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
         reading.problems.append(
             {settings.puzzlesOrigin,
              CheckText::tr("puzzles=%1: no puzzle file (*%2) there; the built-in puzzles are "
-                            "drawn")
+                           "drawn")
                  .arg(settings.valueText(SettingsKey::kPuzzles),
                       QLatin1String(PuzzleLibrary::kSuffix))});
     }
@@ -59,10 +59,10 @@ void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
              CheckText::tr("start=%1: %2; ignored")
                  .arg(QDir::toNativeSeparators(settings.startFile), fault.text())});
     } else if (settings.startNumber > PuzzleCatalogue::count()) {
-        reading.problems.append({settings.startOrigin,
-                                 CheckText::tr("start=%1: there are %2 built-in puzzles; ignored")
-                                     .arg(settings.startNumber)
-                                     .arg(PuzzleCatalogue::count())});
+        reading.problems.append(
+            {settings.startOrigin, CheckText::tr("start=%1: there are %2 built-in puzzles; ignored")
+                                       .arg(settings.startNumber)
+                                       .arg(PuzzleCatalogue::count())});
     } else {
         return;
     }
@@ -77,7 +77,7 @@ void keepFilesOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
     if (!library.dropBuiltIns())
         qCWarning(lcSettings).noquote()
             << CheckText::tr("%1: puzzles=%2: no puzzle file there; the built-in puzzles are "
-                              "drawn")
+                             "drawn")
                    .arg(settings.puzzlesOrigin.text(), settings.valueText(SettingsKey::kPuzzles));
 }
 

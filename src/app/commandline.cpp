@@ -4,8 +4,10 @@
 #include "app/commandline.h"
 
 #include "app/classroom.h"
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +28,7 @@ struct CommandText {
 constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "CommandText",
     "Usage: plimbora [OPTION]... [FILE]\n"
-    "A join-the-dots game for children, in Italian: click the numbered dots in\n"
+    "A join-the-dots game for children: click the numbered dots in\n"
     "order, then type the name of the object that appears.\n"
     "\n"
     "Besides its eleven puzzles, the game plays every puzzle file (*.plimbora) in\n"
@@ -76,10 +78,15 @@ constexpr std::string_view kVersionNotice =
 // Qt's own options that take the next argument as their value (with one dash,
 // or two: Qt reads both), and the classroom settings' own.
 constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
-    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-    "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
-    "-display",     "-geometry",           "-title",         "-name",   "-start",
-    "-puzzles",     "-language"};
+    "-platform",        "-platformpluginpath",
+    "-platformtheme",   "-plugin",
+    "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle",    "-session",
+    "-style",           "-stylesheet",
+    "-display",         "-geometry",
+    "-title",           "-name",
+    "-start",           "-puzzles",
+    "-language"};
 
 bool takesValue(std::string_view option)
 {
@@ -153,7 +160,7 @@ std::string listPuzzles(const std::string& extraFile)
                                    ? CommandText::tr("built-in %1").arg(entry.catalogueIndex + 1)
                                    : shown(entry.path);
         lines << source + QLatin1Char('\t') +
-                     (QStringList{puzzle->answerWord} + puzzle->otherAnswers)
+                     AnswerWords::forLanguage(*puzzle, Language::current())
                          .join(QStringLiteral(", "));
         ++i;
     }

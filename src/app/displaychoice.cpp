@@ -108,15 +108,17 @@ DisplayChoice chooseDisplay(const DisplayFacts& facts)
     const QByteArray& requested = facts.requestedPlatform;
     if (requested.startsWith(kWayland)) {
         if (facts.waylandDisplay.isEmpty())
-            return {{}, said(QT_TRANSLATE_NOOP(
-                            "Display",
-                            "QT_QPA_PLATFORM asks for Wayland, but WAYLAND_DISPLAY is not set"))};
+            return {{},
+                    said(QT_TRANSLATE_NOOP(
+                        "Display",
+                        "QT_QPA_PLATFORM asks for Wayland, but WAYLAND_DISPLAY is not set"))};
         return waylandUsable(facts) ? DisplayChoice{} : DisplayChoice{{}, whyNoWayland(facts)};
     }
     if (requested.startsWith(kX11)) {
         if (facts.xDisplay.isEmpty())
-            return {{}, said(QT_TRANSLATE_NOOP(
-                            "Display", "QT_QPA_PLATFORM asks for X11, but DISPLAY is not set"))};
+            return {{},
+                    said(QT_TRANSLATE_NOOP(
+                        "Display", "QT_QPA_PLATFORM asks for X11, but DISPLAY is not set"))};
         return facts.xReachable ? DisplayChoice{} : DisplayChoice{{}, whyNoX(facts)};
     }
     if (!requested.isEmpty())
@@ -129,15 +131,17 @@ DisplayChoice chooseDisplay(const DisplayFacts& facts)
     if (x && facts.xReachable)
         return {kX11, {}};
     if (wayland && x)
-        return {{}, said(QT_TRANSLATE_NOOP("Display", "%1, and %2"), whyNoWayland(facts),
-                         whyNoX(facts))};
+        return {
+            {},
+            said(QT_TRANSLATE_NOOP("Display", "%1, and %2"), whyNoWayland(facts), whyNoX(facts))};
     if (wayland)
         return {{}, whyNoWayland(facts)};
     if (x)
         return {{}, whyNoX(facts)};
-    return {{}, said(QT_TRANSLATE_NOOP(
-                    "Display",
-                    "no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)"))};
+    return {
+        {},
+        said(QT_TRANSLATE_NOOP(
+            "Display", "no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)"))};
 }
 
 DisplayFacts lookAtDisplays()

@@ -8,8 +8,8 @@
 #include "picturebox.h"
 #include "twipslabel.h"
 
-#include <QCoreApplication>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -47,7 +47,8 @@ public:
             return label()->text();
         // Screen readers speak a push button's description, not its checked state.
         if (t == QAccessible::Description)
-            return label()->isChecked() ? QCoreApplication::translate("Accessibility", "unito") : QString();
+            return label()->isChecked() ? QCoreApplication::translate("Accessibility", "unito")
+                                        : QString();
         if (t == QAccessible::Help)
             return {};
         return QAccessibleWidget::text(t);

@@ -96,6 +96,8 @@ constexpr std::array kKinds{
          QT_TRANSLATE_NOOP("PuzzleFileError", "un rettangolo [sinistra, alto, larghezza, altezza] in twip, non vuoto")},
     Kind{"size", "a size [width, height] in pixels, from 1 to 4096 each",
          QT_TRANSLATE_NOOP("PuzzleFileError", "una dimensione [larghezza, altezza] in pixel, da 1 a 4096 ciascuna")},
+    Kind{"languages", "a group of language codes (\"en\", \"fr\", ...), at most 32", QT_TRANSLATE_NOOP("PuzzleFileError", "un gruppo di codici di lingua (\"en\", \"fr\", ...), al massimo 32")},
+    Kind{"words", "a list of 1 to 16 words", QT_TRANSLATE_NOOP("PuzzleFileError", "un elenco da 1 a 16 parole")},
     Kind{"entry", "the name of a picture in the file, ending in .svg or .png",
          QT_TRANSLATE_NOOP("PuzzleFileError", "il nome di un'immagine nel file, che finisce in .svg o .png")},
 };

@@ -6,8 +6,8 @@
 #include "dotnavigation.h"
 #include "platform/twipslabel.h"
 
-#include <QCoreApplication>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>

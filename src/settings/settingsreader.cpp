@@ -25,8 +25,9 @@ struct SettingsText {
     Q_DECLARE_TR_FUNCTIONS(SettingsText)
 };
 
-constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles, SettingsKey::kStart, SettingsKey::kLanguage};
+constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
+                              SettingsKey::kSound,      SettingsKey::kPuzzles,
+                              SettingsKey::kStart,      SettingsKey::kLanguage};
 
 // A file with more broken lines than this is reported by its first ones and a count.
 constexpr int kMostLineProblems = 10;
@@ -152,8 +153,7 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
     if (key == QLatin1String(SettingsKey::kLanguage)) {
         const QString code = languageCode(value);
         if (code.isEmpty())
-            return SettingsText::tr("%1: not one of %2; ignored")
-                .arg(quoted(), languageList());
+            return SettingsText::tr("%1: not one of %2; ignored").arg(quoted(), languageList());
         settings.language = code;
         settings.languageOrigin = origin;
         return {};
@@ -193,7 +193,7 @@ FileLines lookAtLines(const QString& path, const QString& text)
                 found.problems.append(
                     {{path, number},
                      SettingsText::tr("unknown section [%1]; its keys are ignored (keys stand at "
-                                    "the top of the file, or under [General])")
+                                      "the top of the file, or under [General])")
                          .arg(section)});
             }
             continue;
@@ -209,7 +209,7 @@ FileLines lookAtLines(const QString& path, const QString& text)
         if (const int first = found.keyLine.value(fullKey); first > 0 && section.isEmpty())
             found.problems.append({{path, number},
                                    SettingsText::tr("%1 given again (first at line %2); this line "
-                                                  "counts")
+                                                    "counts")
                                        .arg(key)
                                        .arg(first)});
         found.keyLine.insert(fullKey, number);
@@ -287,7 +287,7 @@ void readFileInto(const QString& path, SettingsReading& reading, QList<SettingsP
         if (value.typeId() == QMetaType::QStringList) {
             problem(origin.line,
                     SettingsText::tr("%1 has several values, separated by commas; one is wanted "
-                                   "(a path with a comma goes in double quotes); ignored")
+                                     "(a path with a comma goes in double quotes); ignored")
                         .arg(key));
             continue;
         }
