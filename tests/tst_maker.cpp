@@ -61,7 +61,8 @@ private slots:
 };
 
 // Catches a check that stops at the first bad file, passes a bad one, names the
-// wrong file, or exits 0 with a bad file among good ones.
+// wrong file, exits 0 with a bad file among good ones, or leaves out a language's
+// words of a good one.
 void TestMaker::checkNamesEachBadFileOnItsOwnLine()
 {
     QTemporaryDir dir;
@@ -81,7 +82,8 @@ void TestMaker::checkNamesEachBadFileOnItsOwnLine()
 
     const Run all = maker({"check", good, notZip, missing, cut});
     QCOMPARE(all.status, 1);
-    QCOMPARE(all.out, good + ": ok\n");
+    // The good one with the words of each language it carries (the house's).
+    QCOMPARE(all.out, good + ": ok\n  de: Haus\n  en: house, home\n  es: casa\n  fr: maison\n");
     QCOMPARE(all.err, notZip + ": is not a Plimbora puzzle file\n" + missing +
                           ": cannot be read: no such file\n" + cut + ": is damaged or cut short\n");
 
