@@ -60,7 +60,18 @@ QStringList Language::desktopLanguages()
     const QByteArray locale = messagesLocale();
     if (locale == "C" || locale.startsWith("C.") || locale == "POSIX")
         return {};
-    return QLocale::system().uiLanguages();
+    // As Qt reads them for QLocale::uiLanguages(), but afresh at each call.
+    QStringList languages;
+    if (const QByteArray list = qgetenv("LANGUAGE"); !list.isEmpty())
+        languages = QString::fromLocal8Bit(list).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    else
+        languages << QString::fromLocal8Bit(locale);
+    for (QString& language : languages) {
+        // "de_AT.UTF-8@euro" is de-AT.
+        language = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        language.replace(QLatin1Char('_'), QLatin1Char('-'));
+    }
+    return languages;
 }
 
 QString Language::desktopSource()
