@@ -19,11 +19,6 @@
 
 namespace PuzzleMaker {
 
-QStringList answerLanguages()
-{
-    return {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es")};
-}
-
 namespace {
 
 // The drawing is traced at this many pixels along its longer side, or at its

@@ -25,10 +25,6 @@ namespace PuzzleMaker {
 inline constexpr int kMinLastIndex = 8;
 inline constexpr int kMaxLastIndex = 50;
 
-// The languages a puzzle carries answers in beside its own words, which are
-// the Italian ones, by their codes: those the game is translated into.
-QStringList answerLanguages();
-
 struct Options {
     int lastIndex = 0; // 0: chosen from the figure
     NumberingOrder order = NumberingOrder::Crescendo;

@@ -3,7 +3,8 @@
 
 #include "answerfields.h"
 
-#include "maker/puzzlemaker.h"
+#include "catalogue/answerwords.h"
+#include "settings/classroomsettings.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,7 +21,6 @@ namespace {
 QString ownName(const QString& code)
 {
     static const QMap<QString, QString> names = {
-        {QStringLiteral("it"), QStringLiteral("Italiano")},
         {QStringLiteral("en"), QStringLiteral("English")},
         {QStringLiteral("fr"), QStringLiteral("Français")},
         {QStringLiteral("de"), QStringLiteral("Deutsch")},
@@ -54,7 +54,7 @@ AnswerFields::AnswerFields(QWidget* parent) : QWidget(parent)
     auto* form = new QFormLayout(languages);
     form->setContentsMargins(0, 0, 0, 0);
     QWidget* previous = fold;
-    order = PuzzleMaker::answerLanguages();
+    order = otherLanguages();
     for (const QString& code : std::as_const(order)) {
         auto* edit = new QLineEdit(languages);
         edit->setAccessibleName(tr("Parole della risposta: %1").arg(ownName(code)));
@@ -88,6 +88,16 @@ AnswerFields::AnswerFields(QWidget* parent) : QWidget(parent)
             edited();
     });
     connect(fold, &QToolButton::toggled, this, &AnswerFields::showLanguages);
+}
+
+QStringList AnswerFields::otherLanguages()
+{
+    QStringList codes;
+    for (const char* code : kLanguageCodes) {
+        if (qstrcmp(code, AnswerWords::kOwnLanguage) != 0)
+            codes << QLatin1String(code);
+    }
+    return codes;
 }
 
 QStringList AnswerFields::words() const

@@ -23,6 +23,10 @@ class AnswerFields : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(MakerWindow)
 
 public:
+    // The languages a puzzle carries words in beside its own, which are the
+    // Italian ones: those the game is translated into, by their codes.
+    static QStringList otherLanguages();
+
     explicit AnswerFields(QWidget* parent = nullptr);
 
     // The file's own words.

@@ -10,6 +10,7 @@
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
 #include "puzzlefile/puzzlefile.h"
+#include "settings/classroomsettings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,8 +56,9 @@ bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* pr
     }
     const QString language = match.captured(1).toLower();
     const QString word = match.captured(2);
-    const QStringList languages =
-        QStringList{QLatin1String(AnswerWords::kOwnLanguage)} + PuzzleMaker::answerLanguages();
+    QStringList languages;
+    for (const char* code : kLanguageCodes)
+        languages << QLatin1String(code);
     if (!languages.contains(language)) {
         *problem = Text::tr("make: -n %1: there is no language '%2' (the languages are %3)")
                        .arg(value, language, languages.join(QStringLiteral(", ")));
