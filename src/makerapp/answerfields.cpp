@@ -6,7 +6,7 @@
 #include "catalogue/answerwords.h"
 #include "settings/classroomsettings.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,8 +51,13 @@ AnswerFields::AnswerFields(QWidget* parent) : QWidget(parent)
     fold->setAccessibleDescription(tr("Le parole della risposta in ogni lingua"));
 
     languages = new QWidget(this);
-    auto* form = new QFormLayout(languages);
-    form->setContentsMargins(0, 0, 0, 0);
+    // Two languages a row, so that the unfolded fields take little height
+    // from the preview above them on a small screen.
+    auto* grid = new QGridLayout(languages);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    int index = 0;
     QWidget* previous = fold;
     order = otherLanguages();
     for (const QString& code : std::as_const(order)) {
@@ -61,7 +66,9 @@ AnswerFields::AnswerFields(QWidget* parent) : QWidget(parent)
         edit->setPlaceholderText(tr("le parole di questa lingua"));
         auto* label = new QLabel(ownName(code) + QLatin1Char(':'), languages);
         label->setBuddy(edit);
-        form->addRow(label, edit);
+        grid->addWidget(label, index / 2, (index % 2) * 2);
+        grid->addWidget(edit, index / 2, (index % 2) * 2 + 1);
+        ++index;
         languageEdits.insert(code, edit);
         setTabOrder(previous, edit);
         previous = edit;

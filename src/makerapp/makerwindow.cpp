@@ -121,7 +121,9 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
 
     preview = new QLabel(this);
     preview->setAlignment(Qt::AlignCenter);
-    preview->setMinimumSize(400, 300);
+    // Low enough that the page, the answer's languages unfolded, fits a
+    // screen 600 pixels high.
+    preview->setMinimumSize(400, 220);
     preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     preview->setAccessibleName(tr("Anteprima del puzzle"));
     preview->setText(tr("Scegli un puzzle o apri un disegno."));
