@@ -30,4 +30,20 @@ for locale in en_GB.UTF-8 fr_FR.UTF-8 de_DE.UTF-8 es_ES.UTF-8; do
         "$build/bench/plimbora-barewindow" "$build/bench/plimbora-textwindow" "$build/plimbora" \
         "$locale" "LC_ALL=$locale" 2>&1 >/dev/null | grep -E 'with LC_ALL'
 done
+# Instructions from exec to the first frame, one run each under callgrind: unlike
+# the times above, they hardly depend on what else the machine is doing.
+if command -v valgrind >/dev/null 2>&1; then
+    instructions() {
+        LC_ALL=$1 LD_PRELOAD="$build/bench/libplimbora-firstframe.so" PLIMBORA_BENCH_MODE=start \
+            valgrind --tool=callgrind --callgrind-out-file=/dev/null "$build/plimbora" \
+            >/dev/null 2>"$WORK/callgrind.log" || true
+        sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$WORK/callgrind.log" | tail -n 1
+    }
+    italian=$(instructions C.UTF-8)
+    echo "Instructions to the first frame (callgrind): Italian $((italian / 1000000)) M"
+    for locale in en_GB.UTF-8 fr_FR.UTF-8 de_DE.UTF-8 es_ES.UTF-8; do
+        awk -v l="$locale" -v n="$(instructions "$locale")" -v i="$italian" \
+            'BEGIN { printf "  %s: %.1f M, %.4fx Italian (target <= 1.02x)\n", l, n / 1e6, n / i }'
+    done
+fi
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
