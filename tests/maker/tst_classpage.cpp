@@ -13,10 +13,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -132,8 +132,8 @@ void TestClassPage::showsTheUserFileOverTheSystems_data()
         << QStringLiteral("sound=false\nlanguage=fr\n") << noDefault << yesDefault << 0
         << QString();
     QTest::newRow("a language the game does not speak")
-        << QByteArray() << QByteArray("language=pt\n") << QString() << noDefault << yesDefault
-        << 1 << QStringLiteral("1");
+        << QByteArray() << QByteArray("language=pt\n") << QString() << noDefault << yesDefault << 1
+        << QStringLiteral("1");
 }
 
 // A page that shows the system's values as the user's (or writes them into
@@ -163,7 +163,8 @@ void TestClassPage::showsTheUserFileOverTheSystems()
     // Said to a screen reader with the control.
     QCOMPARE(page.flagBox(SettingsKey::kFullscreen)->accessibleDescription(), fullscreenShown);
     // The language box holds the user's language, and the system's stands beside it by name.
-    const QString language = QRegularExpression(QStringLiteral("language=(\\w+)")).match(text).captured(1);
+    const QString language =
+        QRegularExpression(QStringLiteral("language=(\\w+)")).match(text).captured(1);
     QCOMPARE(page.languageBox()->currentData().toString(), language);
     QCOMPARE(page.systemLabel(SettingsKey::kLanguage)->text(),
              system.contains("language=de")
