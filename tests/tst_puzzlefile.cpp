@@ -683,8 +683,7 @@ void TestPuzzleFile::builtInPuzzleReadsBackEqual()
     // A built-in puzzle written out carries its words in the four other languages.
     QCOMPARE(read->answersByLanguage.keys(), QStringList({"de", "en", "es", "fr"}));
     for (const QString& language : read->answersByLanguage.keys())
-        QCOMPARE(read->answersByLanguage[language],
-                 AnswerWords::builtIn(row.screenName, language));
+        QCOMPARE(read->answersByLanguage[language], AnswerWords::builtIn(row.screenName, language));
     QCOMPARE(read->titlePosition, row.titlePosition);
     QCOMPARE(read->sidePanelPosition, row.sidePanelPosition);
     QCOMPARE(read->peekButtonPosition, row.peekButtonPosition);

@@ -16,6 +16,8 @@ namespace {
 
 struct Installed {
     QString code = QLatin1String(Language::kOwn);
+    QStringList catalogues;
+    bool qtItalian = false;
     std::vector<std::unique_ptr<QTranslator>> translators;
 };
 
@@ -100,7 +102,16 @@ void Language::install(const QString& code, const QStringList& catalogues, bool 
     Installed& state = installed();
     for (const auto& translator : state.translators)
         QCoreApplication::removeTranslator(translator.get());
+    // The same language for a new application object: what is loaded serves again.
+    if (code == state.code && catalogues == state.catalogues && qtItalian == state.qtItalian &&
+        !state.translators.empty()) {
+        for (const auto& translator : state.translators)
+            QCoreApplication::installTranslator(translator.get());
+        return;
+    }
     state.translators.clear();
+    state.catalogues = catalogues;
+    state.qtItalian = qtItalian;
     state.code = isAvailable(code) ? code : QString::fromLatin1(kOwn);
     const bool own = state.code == QLatin1String(kOwn);
     const auto take = [&](std::unique_ptr<QTranslator> translator) {
