@@ -10,6 +10,7 @@
 #include "platform/twips.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QSvgRenderer>
 
@@ -95,9 +96,10 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
 {
     if (options.lastIndex != 0 &&
         (options.lastIndex < kMinLastIndex || options.lastIndex > kMaxLastIndex)) {
-        fail(error, QStringLiteral("the number of dots must be from %1 to %2")
-                        .arg(kMinLastIndex)
-                        .arg(kMaxLastIndex));
+        fail(error,
+             QCoreApplication::translate("PuzzleMaker", "the number of dots must be from %1 to %2")
+                 .arg(kMinLastIndex)
+                 .arg(kMaxLastIndex));
         return std::nullopt;
     }
     const PuzzleDefinition& first = PuzzleCatalogue::row(0);
@@ -118,13 +120,15 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     const QSize traced = traceSize(drawing);
     const std::optional<QPolygonF> outline = Outline::traceFigure(drawing.render(traced), gapWidth);
     if (!outline) {
-        fail(error, QStringLiteral("the drawing is blank: it has no ink to make a figure of"));
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker", "the drawing is blank: it has no ink to make a figure of"));
         return std::nullopt;
     }
     const QRectF bounds = outline->boundingRect();
     if (bounds.width() < 2 || bounds.height() < 2) {
-        fail(error,
-             QStringLiteral("the drawing's largest piece of ink is too small to make a figure of"));
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker",
+                        "the drawing's largest piece of ink is too small to make a figure of"));
         return std::nullopt;
     }
 
@@ -132,7 +136,8 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
                         BoardGeometry::client().height());
     const std::optional<Fit> fit = fitFigure(bounds, QSizeF(traced), room, window);
     if (!fit) {
-        fail(error, QStringLiteral(
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker",
                         "the drawing's figure is too small a part of its canvas to fit the board"));
         return std::nullopt;
     }
@@ -155,14 +160,17 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     const DotPlacer::Result placed = DotPlacer::place(request);
     const int lastIndex = int(placed.centres.size()) - 1;
     if (options.lastIndex > 0 && lastIndex < options.lastIndex) {
-        fail(error, QStringLiteral("the figure has room for only %1 dots a child can hit, not %2; "
-                                   "ask for fewer with --dots")
-                        .arg(lastIndex + 1)
-                        .arg(options.lastIndex + 1));
+        fail(error,
+             QCoreApplication::translate(
+                 "PuzzleMaker", "the figure has room for only %1 dots a child can hit, not %2; "
+                                "ask for fewer with --dots")
+                 .arg(lastIndex + 1)
+                 .arg(options.lastIndex + 1));
         return std::nullopt;
     }
     if (lastIndex < kMinLastIndex) {
-        fail(error, QStringLiteral(
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker",
                         "the figure has room for only %1 dots a child can hit; a puzzle needs %2")
                         .arg(std::max(lastIndex + 1, 0))
                         .arg(kMinLastIndex + 1));
@@ -228,6 +236,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     puzzle.revealPictureSize = made.pictureSize;
     puzzle.revealPictureData = made.picture;
     puzzle.otherAnswers = options.answers.mid(1);
+    puzzle.answersByLanguage = options.answersByLanguage;
 
     std::vector<QPointF> centres;
     std::vector<QRectF> boxes;
@@ -238,7 +247,8 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     made.quality = Quality::measure(made.outline, centres, boxes);
     if (!made.quality.similar())
         made.note =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "PuzzleMaker",
                 "the dots follow the outline only to within %1 % (path) and %2 % (outline) of its "
                 "size, "
                 "not 2 % and 4 %: it is too intricate or too thin for %3 dots a child can hit")

@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -349,12 +350,14 @@ void draw(QPainter& painter, const QRectF& area, const PuzzleDefinition& puzzle)
     painter.setFont(titleFont);
     painter.setPen(Qt::black);
     const QRectF titleBox(area.left(), area.top(), area.width(), 36 * unit);
-    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Plimbora?"));
+    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignTop,
+                     QCoreApplication::translate("Worksheet", "Plimbora?"));
 
     QFont nameFont = gameFont(QStringLiteral("Arial"), 10, QFont::Normal);
     nameFont.setPixelSize(std::max(1, int(std::lround(16 * unit))));
     painter.setFont(nameFont);
-    const QString prompt = QStringLiteral("Il nome dell'oggetto è ...");
+    // Said to the child who fills the sheet in, in the words of a picture book.
+    const QString prompt = QCoreApplication::translate("Worksheet", "Il nome dell'oggetto è ...");
     const QRectF nameBox(area.left(), area.bottom() - 30 * unit, area.width(), 30 * unit);
     QRectF promptBounds;
     painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter, prompt, &promptBounds);
@@ -412,7 +415,7 @@ bool writePdf(const PuzzleDefinition& puzzle, const QString& path, const QPageSi
         QPainter painter(&writer);
         if (!painter.isActive()) {
             if (error)
-                *error = QStringLiteral("the PDF cannot be drawn");
+                *error = QCoreApplication::translate("Worksheet", "the PDF cannot be drawn");
             file.cancelWriting();
             return false;
         }

@@ -24,11 +24,13 @@ ProgramRun run(const QString& program, const QStringList& arguments,
     return runProgram(program, arguments, offscreenEnvironment(environment), 60000);
 }
 
-QProcessEnvironment paperLocale(const QString& lcPaper)
+QProcessEnvironment paperLocale(const QString& lcPaper,
+                                const QString& lang = QStringLiteral("it_IT.UTF-8"))
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("LC_ALL"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("it_IT.UTF-8"));
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), lang);
     if (!lcPaper.isEmpty())
         env.insert(QStringLiteral("LC_PAPER"), lcPaper);
     else
@@ -85,8 +87,9 @@ bool segmentNear(const QPointF& a, const QPointF& b, const QRectF& r, double cle
 } // namespace
 
 // Prints worksheets as a teacher does: a sheet on the wrong paper, numbers
-// drawn as shapes instead of text, a number missing, or a page that no longer
-// looks like the reference would fail here.
+// drawn as shapes instead of text, a number missing, a name line not in the
+// teacher's language, or a page that no longer looks like the reference would
+// fail here.
 class TestWorksheet : public QObject {
     Q_OBJECT
 private slots:
@@ -123,10 +126,31 @@ void TestWorksheet::printsEveryNumberAsText_data()
     QTest::addColumn<int>("lastIndex");
     QTest::addColumn<QString>("lcPaper");
     QTest::addColumn<QString>("pageSize");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("nameLine");
+    const QString italian = QStringLiteral("Il nome dell'oggetto è ...");
     QTest::newRow("the house on A4") << "1" << 12 << ""
-                                     << "595 x 842 pts (A4)";
+                                     << "595 x 842 pts (A4)"
+                                     << "it_IT.UTF-8" << italian;
     QTest::newRow("the extinguisher on Letter") << "6" << 17 << "en_US.UTF-8"
-                                                << "612 x 792 pts (letter)";
+                                                << "612 x 792 pts (letter)"
+                                                << "it_IT.UTF-8" << italian;
+    QTest::newRow("in English") << "1" << 12 << ""
+                                << "595 x 842 pts (A4)"
+                                << "en_GB.UTF-8"
+                                << "It's called ...";
+    QTest::newRow("in French") << "1" << 12 << ""
+                               << "595 x 842 pts (A4)"
+                               << "fr_FR.UTF-8"
+                               << "Ça s'appelle ...";
+    QTest::newRow("in German") << "1" << 12 << ""
+                               << "595 x 842 pts (A4)"
+                               << "de_DE.UTF-8"
+                               << "Das heißt ...";
+    QTest::newRow("in Spanish") << "1" << 12 << ""
+                                << "595 x 842 pts (A4)"
+                                << "es_ES.UTF-8"
+                                << "Se llama ...";
 }
 
 void TestWorksheet::printsEveryNumberAsText()
@@ -135,10 +159,12 @@ void TestWorksheet::printsEveryNumberAsText()
     QFETCH(int, lastIndex);
     QFETCH(QString, lcPaper);
     QFETCH(QString, pageSize);
+    QFETCH(QString, lang);
+    QFETCH(QString, nameLine);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    const ProgramRun made =
-        run(QStringLiteral(PLIMBORA_MAKER), {"worksheet", puzzle, "-o", pdf}, paperLocale(lcPaper));
+    const ProgramRun made = run(QStringLiteral(PLIMBORA_MAKER), {"worksheet", puzzle, "-o", pdf},
+                                paperLocale(lcPaper, lang));
     QVERIFY2(made.status == 0, made.err.constData());
 
     const ProgramRun info = run(QStringLiteral("pdfinfo"), {pdf});
@@ -151,7 +177,7 @@ void TestWorksheet::printsEveryNumberAsText()
     const ProgramRun text = run(QStringLiteral("pdftotext"), {pdf, "-"});
     QCOMPARE(text.status, 0);
     const QString words = QString::fromUtf8(text.out);
-    QVERIFY(words.contains(QStringLiteral("Il nome dell'oggetto è ...")));
+    QVERIFY2(words.contains(nameLine), qPrintable(words));
     QSet<int> numbers;
     const QRegularExpression number(QStringLiteral("\\b\\d+\\b"));
     for (auto match = number.globalMatch(words); match.hasNext();)
