@@ -241,10 +241,6 @@
         <translation>die SVG-Datei verweist auf etwas außerhalb ihrer selbst (%1), das die Werkstatt nicht liest</translation>
     </message>
     <message>
-        <source>the SVG has a document type or entities (%1), which the maker does not read</source>
-        <translation>die SVG-Datei hat einen Dokumenttyp oder Entitäten (%1), die die Werkstatt nicht liest</translation>
-    </message>
-    <message>
         <source>the SVG is nested too deeply or has too many elements (%1)</source>
         <translation>die SVG-Datei ist zu tief verschachtelt oder hat zu viele Elemente (%1)</translation>
     </message>
@@ -279,6 +275,10 @@
     <message>
         <source>the SVG has no drawing area the maker can use</source>
         <translation>die SVG-Datei hat keine Zeichenfläche, die die Werkstatt nutzen kann</translation>
+    </message>
+    <message>
+        <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
+        <translation>die SVG-Datei hat Entitäten oder andere Deklarationen in ihrem Dokumenttyp (%1), die die Werkstatt nicht liest</translation>
     </message>
 </context>
 <context>

@@ -241,10 +241,6 @@
         <translation>the SVG refers to something outside itself (%1), which the maker does not read</translation>
     </message>
     <message>
-        <source>the SVG has a document type or entities (%1), which the maker does not read</source>
-        <translation>the SVG has a document type or entities (%1), which the maker does not read</translation>
-    </message>
-    <message>
         <source>the SVG is nested too deeply or has too many elements (%1)</source>
         <translation>the SVG is nested too deeply or has too many elements (%1)</translation>
     </message>
@@ -279,6 +275,10 @@
     <message>
         <source>the SVG has no drawing area the maker can use</source>
         <translation>the SVG has no drawing area the maker can use</translation>
+    </message>
+    <message>
+        <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
+        <translation>the SVG has entities or other declarations in its document type (%1), which the maker does not read</translation>
     </message>
 </context>
 <context>

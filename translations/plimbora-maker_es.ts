@@ -241,10 +241,6 @@
         <translation>el SVG remite a algo fuera de sí mismo (%1), que el creador no lee</translation>
     </message>
     <message>
-        <source>the SVG has a document type or entities (%1), which the maker does not read</source>
-        <translation>el SVG tiene un tipo de documento o entidades (%1), que el creador no lee</translation>
-    </message>
-    <message>
         <source>the SVG is nested too deeply or has too many elements (%1)</source>
         <translation>el SVG está demasiado anidado o tiene demasiados elementos (%1)</translation>
     </message>
@@ -279,6 +275,10 @@
     <message>
         <source>the SVG has no drawing area the maker can use</source>
         <translation>el SVG no tiene ninguna zona de dibujo que el creador pueda usar</translation>
+    </message>
+    <message>
+        <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
+        <translation>el SVG tiene entidades u otras declaraciones en su tipo de documento (%1), que el taller no lee</translation>
     </message>
 </context>
 <context>

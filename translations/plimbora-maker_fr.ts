@@ -241,10 +241,6 @@
         <translation>le SVG renvoie à quelque chose hors de lui-même (%1), que le créateur ne lit pas</translation>
     </message>
     <message>
-        <source>the SVG has a document type or entities (%1), which the maker does not read</source>
-        <translation>le SVG a un type de document ou des entités (%1), que le créateur ne lit pas</translation>
-    </message>
-    <message>
         <source>the SVG is nested too deeply or has too many elements (%1)</source>
         <translation>le SVG est trop imbriqué ou a trop d&apos;éléments (%1)</translation>
     </message>
@@ -279,6 +275,10 @@
     <message>
         <source>the SVG has no drawing area the maker can use</source>
         <translation>le SVG n&apos;a pas de zone de dessin que le créateur puisse utiliser</translation>
+    </message>
+    <message>
+        <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
+        <translation>le fichier SVG a des entités ou d&apos;autres déclarations dans son type de document (%1), que l&apos;atelier ne lit pas</translation>
     </message>
 </context>
 <context>
