@@ -17,7 +17,7 @@
 
 namespace {
 
-PuzzleLibrary* installed = nullptr;
+PuzzleLibrary* installedLibrary = nullptr;
 
 QString plain(const QString& path)
 {
@@ -153,10 +153,10 @@ bool PuzzleLibrary::dropBuiltIns()
 PuzzleLibrary& PuzzleLibrary::shared()
 {
     static PuzzleLibrary eleven;
-    return installed ? *installed : eleven;
+    return installedLibrary ? *installedLibrary : eleven;
 }
 
 void PuzzleLibrary::setShared(PuzzleLibrary* library)
 {
-    installed = library;
+    installedLibrary = library;
 }
