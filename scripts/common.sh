@@ -16,19 +16,22 @@ fi
 
 # What the game needs at run time: Qt's SVG library and its Wayland platform
 # plugin, libcanberra (which the game opens itself, once it has a window up) with
-# its sound backend and alert sound, the font of its screens. A name ending in
+# its sound backend and alert sound, the font of its screens; for the voice
+# (voice=true, loaded only then) Qt TextToSpeech with its speech-dispatcher
+# engine, and speech-dispatcher with the espeak-ng voices. A name ending in
 # "?" is installed only where the archive offers it.
 RUN_PACKAGES=(
     libqt6svg6 qt6-wayland
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
+    libqt6texttospeech6 qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
     libzip4? libzip5?
 )
 # What building the game needs; potrace and Boost's headers build the puzzle
 # maker (plimbora-maker), which alone links them.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libzip-dev
+    qt6-base-dev qt6-svg-dev qt6-speech-dev libcanberra-dev libxcb1-dev libzip-dev
     libpotrace-dev libboost-dev
 )
 # Further, to run every test: X and Wayland servers with a window manager, both
