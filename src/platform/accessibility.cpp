@@ -45,8 +45,11 @@ public:
         if (t == QAccessible::Name)
             return label()->text();
         // Screen readers speak a push button's description, not its checked state.
-        if (t == QAccessible::Description)
-            return label()->isChecked() ? QStringLiteral("unito") : QString();
+        if (t == QAccessible::Description) {
+            if (label()->isChecked())
+                return QStringLiteral("unito");
+            return label()->isMarkedNext() ? QStringLiteral("il prossimo") : QString();
+        }
         if (t == QAccessible::Help)
             return {};
         return QAccessibleWidget::text(t);
