@@ -44,8 +44,16 @@ constexpr std::string_view kHelp =
     "      --start N|FILE    the first puzzle: built-in 1 to 11 (default 1) or a\n"
     "                        puzzle file; FILE, when given, comes first\n"
     "\n"
+    "Helps for the youngest (all off by default):\n"
+    "      --guide           a ring marks the number of the dot to click next\n"
+    "      --answer HOW      how the child names the object: type it (default),\n"
+    "                        or choose its picture among three (pictures)\n"
+    "      --voice           say the numbers and the object's name aloud, through\n"
+    "                        the desktop's speech service (speech-dispatcher)\n"
+    "\n"
     "The same settings can stand in an INI file, one key=value a line:\n"
     "  fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE\n"
+    "  guide=true  answer=type|pictures  voice=true\n"
     "read from, weakest first:\n"
     "  plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):\n"
     "    /etc/xdg/plimbora/plimbora.conf, for every user of the computer;\n"
@@ -65,11 +73,16 @@ constexpr std::string_view kVersionNotice =
 
 // Qt's own options that take the next argument as their value (with one dash,
 // or two: Qt reads both), and the classroom settings' own.
-constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
-    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-    "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
-    "-display",     "-geometry",           "-title",         "-name",   "-start",
-    "-puzzles"};
+constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
+    "-platform",        "-platformpluginpath",
+    "-platformtheme",   "-plugin",
+    "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle",    "-session",
+    "-style",           "-stylesheet",
+    "-display",         "-geometry",
+    "-title",           "-name",
+    "-start",           "-puzzles",
+    "-answer"};
 
 bool takesValue(std::string_view option)
 {

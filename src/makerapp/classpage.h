@@ -42,6 +42,7 @@ public:
     QComboBox* puzzlesBox() const { return puzzles; }
     QLineEdit* folderEdit() const { return folder; }
     QComboBox* startBox() const { return start; }
+    QComboBox* answerBox() const { return answer; }
     QSpinBox* startNumberBox() const { return startNumber; }
     QLineEdit* startFileEdit() const { return startFile; }
     QLabel* systemLabel(const char* key) const;
@@ -70,7 +71,10 @@ private:
     QSpinBox* startNumber = nullptr;    // a built-in puzzle's number, 1 to 11
     QLineEdit* startFile = nullptr;     // a puzzle file
     QPushButton* pickFile = nullptr;    // opens a file dialog
-    QLabel* systemValues[5] = {};       // what the system-wide files give, key by key
+    QComboBox* guide = nullptr;         // a halo on the next dot's number
+    QComboBox* answer = nullptr;        // the name typed, or chosen among pictures
+    QComboBox* voice = nullptr;         // numbers and names spoken
+    QLabel* systemValues[8] = {};       // what the system-wide files give, key by key
     QLabel* problems = nullptr;         // what the reader found wrong, one line each
     QLabel* dropped = nullptr;          // lines of the user's file Salva will not keep
     QLabel* filePath = nullptr;         // the file Salva writes

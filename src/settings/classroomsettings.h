@@ -46,6 +46,9 @@ inline constexpr char kNoquit[] = "noquit";
 inline constexpr char kSound[] = "sound";
 inline constexpr char kPuzzles[] = "puzzles";
 inline constexpr char kStart[] = "start";
+inline constexpr char kGuide[] = "guide";
+inline constexpr char kAnswer[] = "answer";
+inline constexpr char kVoice[] = "voice";
 } // namespace SettingsKey
 
 // Which puzzles the next-puzzle button draws from.
@@ -54,6 +57,12 @@ enum class PuzzleChoice {
     Builtin, // the built-in puzzles alone
     Files,   // the puzzle files found alone
     Folder,  // the puzzle files in one folder alone
+};
+
+// How the player names the object once the figure is complete.
+enum class AnswerInput {
+    Type,     // types it into the answer box
+    Pictures, // chooses its picture among three
 };
 
 struct ClassroomSettings {
@@ -71,6 +80,13 @@ struct ClassroomSettings {
     int startNumber = 1;
     // The first puzzle as a puzzle file, absolute; empty for a number.
     QString startFile;
+    // The number of the dot to click next stands in a ring of its own, for
+    // players who cannot yet find a number among the others.
+    bool guide = false;
+    AnswerInput answer = AnswerInput::Type;
+    // The numbers and the object's name are spoken, through the desktop's
+    // speech service, for players who know the numbers by ear.
+    bool voice = false;
 
     // Where each value comes from, for --check-settings and for reports that the
     // game finds only once it looks at the puzzles.
@@ -79,6 +95,9 @@ struct ClassroomSettings {
     SettingsOrigin soundOrigin = SettingsOrigin::none();
     SettingsOrigin puzzlesOrigin = SettingsOrigin::none();
     SettingsOrigin startOrigin = SettingsOrigin::none();
+    SettingsOrigin guideOrigin = SettingsOrigin::none();
+    SettingsOrigin answerOrigin = SettingsOrigin::none();
+    SettingsOrigin voiceOrigin = SettingsOrigin::none();
 
     // The value of a key as a settings file would hold it ("true", "all", "3", a path).
     QString valueText(const char* key) const;

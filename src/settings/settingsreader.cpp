@@ -19,7 +19,8 @@
 namespace {
 
 constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles, SettingsKey::kStart};
+                              SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kGuide,
+                              SettingsKey::kAnswer,     SettingsKey::kVoice};
 
 // A file with more broken lines than this is reported by its first ones and a count.
 constexpr int kMostLineProblems = 10;
@@ -78,6 +79,10 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         return flag(settings.noquit, settings.noquitOrigin);
     if (key == QLatin1String(SettingsKey::kSound))
         return flag(settings.sound, settings.soundOrigin);
+    if (key == QLatin1String(SettingsKey::kGuide))
+        return flag(settings.guide, settings.guideOrigin);
+    if (key == QLatin1String(SettingsKey::kVoice))
+        return flag(settings.voice, settings.voiceOrigin);
 
     if (value.isEmpty())
         return QStringLiteral("%1 has no value; ignored").arg(key);
@@ -99,6 +104,16 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
             settings.puzzleFolder = folder;
         }
         settings.puzzlesOrigin = origin;
+        return {};
+    }
+    if (key == QLatin1String(SettingsKey::kAnswer)) {
+        if (value == QLatin1String("type"))
+            settings.answer = AnswerInput::Type;
+        else if (value == QLatin1String("pictures"))
+            settings.answer = AnswerInput::Pictures;
+        else
+            return QStringLiteral("%1: not type or pictures; ignored").arg(quoted());
+        settings.answerOrigin = origin;
         return {};
     }
     if (key == QLatin1String(SettingsKey::kStart)) {
@@ -294,6 +309,8 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
             Flag{"--fullscreen", SettingsKey::kFullscreen, "true"},
             Flag{"--noquit", SettingsKey::kNoquit, "true"},
             Flag{"--nosound", SettingsKey::kSound, "false"},
+            Flag{"--guide", SettingsKey::kGuide, "true"},
+            Flag{"--voice", SettingsKey::kVoice, "true"},
         };
         const auto* flag = std::find_if(kFlags.begin(), kFlags.end(), [&](const Flag& f) {
             return option == QLatin1String(f.option);
@@ -308,7 +325,8 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
             continue;
         }
         const bool puzzles = option == QLatin1String("--puzzles");
-        if (!puzzles && option != QLatin1String("--start"))
+        const bool answer = option == QLatin1String("--answer");
+        if (!puzzles && !answer && option != QLatin1String("--start"))
             continue; // not a setting: the other options are read elsewhere
         QString value;
         if (equals >= 0) {
@@ -316,11 +334,14 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
         } else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
             value = arguments[++i];
         } else {
-            problem(puzzles ? QStringLiteral("--puzzles needs builtin, files, all or a folder")
-                            : QStringLiteral("--start needs a puzzle number or a puzzle file"));
+            problem(puzzles  ? QStringLiteral("--puzzles needs builtin, files, all or a folder")
+                    : answer ? QStringLiteral("--answer needs type or pictures")
+                             : QStringLiteral("--start needs a puzzle number or a puzzle file"));
             continue;
         }
-        const QString key = QLatin1String(puzzles ? SettingsKey::kPuzzles : SettingsKey::kStart);
+        const QString key = QLatin1String(puzzles  ? SettingsKey::kPuzzles
+                                          : answer ? SettingsKey::kAnswer
+                                                   : SettingsKey::kStart);
         if (const QString why = takeValue(reading.settings, key, value, commandLine, here);
             !why.isEmpty())
             problem(QStringLiteral("--%1").arg(why));
