@@ -14,3 +14,28 @@ need_tools parec speech-dispatcher
 start_sound "${PLIMBORA_SOUND_SERVER:-pulseaudio}"
 start_speech_dispatcher
 "$build/plimbora-speechbench" plimbora_null
+
+# The cost of the helps where it would show: the start to the first frame and
+# the peak memory after one figure, with the game's settings turning all three
+# helps on (voice=true, guide=true, answer=pictures) and without.
+cmake --build "$build" --target plimbora-startbench plimbora-firstframe plimbora-barewindow \
+    plimbora-textwindow >/dev/null
+start_x 1280x1024 --bare
+export QT_QPA_PLATFORM=xcb
+mkdir -p "$WORK/helps/plimbora"
+printf 'voice=true\nguide=true\nanswer=pictures\n' >"$WORK/helps/plimbora/plimbora.conf"
+runs=${PLIMBORA_BENCH_RUNS:-11}
+"$build/bench/plimbora-startbench" "$runs" "$build/bench/libplimbora-firstframe.so" \
+    "$build/bench/plimbora-barewindow" "$build/bench/plimbora-textwindow" "$build/plimbora" \
+    "the machine's fonts" "XDG_CONFIG_HOME=$WORK/helps" 2>&1 >/dev/null | grep 'game start with' |
+    sed "s|XDG_CONFIG_HOME=$WORK/helps|the three helps on|"
+peak() {
+    XDG_CONFIG_HOME=$1 LD_PRELOAD="$build/bench/libplimbora-firstframe.so" PLIMBORA_BENCH_MODE=memory \
+        "$build/plimbora" | sed -n 's/^peak_kb //p'
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+off=$(for _ in $(seq "$runs"); do peak "$WORK/none"; done | median)
+on=$(for _ in $(seq "$runs"); do peak "$WORK/helps"; done | median)
+awk -v off="$off" -v on="$on" 'BEGIN {
+    printf "peak memory after one figure (median): helps off %.1f MiB, on %.1f MiB (speech module loaded): %.2fx\n",
+        off / 1024, on / 1024, on / off }'

@@ -7,6 +7,7 @@
 #include "app/noquit.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
+#include "platform/language.h"
 #include "puzzlefile/puzzlefile.h"
 #include "screen/screens.h"
 #include "settings/settingsreader.h"
@@ -91,9 +92,24 @@ void keepFilesOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
 
 SettingsReading readClassroomSettings(int argc, const char* const argv[], bool thorough)
 {
-    SettingsReading reading = readSettings(SettingsSources::standard(argumentList(argc, argv)));
+    return checkClassroomSettings(readSettings(SettingsSources::standard(argumentList(argc, argv))),
+                                  thorough);
+}
+
+SettingsReading checkClassroomSettings(SettingsReading reading, bool thorough)
+{
     checkAgainstPuzzles(reading, thorough);
     return reading;
+}
+
+LanguageChoice chooseLanguage(const ClassroomSettings& settings)
+{
+    if (!settings.language.isEmpty() && Language::isAvailable(settings.language))
+        return {settings.language, settings.languageOrigin.text(), true};
+    const QStringList desktop = Language::desktopLanguages();
+    if (const QString code = Language::firstAvailable(desktop); !code.isEmpty())
+        return {code, QStringLiteral("desktop: %1").arg(Language::desktopSource()), true};
+    return {QString::fromLatin1(Language::kOwn), SettingsOrigin::none().text(), false};
 }
 
 std::string settingsCheckText(const SettingsReading& reading)
@@ -125,11 +141,15 @@ std::string settingsCheckText(const SettingsReading& reading)
         {SettingsKey::kAnswer, &settings.answerOrigin},
         {SettingsKey::kVoice, &settings.voiceOrigin},
     }};
-    for (const auto& [key, origin] : keys) {
-        const QString entry =
-            QStringLiteral("%1=%2").arg(QLatin1String(key), settings.valueText(key));
-        text += QStringLiteral("  %1  (%2)\n").arg(entry, -24).arg(origin->text());
-    }
+    const auto line = [&text](const QString& entry, const QString& origin) {
+        text += QStringLiteral("  %1  (%2)\n").arg(entry, -24).arg(origin);
+    };
+    for (const auto& [key, origin] : keys)
+        line(QStringLiteral("%1=%2").arg(QLatin1String(key), settings.valueText(key)),
+             origin->text());
+    const LanguageChoice language = chooseLanguage(settings);
+    line(QStringLiteral("%1=%2").arg(QLatin1String(SettingsKey::kLanguage), language.code),
+         language.origin);
     if (settings.voice && voiceFound && voiceFound->found)
         text +=
             QStringLiteral("\nVoice for %1: %2\n")

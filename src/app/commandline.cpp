@@ -43,6 +43,8 @@ constexpr std::string_view kHelp =
     "                        or a folder of puzzle files\n"
     "      --start N|FILE    the first puzzle: built-in 1 to 11 (default 1) or a\n"
     "                        puzzle file; FILE, when given, comes first\n"
+    "      --language CODE   the game's language: it, en, fr, de or es (default:\n"
+    "                        the desktop's, else Italian)\n"
     "\n"
     "Helps for the youngest (all off by default):\n"
     "      --guide           a ring marks the number of the dot to click next\n"
@@ -53,7 +55,7 @@ constexpr std::string_view kHelp =
     "\n"
     "The same settings can stand in an INI file, one key=value a line:\n"
     "  fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE\n"
-    "  guide=true  answer=type|pictures  voice=true\n"
+    "  language=CODE  guide=true  answer=type|pictures  voice=true\n"
     "read from, weakest first:\n"
     "  plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):\n"
     "    /etc/xdg/plimbora/plimbora.conf, for every user of the computer;\n"
@@ -73,16 +75,11 @@ constexpr std::string_view kVersionNotice =
 
 // Qt's own options that take the next argument as their value (with one dash,
 // or two: Qt reads both), and the classroom settings' own.
-constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
-    "-platform",        "-platformpluginpath",
-    "-platformtheme",   "-plugin",
-    "-qwindowgeometry", "-qwindowicon",
-    "-qwindowtitle",    "-session",
-    "-style",           "-stylesheet",
-    "-display",         "-geometry",
-    "-title",           "-name",
-    "-start",           "-puzzles",
-    "-answer"};
+constexpr std::array<std::string_view, 18> kQtOptionsWithValue = {
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
+    "-display",     "-geometry",           "-title",         "-name",   "-start",
+    "-puzzles",     "-language",           "-answer"};
 
 bool takesValue(std::string_view option)
 {

@@ -6,6 +6,7 @@
 #include "app/displaychoice.h"
 #include "app/game.h"
 #include "library/puzzlelibrary.h"
+#include "platform/language.h"
 #include "platform/shutdownwatch.h"
 #include "settings/settingsreader.h"
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -24,11 +26,25 @@ int main(int argc, char* argv[])
     // 0.2 MB after the first figure); the game's few threads hardly allocate, so
     // sharing costs them nothing.
     mallopt(M_ARENA_MAX, 1);
+    // The language first, so that every text after it is made in that language.
+    // The settings' own problems are read again once it is in effect.
+    SettingsReading raw = readSettings(SettingsSources::standard(argumentList(argc, argv)));
+    const LanguageChoice language = chooseLanguage(raw.settings);
+    const bool translated = language.code != QLatin1String(Language::kOwn);
+    // Until the game's own application object, a plain one holds the
+    // translations (it costs a tenth of a millisecond); in Italian there are
+    // none to hold.
+    std::optional<QCoreApplication> early;
+    if (translated) {
+        early.emplace(argc, argv);
+        Language::install(language.code);
+    }
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;
     // Read once, before anything else: what cannot be read is said on standard
     // error, and the game starts all the same.
-    const SettingsReading settings = readClassroomSettings(argc, argv);
+    const SettingsReading settings =
+        translated ? readClassroomSettings(argc, argv) : checkClassroomSettings(std::move(raw));
     logSettingsProblems(settings.problems);
     // The puzzle folders are listed now, and the command line's file read, so
     // that a file that cannot be played is reported with or without a display.
@@ -50,9 +66,11 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "plimbora: %s\n", reason.constData());
         return EXIT_FAILURE;
     }
+    early.reset();
     // Outlives the application, whose teardown it watches.
     ShutdownWatch shutdown;
     QApplication app(argc, argv);
+    Language::install(language.code, {QStringLiteral("plimbora")}, language.qtItalian);
     setUpApplication();
     if (fault) {
         showPuzzleFault(file, first.fault);

@@ -31,9 +31,10 @@
 
 namespace {
 
-constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kGuide,
-                              SettingsKey::kAnswer,     SettingsKey::kVoice};
+constexpr std::array kKeys = {
+    SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
+    SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
+    SettingsKey::kGuide,      SettingsKey::kAnswer, SettingsKey::kVoice};
 // The keys that take true or false, in the order of the page.
 constexpr std::array kFlagKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
                                   SettingsKey::kSound, SettingsKey::kGuide, SettingsKey::kVoice};
@@ -144,6 +145,20 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     pickFile = new QPushButton(QStringLiteral("&File…"), this);
     pickFile->setAccessibleName(QStringLiteral("Scegli il file del primo puzzle"));
 
+    // Each language by its own name, as a teacher who speaks it looks for it.
+    language = new QComboBox(this);
+    language->addItem(QStringLiteral("come nel sistema"), kUnset);
+    const std::array<std::pair<const char*, const char*>, kLanguageCodes.size()> names = {{
+        {"it", "italiano"},
+        {"en", "English"},
+        {"fr", "français"},
+        {"de", "Deutsch"},
+        {"es", "español"},
+    }};
+    for (const auto& [code, name] : names)
+        language->addItem(QString::fromUtf8(name), QLatin1String(code));
+    language->setAccessibleName(QStringLiteral("Lingua"));
+
     auto* grid = new QGridLayout;
     const auto row = [&](int index, const QString& label, QWidget* control, QLayout* controls) {
         auto* name = new QLabel(label, this);
@@ -171,9 +186,10 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     row(2, QStringLiteral("S&uoni:"), sound, nullptr);
     row(3, QStringLiteral("Puzzle &da giocare:"), puzzles, puzzlesRow);
     row(4, QStringLiteral("Pri&mo puzzle:"), start, startRow);
-    row(5, QStringLiteral("Segna il &prossimo punto:"), guide, nullptr);
-    row(6, QStringLiteral("&Risposta:"), answer, nullptr);
-    row(7, QStringLiteral("&Voce che dice i numeri:"), voice, nullptr);
+    row(5, QStringLiteral("Lin&gua:"), language, nullptr);
+    row(6, QStringLiteral("Segna il &prossimo punto:"), guide, nullptr);
+    row(7, QStringLiteral("&Risposta:"), answer, nullptr);
+    row(8, QStringLiteral("&Voce che dice i numeri:"), voice, nullptr);
     grid->setColumnStretch(1, 1);
 
     auto* intro = new QLabel(QStringLiteral("Le impostazioni del gioco per questo account. Dove "
@@ -232,13 +248,15 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     setTabOrder(start, startNumber);
     setTabOrder(startNumber, startFile);
     setTabOrder(startFile, pickFile);
-    setTabOrder(pickFile, guide);
+    setTabOrder(pickFile, language);
+    setTabOrder(language, guide);
     setTabOrder(guide, answer);
     setTabOrder(answer, voice);
     setTabOrder(voice, fileText);
     setTabOrder(fileText, saveNow);
 
-    for (QComboBox* box : {fullscreen, noquit, sound, puzzles, start, guide, answer, voice})
+    for (QComboBox* box :
+         {fullscreen, noquit, sound, puzzles, start, language, guide, answer, voice})
         connect(box, &QComboBox::currentIndexChanged, this, &ClassPage::update);
     connect(folder, &QLineEdit::textChanged, this, &ClassPage::update);
     connect(startFile, &QLineEdit::textChanged, this, &ClassPage::update);
@@ -264,9 +282,9 @@ QComboBox* ClassPage::flagBox(const char* key) const
         return noquit;
     case 2:
         return sound;
-    case 5:
+    case 6:
         return guide;
-    case 7:
+    case 8:
         return voice;
     default:
         return nullptr;
@@ -346,6 +364,9 @@ void ClassPage::loadUser(const ClassroomSettings& settings, const QString& file)
         start->setCurrentIndex(start->findData(kNumberChoice));
         startNumber->setValue(settings.startNumber);
     }
+
+    language->setCurrentIndex(mine(settings.languageOrigin) ? language->findData(settings.language)
+                                                            : 0);
 }
 
 void ClassPage::showSystem(const ClassroomSettings& settings)
@@ -362,6 +383,9 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
         {flag(settings.sound), settings.soundOrigin},
         {puzzlesText(settings), settings.puzzlesOrigin},
         {settings.valueText(SettingsKey::kStart), settings.startOrigin},
+        {settings.language.isEmpty() ? QStringLiteral("quella del desktop")
+                                     : language->itemText(language->findData(settings.language)),
+         settings.languageOrigin},
         {flag(settings.guide), settings.guideOrigin},
         {settings.answer == AnswerInput::Pictures ? QStringLiteral("scelta fra tre disegni")
                                                   : QStringLiteral("scritta"),
@@ -370,8 +394,9 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
     }};
     const std::array controls = {static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
                                  static_cast<QWidget*>(sound),      static_cast<QWidget*>(puzzles),
-                                 static_cast<QWidget*>(start),      static_cast<QWidget*>(guide),
-                                 static_cast<QWidget*>(answer),     static_cast<QWidget*>(voice)};
+                                 static_cast<QWidget*>(start),      static_cast<QWidget*>(language),
+                                 static_cast<QWidget*>(guide),      static_cast<QWidget*>(answer),
+                                 static_cast<QWidget*>(voice)};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const QString text =
             QStringLiteral("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
@@ -389,8 +414,8 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
     QList<int> kept;
     for (const SettingsOrigin& origin :
          {settings.fullscreenOrigin, settings.noquitOrigin, settings.soundOrigin,
-          settings.puzzlesOrigin, settings.startOrigin, settings.guideOrigin, settings.answerOrigin,
-          settings.voiceOrigin}) {
+          settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin,
+          settings.guideOrigin, settings.answerOrigin, settings.voiceOrigin}) {
         if (origin.file == file)
             kept << origin.line;
     }
@@ -441,6 +466,8 @@ QString ClassPage::text() const
         if (const auto value = iniValue(startFile->text()); value)
             line(SettingsKey::kStart, *value);
     }
+    if (const QString code = language->currentData().toString(); !code.isEmpty())
+        line(SettingsKey::kLanguage, code);
     if (const QString how = answer->currentData().toString(); !how.isEmpty())
         line(SettingsKey::kAnswer, how);
     return text;

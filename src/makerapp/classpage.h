@@ -45,6 +45,7 @@ public:
     QComboBox* answerBox() const { return answer; }
     QSpinBox* startNumberBox() const { return startNumber; }
     QLineEdit* startFileEdit() const { return startFile; }
+    QComboBox* languageBox() const { return language; }
     QLabel* systemLabel(const char* key) const;
     QLabel* problemsLabel() const { return problems; }
     QLabel* droppedLabel() const { return dropped; }
@@ -71,10 +72,11 @@ private:
     QSpinBox* startNumber = nullptr;    // a built-in puzzle's number, 1 to 11
     QLineEdit* startFile = nullptr;     // a puzzle file
     QPushButton* pickFile = nullptr;    // opens a file dialog
+    QComboBox* language = nullptr;      // the game's language, or the desktop's
+    QLabel* systemValues[9] = {};       // what the system-wide files give, key by key
     QComboBox* guide = nullptr;         // a halo on the next dot's number
     QComboBox* answer = nullptr;        // the name typed, or chosen among pictures
     QComboBox* voice = nullptr;         // numbers and names spoken
-    QLabel* systemValues[8] = {};       // what the system-wide files give, key by key
     QLabel* problems = nullptr;         // what the reader found wrong, one line each
     QLabel* dropped = nullptr;          // lines of the user's file Salva will not keep
     QLabel* filePath = nullptr;         // the file Salva writes

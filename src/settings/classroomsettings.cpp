@@ -55,5 +55,7 @@ QString ClassroomSettings::valueText(const char* key) const
                                                : QStringLiteral("type");
     if (std::strcmp(key, SettingsKey::kStart) == 0)
         return startFile.isEmpty() ? QString::number(startNumber) : startFile;
+    if (std::strcmp(key, SettingsKey::kLanguage) == 0)
+        return language;
     return {};
 }

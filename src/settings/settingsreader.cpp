@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,9 +19,10 @@
 
 namespace {
 
-constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kGuide,
-                              SettingsKey::kAnswer,     SettingsKey::kVoice};
+constexpr std::array kKeys = {
+    SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
+    SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
+    SettingsKey::kGuide,      SettingsKey::kAnswer, SettingsKey::kVoice};
 
 // A file with more broken lines than this is reported by its first ones and a count.
 constexpr int kMostLineProblems = 10;
@@ -58,6 +60,28 @@ bool readFlag(const QString& text, bool& flag)
         }
     }
     return false;
+}
+
+// A language's code as the settings take it: "fr", also written "FR", "fr_FR"
+// or "fr-FR.UTF-8"; empty when the game does not speak it.
+QString languageCode(const QString& value)
+{
+    QString code = value.toLower();
+    if (const qsizetype end = code.indexOf(QRegularExpression(QStringLiteral("[_.@-]"))); end > 0)
+        code.truncate(end);
+    for (const char* known : kLanguageCodes) {
+        if (code == QLatin1String(known))
+            return code;
+    }
+    return {};
+}
+
+QString languageList()
+{
+    QStringList codes;
+    for (const char* code : kLanguageCodes)
+        codes << QLatin1String(code);
+    return codes.join(QStringLiteral(", "));
 }
 
 // Takes one value into settings; returns why it cannot be taken, or an empty string.
@@ -133,6 +157,14 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
             settings.startFile = file;
         }
         settings.startOrigin = origin;
+        return {};
+    }
+    if (key == QLatin1String(SettingsKey::kLanguage)) {
+        const QString code = languageCode(value);
+        if (code.isEmpty())
+            return QStringLiteral("%1: not one of %2; ignored").arg(quoted(), languageList());
+        settings.language = code;
+        settings.languageOrigin = origin;
         return {};
     }
     return QStringLiteral("unknown key \"%1\"; ignored").arg(key);
@@ -324,9 +356,16 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
                       commandLine, here);
             continue;
         }
-        const bool puzzles = option == QLatin1String("--puzzles");
-        const bool answer = option == QLatin1String("--answer");
-        if (!puzzles && !answer && option != QLatin1String("--start"))
+        static constexpr std::array kValued = {
+            Flag{"--puzzles", SettingsKey::kPuzzles, "builtin, files, all or a folder"},
+            Flag{"--start", SettingsKey::kStart, "a puzzle number or a puzzle file"},
+            Flag{"--language", SettingsKey::kLanguage, nullptr},
+            Flag{"--answer", SettingsKey::kAnswer, "type or pictures"},
+        };
+        const auto* valued = std::find_if(kValued.begin(), kValued.end(), [&](const Flag& f) {
+            return option == QLatin1String(f.option);
+        });
+        if (valued == kValued.end())
             continue; // not a setting: the other options are read elsewhere
         QString value;
         if (equals >= 0) {
@@ -334,14 +373,13 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
         } else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
             value = arguments[++i];
         } else {
-            problem(puzzles  ? QStringLiteral("--puzzles needs builtin, files, all or a folder")
-                    : answer ? QStringLiteral("--answer needs type or pictures")
-                             : QStringLiteral("--start needs a puzzle number or a puzzle file"));
+            problem(QStringLiteral("%1 needs %2")
+                        .arg(QLatin1String(valued->option),
+                             valued->value ? QLatin1String(valued->value)
+                                           : QStringLiteral("a language: ") + languageList()));
             continue;
         }
-        const QString key = QLatin1String(puzzles  ? SettingsKey::kPuzzles
-                                          : answer ? SettingsKey::kAnswer
-                                                   : SettingsKey::kStart);
+        const QString key = QLatin1String(valued->key);
         if (const QString why = takeValue(reading.settings, key, value, commandLine, here);
             !why.isEmpty())
             problem(QStringLiteral("--%1").arg(why));

@@ -3,6 +3,7 @@
 
 #include "speech.h"
 
+#include "platform/language.h"
 #include "silentspeechservice.h"
 #include "systemspeechservice.h"
 
@@ -58,7 +59,7 @@ void start(const QLocale& language)
 
 QLocale language()
 {
-    return {QLocale::Italian, QLocale::Italy};
+    return QLocale(Language::current());
 }
 
 VoiceCheck checkVoice()

@@ -23,7 +23,7 @@ void say(const QString& text);
 // for the speech library.
 void start(const QLocale& language);
 
-// The language the game speaks in.
+// The language the game speaks in: the language in effect.
 QLocale language();
 
 // The answer of --check-settings: whether the desktop's speech service has a

@@ -400,9 +400,10 @@ void TestClassPage::everyControlIsNamedAndReachedByTab()
         QVERIFY2(reached.contains(widget), qPrintable(widget->accessibleName()));
     }
     // Three flags, the puzzles with their folder and its button, the start with
-    // its number, the halo, the answer and the voice, the file's text and Salva.
-    QCOMPARE(focusable, 13);
-    QCOMPARE(reached.size(), 13);
+    // its number, the language, the halo, the answer and the voice, the file's
+    // text and Salva.
+    QCOMPARE(focusable, 14);
+    QCOMPARE(reached.size(), 14);
 }
 
 QTEST_MAIN(TestClassPage)
