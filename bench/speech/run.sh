@@ -29,13 +29,19 @@ runs=${PLIMBORA_BENCH_RUNS:-11}
     "$build/bench/plimbora-barewindow" "$build/bench/plimbora-textwindow" "$build/plimbora" \
     "the machine's fonts" "XDG_CONFIG_HOME=$WORK/helps" 2>&1 >/dev/null | grep 'game start with' |
     sed "s|XDG_CONFIG_HOME=$WORK/helps|the three helps on|"
-peak() {
-    XDG_CONFIG_HOME=$1 LD_PRELOAD="$build/bench/libplimbora-firstframe.so" PLIMBORA_BENCH_MODE=memory \
-        "$build/plimbora" | sed -n 's/^peak_kb //p'
+# The peak resident memory 4 s after the start, by then the speech service
+# is open and has spoken; the speech library's mappings are counted too.
+settle() {
+    XDG_CONFIG_HOME=$1 start_game "$build/plimbora"
+    sleep 4
+    echo "$(awk '/^VmHWM:/ { print $2 }' "/proc/$GAME_PID/status") $(grep -c -i texttospeech "/proc/$GAME_PID/maps")"
+    stop_pid "$GAME_PID"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-off=$(for _ in $(seq "$runs"); do peak "$WORK/none"; done | median)
-on=$(for _ in $(seq "$runs"); do peak "$WORK/helps"; done | median)
-awk -v off="$off" -v on="$on" 'BEGIN {
-    printf "peak memory after one figure (median): helps off %.1f MiB, on %.1f MiB (speech module loaded): %.2fx\n",
-        off / 1024, on / 1024, on / off }'
+for _ in 1 2 3 4 5; do settle "$WORK/none"; done >"$WORK/off"
+for _ in 1 2 3 4 5; do settle "$WORK/helps"; done >"$WORK/on"
+awk -v off="$(cut -d' ' -f1 "$WORK/off" | median)" -v on="$(cut -d' ' -f1 "$WORK/on" | median)" \
+    -v offmaps="$(cut -d' ' -f2 "$WORK/off" | sort -u | tr '\n' ' ')" \
+    -v onmaps="$(cut -d' ' -f2 "$WORK/on" | sort -u | tr '\n' ' ')" 'BEGIN {
+    printf "peak memory 4 s after the start (median of 5): helps off %.1f MiB, on %.1f MiB (%.2fx); Qt TextToSpeech mappings: off %s, on %s\n",
+        off / 1024, on / 1024, on / off, offmaps, onmaps }'

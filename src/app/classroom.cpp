@@ -40,7 +40,7 @@ void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
 {
     ClassroomSettings& settings = reading.settings;
     if (thorough && settings.voice) {
-        voiceFound = Speech::checkVoice();
+        voiceFound = Speech::checkVoice(QLocale(chooseLanguage(settings).code));
         if (!voiceFound->found)
             reading.problems.append(
                 {settings.voiceOrigin,
@@ -151,9 +151,9 @@ std::string settingsCheckText(const SettingsReading& reading)
     line(QStringLiteral("%1=%2").arg(QLatin1String(SettingsKey::kLanguage), language.code),
          language.origin);
     if (settings.voice && voiceFound && voiceFound->found)
-        text +=
-            QStringLiteral("\nVoice for %1: %2\n")
-                .arg(QLocale::languageToString(Speech::language().language()), voiceFound->text);
+        text += QStringLiteral("\nVoice for %1: %2\n")
+                    .arg(QLocale::languageToString(QLocale(language.code).language()),
+                         voiceFound->text);
     return text.toStdString();
 }
 

@@ -62,7 +62,7 @@ QLocale language()
     return QLocale(Language::current());
 }
 
-VoiceCheck checkVoice()
+VoiceCheck checkVoice(const QLocale& language)
 {
     // The command line is answered before the game makes its application
     // object; Qt TextToSpeech and the program's directory need one.
@@ -73,7 +73,7 @@ VoiceCheck checkVoice()
     if (!QCoreApplication::instance())
         application = std::make_unique<QCoreApplication>(argc, argv);
     const SystemSpeechService::VoiceCheck check =
-        SystemSpeechService::checkVoice(moduleDirectory(), language());
+        SystemSpeechService::checkVoice(moduleDirectory(), language);
     return {check.found, check.text};
 }
 

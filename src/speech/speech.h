@@ -27,12 +27,12 @@ void start(const QLocale& language);
 QLocale language();
 
 // The answer of --check-settings: whether the desktop's speech service has a
-// voice for the language, in one line. Waits for the service.
+// voice for language, in one line. Waits for the service.
 struct VoiceCheck {
     bool found = false;
     QString text;
 };
-VoiceCheck checkVoice();
+VoiceCheck checkVoice(const QLocale& language);
 
 // Seam for tests: replaces the service; nullptr restores the game's own (silent
 // until start()). Not owned.

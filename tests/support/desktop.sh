@@ -277,12 +277,16 @@ start_sound() {
 start_speech_dispatcher() {
     local socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock sink=${1:-}
     mkdir -p "$(dirname "$socket")" "$WORK/speechd"
+    local daemon=(speech-dispatcher --run-single --timeout 0 --communication-method unix_socket
+        --socket-path "$socket" --pid-file "$WORK/speechd/pid" --log-dir "$WORK/speechd")
     if [ -n "$sink" ]; then
         pactl load-module module-null-sink sink_name="$sink" rate=48000 >/dev/null ||
             fail "cannot add the sink $sink"
+        # An empty PULSE_SINK would name no sink at all: set only for one.
+        PULSE_SINK=$sink spawn speechd "${daemon[@]}"
+    else
+        spawn speechd "${daemon[@]}"
     fi
-    PULSE_SINK=$sink spawn speechd speech-dispatcher --run-single --timeout 0 --communication-method unix_socket \
-        --socket-path "$socket" --pid-file "$WORK/speechd/pid" --log-dir "$WORK/speechd"
     wait_until 15 test -S "$socket" || fail "speech-dispatcher does not start: $(tail -5 "$WORK/speechd.log" | tr '\n' ' ')"
 }
 
