@@ -46,7 +46,7 @@ public:
 
     // Attaches to the screen's answer button, caption pair and answer timer, and
     // lets the screen open the panel when a figure is completed.
-    explicit AnswerPanel(PuzzleScreen& owner, AnswerMode mode = AnswerMode::Type,
+    explicit AnswerPanel(PuzzleScreen& owner, AnswerMode answerMode = AnswerMode::Type,
                          OtherPictures others = {});
 
     // Shows the panel, puts the focus in the answer box (or on the first

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-AnswerPictures::AnswerPictures(QWidget* window, QWidget* frame) : QWidget(window), panel(frame)
+AnswerPictures::AnswerPictures(QWidget* window, QWidget* over) : QWidget(window), panel(over)
 {
     setObjectName(QStringLiteral("answerPictures"));
     setAccessibleName(QStringLiteral("Il nome dell'oggetto è ..."));

@@ -33,7 +33,7 @@ public:
     static constexpr int kGap = 4;
 
     // Over panel, inside window.
-    AnswerPictures(QWidget* window, QWidget* panel);
+    AnswerPictures(QWidget* window, QWidget* over);
 
     // Shows these pictures, in this order, and puts the focus on the first.
     void showChoices(const std::vector<AnswerChoice>& choices);

@@ -19,7 +19,7 @@ public:
     // The right-answer cue's length: the name follows it.
     static constexpr int kAfterCueMilliseconds = 1450;
 
-    explicit AnswerVoice(AnswerPanel& panel);
+    explicit AnswerVoice(AnswerPanel& owner);
 
 private:
     void watchPictures();

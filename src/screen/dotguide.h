@@ -30,7 +30,7 @@ public:
     static constexpr QColor kEdge{0xFF, 0xFF, 0xFF};
 
     // A child of the screen's window; it follows the screen's board from now on.
-    explicit DotGuide(PuzzleScreen& screen);
+    explicit DotGuide(PuzzleScreen& owner);
 
     // The dot label it stands behind now, or null while it is hidden.
     TwipsLabel* target() const;

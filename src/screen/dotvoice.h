@@ -18,7 +18,7 @@ class QWidget;
 class DotVoice : public QObject {
     Q_OBJECT
 public:
-    explicit DotVoice(PuzzleScreen& screen);
+    explicit DotVoice(PuzzleScreen& owner);
 
 private:
     void boardChanged();

@@ -136,9 +136,9 @@ SystemSpeechService::~SystemSpeechService()
     QMetaObject::invokeMethod(
         worker->context, [w = worker.get()] { w->close(); }, Qt::QueuedConnection);
     // A service that hangs keeps the thread: it ends with the program, and the
-    // worker it uses is left to it.
+    // worker it uses is left to it, never destroyed (a running QThread must not be).
     if (!worker->thread.wait(kShutdownWaitMs))
-        new std::shared_ptr<Worker>(worker);
+        static_cast<void>(std::make_unique<std::shared_ptr<Worker>>(worker).release());
 }
 
 void SystemSpeechService::say(const QString& text)
