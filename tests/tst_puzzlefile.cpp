@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "puzzlefile/puzzlefile.h"
 #include "puzzlefile/puzzlelimits.h"
@@ -373,6 +374,25 @@ void TestPuzzleFile::badFileGetsItsLine_data()
            "control character";
     QTest::newRow("answer a number") << set("answers", QJsonArray{7})
                                      << "has a wrong \"answers 1\": it must be a text in quotes";
+    // The words in other languages: the same limits as the file's own.
+    QTest::newRow("answersByLanguage a list")
+        << set("answersByLanguage", QJsonArray{"ship"})
+        << "has a wrong \"answersByLanguage\": it must be a group of language codes (\"en\", "
+           "\"fr\", ...), at most 32";
+    QTest::newRow("answersByLanguage a bad code")
+        << set("answersByLanguage", QJsonObject{{"English", QJsonArray{"ship"}}})
+        << "has a wrong \"answersByLanguage English\": it must be a group of language codes "
+           "(\"en\", \"fr\", ...), at most 32";
+    QTest::newRow("answersByLanguage an empty list")
+        << set("answersByLanguage", QJsonObject{{"en", QJsonArray{}}})
+        << "has a wrong \"answersByLanguage en\": it must be a list of 1 to 16 words";
+    QTest::newRow("answersByLanguage 17 words")
+        << set("answersByLanguage", QJsonObject{{"fr", answers17}})
+        << "gives 17 answer words; at most 16 are allowed";
+    QTest::newRow("answersByLanguage a word with a blank after")
+        << set("answersByLanguage", QJsonObject{{"de", QJsonArray{"Schiff", "Boot "}}})
+        << "has a text in \"answersByLanguage de 2\" that is empty, starts or ends with a "
+           "blank, or holds a control character";
     QTest::newRow("caption 81 letters") << set("caption", QString(81, 'c'))
                                         << "has a text in \"caption\" longer than 80 characters";
     QTest::newRow("name 65 letters")
@@ -523,6 +543,8 @@ void TestPuzzleFile::goodFileReadsWhole()
             m["caption"] = QString(80, 'c');
             m["name"] = "Barca";
             m["answers"] = QJsonArray{"nave", "barca", "perché", QString(40, 'a')};
+            m["answersByLanguage"] =
+                QJsonObject{{"en", QJsonArray{"boat", "ship"}}, {"sw", QJsonArray{"mashua"}}};
             m["title"] = numbers({11880 - 4815, 8595 - 640});
             m["sidePanel"] = numbers({11880 - 3375, 8595 - 5895});
             m["peekButton"] = numbers({0, 0});
@@ -552,6 +574,12 @@ void TestPuzzleFile::goodFileReadsWhole()
     QCOMPARE(read->screenName, "Barca");
     QCOMPARE(read->answerWord, "nave");
     QCOMPARE(read->otherAnswers, (QStringList{"barca", "perché", QString(40, 'a')}));
+    QCOMPARE(read->answersByLanguage.value("en"), (QStringList{"boat", "ship"}));
+    QCOMPARE(read->answersByLanguage.value("sw"), QStringList{"mashua"});
+    // A language the file has words for takes them; another takes the file's own.
+    QCOMPARE(AnswerWords::forLanguage(*read, "en"), (QStringList{"boat", "ship"}));
+    QCOMPARE(AnswerWords::forLanguage(*read, "de"),
+             (QStringList{"nave", "barca", "perché", QString(40, 'a')}));
     QCOMPARE(read->titlePosition, QPoint(11880 - 4815, 8595 - 640));
     QCOMPARE(read->sidePanelPosition, QPoint(11880 - 3375, 8595 - 5895));
     QCOMPARE(read->peekButtonPosition, QPoint(0, 0));
@@ -652,6 +680,10 @@ void TestPuzzleFile::builtInPuzzleReadsBackEqual()
     QCOMPARE(read->dots, row.dots);
     QCOMPARE(read->answerWord, row.answerWord);
     QCOMPARE(read->otherAnswers, row.otherAnswers);
+    // A built-in puzzle written out carries its words in the four other languages.
+    QCOMPARE(read->answersByLanguage.keys(), QStringList({"de", "en", "es", "fr"}));
+    for (const QString& language : read->answersByLanguage.keys())
+        QCOMPARE(read->answersByLanguage[language], AnswerWords::builtIn(row.screenName, language));
     QCOMPARE(read->titlePosition, row.titlePosition);
     QCOMPARE(read->sidePanelPosition, row.sidePanelPosition);
     QCOMPARE(read->peekButtonPosition, row.peekButtonPosition);

@@ -3,16 +3,18 @@
 
 #include "answerpanel.h"
 
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzledefinition.h"
 #include "platform/accessibility.h"
 #include "platform/intervaltimer.h"
+#include "platform/language.h"
+#include "platform/picturebutton.h"
 #include "platform/randomsource.h"
+#include "platform/twipslabel.h"
 #include "screen/puzzlescreen.h"
 #include "sound/modulo1.h"
 
-#include "platform/picturebutton.h"
-#include "platform/twipslabel.h"
-
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -44,8 +46,11 @@ void AnswerPanel::OpenAnswerPanel()
 
 AnswerChoice AnswerPanel::ownChoice(const PuzzleDefinition& puzzle)
 {
-    return {puzzle.answerWord, puzzle.revealPicture, puzzle.revealPictureData,
-            puzzle.revealPictureSize};
+    // Named as the reveal names it: in the language in effect.
+    QString word = AnswerWords::forLanguage(puzzle, Language::current()).value(0);
+    if (word.isEmpty())
+        word = puzzle.answerWord;
+    return {word, puzzle.revealPicture, puzzle.revealPictureData, puzzle.revealPictureSize};
 }
 
 void AnswerPanel::showPictures()
@@ -91,12 +96,18 @@ bool AnswerPanel::isRightAnswer(const QString& text, const QString& answerWord)
     return text == answerWord || text == answerWord.toUpper();
 }
 
+bool AnswerPanel::isRightAnswer(const QString& text, const PuzzleDefinition& puzzle,
+                                const QString& language)
+{
+    const QStringList words = AnswerWords::forLanguage(puzzle, language);
+    return std::any_of(words.begin(), words.end(), [&](const QString& word) {
+        return AnswerWords::matches(text, word, language);
+    });
+}
+
 bool AnswerPanel::isRightAnswer(const QString& text, const PuzzleDefinition& puzzle)
 {
-    if (isRightAnswer(text, puzzle.answerWord))
-        return true;
-    return std::any_of(puzzle.otherAnswers.begin(), puzzle.otherAnswers.end(),
-                       [&text](const QString& word) { return isRightAnswer(text, word); });
+    return isRightAnswer(text, puzzle, Language::current());
 }
 
 void AnswerPanel::checkAnswer()
@@ -112,9 +123,12 @@ void AnswerPanel::acceptAnswer()
     screen.setRevealVisible(true);
     screen.showNextButton();
     screen.answerTimer().setEnabled(false);
-    const QString& word = screen.definition().answerWord;
+    // The reveal names the object in the language in effect.
+    const QString word =
+        AnswerWords::forLanguage(screen.definition(), Language::current()).value(0);
     screen.nameReveal(word);
-    Accessibility::announce(screen.controls().Text1,
-                            QStringLiteral("Risposta giusta: %1").arg(word));
+    Accessibility::announce(
+        screen.controls().Text1,
+        QCoreApplication::translate("AnswerPanel", "Risposta giusta: %1").arg(word));
     emit answered(word);
 }

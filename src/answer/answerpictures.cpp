@@ -5,6 +5,7 @@
 
 #include "platform/picturebutton.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,7 +15,8 @@
 AnswerPictures::AnswerPictures(QWidget* window, QWidget* over) : QWidget(window), panel(over)
 {
     setObjectName(QStringLiteral("answerPictures"));
-    setAccessibleName(QStringLiteral("Il nome dell'oggetto è ..."));
+    // The answer panel's own prompt.
+    setAccessibleName(QCoreApplication::translate("PuzzleScreen", "Il nome dell'oggetto è ..."));
     hide();
     panel->installEventFilter(this);
 }

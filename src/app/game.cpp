@@ -19,6 +19,7 @@
 #include "speech/speech.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -65,11 +66,14 @@ std::vector<AnswerChoice> drawOtherPictures(const PuzzleScreen& screen, int coun
         if (position < 0)
             continue;
         const std::optional<PuzzleDefinition> puzzle = library.load(position);
-        if (!puzzle || !puzzle->hasRevealPicture() || words.contains(puzzle->answerWord) ||
-            AnswerPanel::isRightAnswer(puzzle->answerWord, screen.definition()))
+        if (!puzzle || !puzzle->hasRevealPicture())
             continue;
-        words << puzzle->answerWord;
-        drawn.push_back(AnswerPanel::ownChoice(*puzzle));
+        AnswerChoice choice = AnswerPanel::ownChoice(*puzzle);
+        if (words.contains(choice.word) ||
+            AnswerPanel::isRightAnswer(choice.word, screen.definition()))
+            continue;
+        words << choice.word;
+        drawn.push_back(std::move(choice));
     }
     return drawn;
 }
@@ -98,10 +102,10 @@ void showPuzzleFault(const QString& file, const PuzzleFileError& fault)
 {
     // The file's name and the reason, nothing more: Qt's own buttons for details
     // would speak English.
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Plimbora?"),
-        QStringLiteral("Non si può giocare con il file «%1»:").arg(QFileInfo(file).fileName()),
-        QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Plimbora?"),
+                    QCoreApplication::translate("Game", "Non si può giocare con il file «%1»:")
+                        .arg(QFileInfo(file).fileName()),
+                    QMessageBox::Ok);
     box.setInformativeText(fault.italianText());
     box.exec();
 }

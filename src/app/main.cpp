@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     std::optional<QCoreApplication> early;
     if (translated) {
         early.emplace(argc, argv);
-        Language::install(language.code);
+        Language::install(language.code, {QStringLiteral("plimbora")}, language.qtItalian);
     }
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;

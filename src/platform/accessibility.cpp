@@ -9,6 +9,7 @@
 #include "twipslabel.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -47,8 +48,10 @@ public:
         // Screen readers speak a push button's description, not its checked state.
         if (t == QAccessible::Description) {
             if (label()->isChecked())
-                return QStringLiteral("unito");
-            return label()->isMarkedNext() ? QStringLiteral("il prossimo") : QString();
+                return QCoreApplication::translate("Accessibility", "unito");
+            return label()->isMarkedNext()
+                       ? QCoreApplication::translate("Accessibility", "il prossimo")
+                       : QString();
         }
         if (t == QAccessible::Help)
             return {};

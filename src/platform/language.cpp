@@ -16,6 +16,8 @@ namespace {
 
 struct Installed {
     QString code = QLatin1String(Language::kOwn);
+    QStringList catalogues;
+    bool qtItalian = false;
     std::vector<std::unique_ptr<QTranslator>> translators;
 };
 
@@ -60,7 +62,18 @@ QStringList Language::desktopLanguages()
     const QByteArray locale = messagesLocale();
     if (locale == "C" || locale.startsWith("C.") || locale == "POSIX")
         return {};
-    return QLocale::system().uiLanguages();
+    // As Qt reads them for QLocale::uiLanguages(), but afresh at each call.
+    QStringList languages;
+    if (const QByteArray list = qgetenv("LANGUAGE"); !list.isEmpty())
+        languages = QString::fromLocal8Bit(list).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    else
+        languages << QString::fromLocal8Bit(locale);
+    for (QString& language : languages) {
+        // "de_AT.UTF-8@euro" is de-AT.
+        language = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        language.replace(QLatin1Char('_'), QLatin1Char('-'));
+    }
+    return languages;
 }
 
 QString Language::desktopSource()
@@ -89,7 +102,16 @@ void Language::install(const QString& code, const QStringList& catalogues, bool 
     Installed& state = installed();
     for (const auto& translator : state.translators)
         QCoreApplication::removeTranslator(translator.get());
+    // The same language for a new application object: what is loaded serves again.
+    if (code == state.code && catalogues == state.catalogues && qtItalian == state.qtItalian &&
+        !state.translators.empty()) {
+        for (const auto& translator : state.translators)
+            QCoreApplication::installTranslator(translator.get());
+        return;
+    }
     state.translators.clear();
+    state.catalogues = catalogues;
+    state.qtItalian = qtItalian;
     state.code = isAvailable(code) ? code : QString::fromLatin1(kOwn);
     const bool own = state.code == QLatin1String(kOwn);
     const auto take = [&](std::unique_ptr<QTranslator> translator) {

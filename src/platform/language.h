@@ -20,10 +20,10 @@ inline constexpr char kOwn[] = "it";
 // whose translation of the game is built in.
 bool isAvailable(const QString& code);
 
-// The desktop's languages, most wanted first, as Qt reads them from LANGUAGE,
-// LC_ALL, LC_MESSAGES and LANG ("fr-FR", "de-AT", ...). Empty where the
-// messages' locale is C or POSIX, in which LANGUAGE counts for nothing, as in
-// every program that uses gettext.
+// The desktop's languages, most wanted first, as QLocale::uiLanguages() reads
+// them: LANGUAGE's list, else the first of LC_ALL, LC_MESSAGES and LANG ("fr",
+// "de-AT", ...). Empty where the messages' locale is C or POSIX, in which
+// LANGUAGE counts for nothing, as in every program that uses gettext.
 QStringList desktopLanguages();
 
 // Where desktopLanguages() comes from, as the user set it: "LANGUAGE=fr:en",
