@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a language costs the game: its start to the first frame and its peak
 # memory after one figure, in each translated language against the game's own
-# Italian, in alternating runs (startbench's rotation), medians of RUNS.
+# Italian, in alternating runs (startbench's rotation), medians of RUNS; the
+# memory and time of loading a language in the game's own process; and the
+# instructions to the first frame, which a busy machine does not blur.
 #
 # usage: bench/languages.sh [BUILD_DIR] [RUNS]
 #
@@ -30,6 +32,11 @@ for locale in en_GB.UTF-8 fr_FR.UTF-8 de_DE.UTF-8 es_ES.UTF-8; do
         "$build/bench/plimbora-barewindow" "$build/bench/plimbora-textwindow" "$build/plimbora" \
         "$locale" "LC_ALL=$locale" 2>&1 >/dev/null | grep -E 'with LC_ALL'
 done
+# The cost where it arises: Language::install's time, and the resident memory and
+# heap it adds once a screen has been made in the language.
+echo "Loading a language, measured in the game's own process:"
+"$build/bench/plimbora-languagecost" 2>/dev/null | sed 's/^/  /'
+
 # Instructions from exec to the first frame, one run each under callgrind: unlike
 # the times above, they hardly depend on what else the machine is doing.
 if command -v valgrind >/dev/null 2>&1; then

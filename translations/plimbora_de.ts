@@ -320,10 +320,6 @@ Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
         <translation>hat ein Bild &quot;%1&quot;, das auf andere Dateien oder Webadressen verweist, denen das Spiel nicht folgt</translation>
     </message>
     <message>
-        <source>ha un&apos;immagine &quot;%1&quot; con una dichiarazione di tipo o di entità, che il gioco non legge</source>
-        <translation>hat ein Bild &quot;%1&quot; mit einer Dokumenttyp- oder Entitätsdeklaration, die das Spiel nicht liest</translation>
-    </message>
-    <message>
         <source>ha un&apos;immagine &quot;%1&quot; annidata oltre %2 livelli o con più di %3 elementi</source>
         <translation>hat ein Bild &quot;%1&quot;, das tiefer als %2 Ebenen verschachtelt ist oder mehr als %3 Elemente hat</translation>
     </message>
@@ -382,6 +378,10 @@ Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
     <message>
         <source>un elenco da 1 a 16 parole</source>
         <translation>eine Liste mit 1 bis 16 Wörtern</translation>
+    </message>
+    <message>
+        <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
+        <translation>hat ein Bild &quot;%1&quot; mit Entitäten oder anderen Deklarationen in seinem Dokumenttyp, die das Spiel nicht liest</translation>
     </message>
 </context>
 <context>

@@ -318,10 +318,6 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>has a picture &quot;%1&quot; that refers to other files or web addresses, which the game does not follow</translation>
     </message>
     <message>
-        <source>ha un&apos;immagine &quot;%1&quot; con una dichiarazione di tipo o di entità, che il gioco non legge</source>
-        <translation>has a picture &quot;%1&quot; with a document type or entity declarations, which the game does not read</translation>
-    </message>
-    <message>
         <source>ha un&apos;immagine &quot;%1&quot; annidata oltre %2 livelli o con più di %3 elementi</source>
         <translation>has a picture &quot;%1&quot; nested deeper than %2 levels or with more than %3 elements</translation>
     </message>
@@ -380,6 +376,10 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>un elenco da 1 a 16 parole</source>
         <translation>a list of 1 to 16 words</translation>
+    </message>
+    <message>
+        <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
+        <translation>has a picture &quot;%1&quot; with entities or other declarations in its document type, which the game does not read</translation>
     </message>
 </context>
 <context>

@@ -318,10 +318,6 @@ Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>tiene una imagen &quot;%1&quot; que remite a otros archivos o direcciones web, que el juego no sigue</translation>
     </message>
     <message>
-        <source>ha un&apos;immagine &quot;%1&quot; con una dichiarazione di tipo o di entità, che il gioco non legge</source>
-        <translation>tiene una imagen &quot;%1&quot; con una declaración de tipo o de entidad, que el juego no lee</translation>
-    </message>
-    <message>
         <source>ha un&apos;immagine &quot;%1&quot; annidata oltre %2 livelli o con più di %3 elementi</source>
         <translation>tiene una imagen &quot;%1&quot; anidada en más de %2 niveles o con más de %3 elementos</translation>
     </message>
@@ -380,6 +376,10 @@ Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>un elenco da 1 a 16 parole</source>
         <translation>una lista de 1 a 16 palabras</translation>
+    </message>
+    <message>
+        <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
+        <translation>tiene una imagen &quot;%1&quot; con entidades u otras declaraciones en su tipo de documento, que el juego no lee</translation>
     </message>
 </context>
 <context>

@@ -319,10 +319,6 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>a une image &quot;%1&quot; qui renvoie à d&apos;autres fichiers ou adresses web, que le jeu ne suit pas</translation>
     </message>
     <message>
-        <source>ha un&apos;immagine &quot;%1&quot; con una dichiarazione di tipo o di entità, che il gioco non legge</source>
-        <translation>a une image &quot;%1&quot; avec une déclaration de type ou d&apos;entité, que le jeu ne lit pas</translation>
-    </message>
-    <message>
         <source>ha un&apos;immagine &quot;%1&quot; annidata oltre %2 livelli o con più di %3 elementi</source>
         <translation>a une image &quot;%1&quot; imbriquée sur plus de %2 niveaux ou avec plus de %3 éléments</translation>
     </message>
@@ -381,6 +377,10 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>un elenco da 1 a 16 parole</source>
         <translation>une liste de 1 à 16 mots</translation>
+    </message>
+    <message>
+        <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
+        <translation>a une image &quot;%1&quot; avec des entités ou d&apos;autres déclarations dans son type de document, que le jeu ne lit pas</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,11 @@ int main(int argc, char* argv[])
     // 0.2 MB after the first figure); the game's few threads hardly allocate, so
     // sharing costs them nothing.
     mallopt(M_ARENA_MAX, 1);
+    // A puzzle's picture from clip art may hold an element Qt's SVG renderer
+    // cannot read (a gradient it does not know); it draws the rest and says so
+    // on the console. The picture shows as it would in any viewer: the line is
+    // noise. QT_LOGGING_RULES brings it back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
     // The language first, so that every text after it is made in that language.
     // The settings' own problems are read again once it is in effect.
     SettingsReading raw = readSettings(SettingsSources::standard(argumentList(argc, argv)));

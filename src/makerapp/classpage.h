@@ -6,6 +6,7 @@
 #include "notice.h"
 #include "settings/settingsreader.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ class QSpinBox;
 // files, whose value and file stand beside it; the text of the user's settings
 // file is shown as it will be written, and Salva replaces the file as a whole.
 class ClassPage : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ClassPage)
+
 public:
     explicit ClassPage(QWidget* parent = nullptr);
 

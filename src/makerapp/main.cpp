@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <cstdio>
@@ -60,6 +61,12 @@ int openWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Clip art often holds an element Qt's SVG renderer cannot read (a
+    // gradient it does not know); it leaves that element out and says so on
+    // the console each time it loads the drawing. The drawing is still made
+    // as it shows: those lines would only be noise. QT_LOGGING_RULES brings
+    // them back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
     if (argc <= 1)
         return openWindow(argc, argv);
     // Checking and exporting read and write files only: no display is needed.
