@@ -17,12 +17,15 @@ fi
 # What the game needs at run time: Qt's SVG library and its Wayland platform
 # plugin, libcanberra (which the game opens itself, once it has a window up) with
 # its sound backend and alert sound, the font of its screens, Qt's own
-# translations (its menus and dialogs in the player's language). A name ending in
+# translations (its menus and dialogs in the player's language); for the voice
+# (voice=true, loaded only then) Qt TextToSpeech with its speech-dispatcher
+# engine, and speech-dispatcher with the espeak-ng voices. A name ending in
 # "?" is installed only where the archive offers it.
 RUN_PACKAGES=(
     libqt6svg6 qt6-wayland
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
+    libqt6texttospeech6 qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
     libzip4? libzip5?
     qt6-translations-l10n
 )
@@ -31,7 +34,7 @@ RUN_PACKAGES=(
 # and their CMake commands in qt6-tools-dev) build the translations.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libzip-dev
+    qt6-base-dev qt6-svg-dev qt6-speech-dev libcanberra-dev libxcb1-dev libzip-dev
     qt6-tools-dev qt6-l10n-tools
     libpotrace-dev libboost-dev
 )

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,11 +59,19 @@ QStringList describe(const ClassroomSettings& settings, const Tags& tags)
             .arg(settings.valueText(SettingsKey::kSound), where(settings.soundOrigin)),
         QStringLiteral("puzzles=%1@%2").arg(puzzles, where(settings.puzzlesOrigin)),
         QStringLiteral("start=%1@%2").arg(start, where(settings.startOrigin)),
+        QStringLiteral("guide=%1@%2")
+            .arg(settings.valueText(SettingsKey::kGuide), where(settings.guideOrigin)),
+        QStringLiteral("answer=%1@%2")
+            .arg(settings.valueText(SettingsKey::kAnswer), where(settings.answerOrigin)),
+        QStringLiteral("voice=%1@%2")
+            .arg(settings.valueText(SettingsKey::kVoice), where(settings.voiceOrigin)),
     };
 }
 
 const QStringList kDefaults = {"fullscreen=false@default", "noquit=false@default",
-                               "sound=true@default", "puzzles=all@default", "start=1@default"};
+                               "sound=true@default",       "puzzles=all@default",
+                               "start=1@default",          "guide=false@default",
+                               "answer=type@default",      "voice=false@default"};
 
 // kDefaults with some lines replaced, by key.
 QStringList defaultsWith(const QStringList& changed)
@@ -129,8 +139,8 @@ void TestSettings::readsTheSourcesInOrder_data()
     QTest::newRow("a lab's system file")
         << none << "fullscreen=true\nnoquit=true\nsound=false\npuzzles=builtin\nstart=3\n"
         << none << QStringList{}
-        << QStringList{"fullscreen=true@strong:1", "noquit=true@strong:2", "sound=false@strong:3",
-                       "puzzles=builtin@strong:4", "start=3@strong:5"}
+        << defaultsWith({"fullscreen=true@strong:1", "noquit=true@strong:2", "sound=false@strong:3",
+                         "puzzles=builtin@strong:4", "start=3@strong:5"})
         << QStringList{};
     QTest::newRow("the first folder of XDG_CONFIG_DIRS over the last")
         << "start=2\nnoquit=true\n"
@@ -148,10 +158,34 @@ void TestSettings::readsTheSourcesInOrder_data()
         << "sound=true\nstart=5\n"
         << QStringList{"--nosound", "--start",           "7",         "--fullscreen",
                        "--noquit",  "--puzzles=builtin", "-platform", "xcb"}
-        << QStringList{"fullscreen=true@command line", "noquit=true@command line",
-                       "sound=false@command line", "puzzles=builtin@command line",
-                       "start=7@command line"}
+        << defaultsWith({"fullscreen=true@command line", "noquit=true@command line",
+                         "sound=false@command line", "puzzles=builtin@command line",
+                         "start=7@command line"})
         << QStringList{};
+    QTest::newRow("the helps for the youngest: a school's file, a teacher's options")
+        << none << "guide=true\nanswer=pictures\nvoice=on\n"
+        << "answer=type\n"
+        << QStringList{"--guide", "--answer", "pictures", "--voice"}
+        << defaultsWith({"guide=true@command line", "answer=pictures@command line",
+                         "voice=true@command line"})
+        << QStringList{};
+    QTest::newRow("the helps from the files alone")
+        << "voice=true\n"
+        << "guide=yes\nanswer=pictures\n"
+        << "answer=type\nvoice=false\n"
+        << QStringList{}
+        << defaultsWith({"guide=true@strong:1", "answer=type@user:1", "voice=false@user:2"})
+        << QStringList{};
+    QTest::newRow("bad values of the helps")
+        << none << "answer=pictures\n"
+        << "answer=drawings\nguide=please\n"
+        << QStringList{"--answer", "--voice=yes", "--answer=spoken"}
+        << defaultsWith({"answer=pictures@strong:1"})
+        << QStringList{"user:1: answer=drawings: not type or pictures",
+                       "user:2: guide=please: not true or false",
+                       "command line: --answer needs type or pictures",
+                       "command line: --voice=yes takes no value",
+                       "command line: --answer=spoken: not type or pictures"};
     QTest::newRow("nothing read after --")
         << none << none << none << QStringList{"--", "--nosound", "--start"} << kDefaults
         << QStringList{};
@@ -306,7 +340,8 @@ void TestSettings::checkSettingsAnswers_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
-    // Lines the answer must hold, SYSTEM and USER standing for the files.
+    // Lines the answer must hold, SYSTEM and USER standing for the files; a
+    // line ending in "*" stands for any line that starts as it does.
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("all well") << "fullscreen=true\n"
@@ -327,6 +362,13 @@ void TestSettings::checkSettingsAnswers_data()
                                          "2 problems; the game starts all the same, without them.",
                                          "  noquit=false              (default)",
                                          "  start=1                   (default)"};
+    // The tests sit apart from the speech module, as a game installed without it.
+    QTest::newRow("a voice asked for where there is none")
+        << QString() << "guide=true\nvoice=true\nanswer=pictures\n"
+        << QStringList{} << 1
+        << QStringList{
+               "USER:2: voice=true: no speech module (*", "  guide=true                (USER:1)",
+               "  answer=pictures           (USER:3)", "  voice=true                (USER:2)"};
     QTest::newRow("a mistake on the command line")
         << QString() << QString() << QStringList{"--start"} << 1
         << QStringList{"command line: --start needs a puzzle number or a puzzle file", "  none"};
@@ -360,9 +402,14 @@ void TestSettings::checkSettingsAnswers()
                              .replace(userFile, "USER");
     QVERIFY2(answer->exitStatus == status, qPrintable(text));
     const QStringList answered = text.split('\n');
-    for (const QString& line : lines)
-        QVERIFY2(answered.contains(line),
-                 qPrintable(QStringLiteral("no line \"%1\" in:\n%2").arg(line, text)));
+    for (const QString& line : lines) {
+        const bool found =
+            line.endsWith('*')
+                ? std::any_of(answered.begin(), answered.end(),
+                              [&](const QString& got) { return got.startsWith(line.chopped(1)); })
+                : answered.contains(line);
+        QVERIFY2(found, qPrintable(QStringLiteral("no line \"%1\" in:\n%2").arg(line, text)));
+    }
     qunsetenv("XDG_CONFIG_DIRS");
     qunsetenv("XDG_CONFIG_HOME");
 }

@@ -7,6 +7,10 @@
         <source>unito</source>
         <translation>verbunden</translation>
     </message>
+    <message>
+        <source>il prossimo</source>
+        <translation>der nächste</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>
@@ -105,9 +109,16 @@ Settings for a classroom (all off by default):
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
 
+Helps for the youngest (all off by default):
+      --guide           a ring marks the number of the dot to click next
+      --answer HOW      how the child names the object: type it (default),
+                        or choose its picture among three (pictures)
+      --voice           say the numbers and the object&apos;s name aloud, through
+                        the desktop&apos;s speech service (speech-dispatcher)
+
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE
+  language=CODE  guide=true  answer=type|pictures  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -148,10 +159,17 @@ Einstellungen für eine Klasse (alle vorgegeben aus):
       --language CODE   die Sprache des Spiels: it, en, fr, de oder es
                         (Vorgabe: die des Desktops, sonst Italienisch)
 
+Hilfen für die Jüngsten (alle ohne Angabe aus):
+      --guide           ein Ring markiert die Zahl des nächsten Punkts
+      --answer WIE      wie das Kind den Gegenstand nennt: tippen (Vorgabe)
+                        oder sein Bild unter dreien wählen (pictures)
+      --voice           die Zahlen und den Namen des Gegenstands laut sagen,
+                        über den Sprachdienst des Desktops (speech-dispatcher)
+
 Dieselben Einstellungen können in einer INI-Datei stehen, ein Schlüssel=Wert
 pro Zeile:
   fullscreen=true  noquit=true  sound=false  puzzles=WELCHE  start=N|DATEI
-  language=CODE
+  language=CODE  guide=true  answer=type|pictures  voice=true
 gelesen, die schwächste zuerst, aus:
   plimbora/plimbora.conf in jedem Ordner von $XDG_CONFIG_DIRS (Vorgabe
   /etc/xdg): /etc/xdg/plimbora/plimbora.conf, für alle Benutzer;

@@ -7,6 +7,10 @@
         <source>unito</source>
         <translation>unido</translation>
     </message>
+    <message>
+        <source>il prossimo</source>
+        <translation>el siguiente</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>
@@ -105,9 +109,16 @@ Settings for a classroom (all off by default):
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
 
+Helps for the youngest (all off by default):
+      --guide           a ring marks the number of the dot to click next
+      --answer HOW      how the child names the object: type it (default),
+                        or choose its picture among three (pictures)
+      --voice           say the numbers and the object&apos;s name aloud, through
+                        the desktop&apos;s speech service (speech-dispatcher)
+
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE
+  language=CODE  guide=true  answer=type|pictures  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -147,9 +158,16 @@ Ajustes para una clase (todos desactivados por defecto):
       --language CÓDIGO el idioma del juego: it, en, fr, de o es (por defecto:
                         el del escritorio, si no el italiano)
 
+Ayudas para los más pequeños (todas desactivadas por defecto):
+      --guide           un anillo marca el número del punto que toca pulsar
+      --answer CÓMO     cómo nombra el niño el objeto: escribiéndolo (por
+                        defecto) o eligiendo su dibujo entre tres (pictures)
+      --voice           decir en voz alta los números y el nombre del objeto,
+                        con el servicio de voz del escritorio (speech-dispatcher)
+
 Los mismos ajustes pueden ir en un archivo INI, una clave=valor por línea:
   fullscreen=true  noquit=true  sound=false  puzzles=CUÁLES  start=N|ARCHIVO
-  language=CÓDIGO
+  language=CÓDIGO  guide=true  answer=type|pictures  voice=true
 leídos, del más débil al más fuerte, de:
   plimbora/plimbora.conf en cada carpeta de $XDG_CONFIG_DIRS (por defecto
   /etc/xdg): /etc/xdg/plimbora/plimbora.conf, para todos los usuarios;

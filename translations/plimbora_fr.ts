@@ -7,6 +7,10 @@
         <source>unito</source>
         <translation>relié</translation>
     </message>
+    <message>
+        <source>il prossimo</source>
+        <translation>le suivant</translation>
+    </message>
 </context>
 <context>
     <name>AnswerPanel</name>
@@ -105,9 +109,16 @@ Settings for a classroom (all off by default):
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
 
+Helps for the youngest (all off by default):
+      --guide           a ring marks the number of the dot to click next
+      --answer HOW      how the child names the object: type it (default),
+                        or choose its picture among three (pictures)
+      --voice           say the numbers and the object&apos;s name aloud, through
+                        the desktop&apos;s speech service (speech-dispatcher)
+
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE
+  language=CODE  guide=true  answer=type|pictures  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -147,10 +158,17 @@ Réglages pour une classe (tous désactivés par défaut) :
       --language CODE   la langue du jeu : it, en, fr, de ou es (par défaut :
                         celle du bureau, sinon l&apos;italien)
 
+Aides pour les plus jeunes (toutes désactivées par défaut) :
+      --guide           un anneau marque le numéro du point à cliquer ensuite
+      --answer COMMENT  comment l&apos;enfant nomme l&apos;objet : en l&apos;écrivant (par
+                        défaut), ou en choisissant son image parmi trois (pictures)
+      --voice           dire à voix haute les nombres et le nom de l&apos;objet, par
+                        le service vocal du bureau (speech-dispatcher)
+
 Les mêmes réglages peuvent être écrits dans un fichier INI, une clé=valeur par
 ligne :
   fullscreen=true  noquit=true  sound=false  puzzles=QUELS  start=N|FICHIER
-  language=CODE
+  language=CODE  guide=true  answer=type|pictures  voice=true
 lus, du plus faible au plus fort, dans :
   plimbora/plimbora.conf dans chaque dossier de $XDG_CONFIG_DIRS (par défaut
   /etc/xdg) : /etc/xdg/plimbora/plimbora.conf, pour tous les utilisateurs ;

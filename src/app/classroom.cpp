@@ -13,11 +13,13 @@
 #include "settings/settingsreader.h"
 #include "sound/modulo1.h"
 #include "sound/silentsoundservice.h"
+#include "speech/speech.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -35,11 +37,22 @@ int countPuzzleFiles(const ClassroomSettings& settings)
     return library.count() - PuzzleCatalogue::count();
 }
 
+// The voice a thorough check found for voice=true, or why there is none.
+std::optional<Speech::VoiceCheck> voiceFound;
+
 // What the settings name that this game cannot give: each one is a problem, and
 // the default stands in its place.
 void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
 {
     ClassroomSettings& settings = reading.settings;
+    if (thorough && settings.voice) {
+        voiceFound = Speech::checkVoice(QLocale(chooseLanguage(settings).code));
+        if (!voiceFound->found)
+            reading.problems.append(
+                {settings.voiceOrigin,
+                 QStringLiteral("voice=true: %1; the game plays without speaking")
+                     .arg(voiceFound->text)});
+    }
     if (thorough &&
         (settings.puzzles == PuzzleChoice::Files || settings.puzzles == PuzzleChoice::Folder) &&
         countPuzzleFiles(settings) == 0) {
@@ -127,12 +140,15 @@ std::string settingsCheckText(const SettingsReading& reading)
         text += QStringLiteral("  %1\n").arg(file);
     text += QLatin1Char('\n') + CheckText::tr("Settings in effect:") + QLatin1Char('\n');
     const ClassroomSettings& settings = reading.settings;
-    const std::array<std::pair<const char*, const SettingsOrigin*>, 5> keys = {{
+    const std::array<std::pair<const char*, const SettingsOrigin*>, 8> keys = {{
         {SettingsKey::kFullscreen, &settings.fullscreenOrigin},
         {SettingsKey::kNoquit, &settings.noquitOrigin},
         {SettingsKey::kSound, &settings.soundOrigin},
         {SettingsKey::kPuzzles, &settings.puzzlesOrigin},
         {SettingsKey::kStart, &settings.startOrigin},
+        {SettingsKey::kGuide, &settings.guideOrigin},
+        {SettingsKey::kAnswer, &settings.answerOrigin},
+        {SettingsKey::kVoice, &settings.voiceOrigin},
     }};
     const auto line = [&text](const QString& entry, const QString& origin) {
         text += QStringLiteral("  %1  (%2)\n").arg(entry, -24).arg(origin);
@@ -143,6 +159,10 @@ std::string settingsCheckText(const SettingsReading& reading)
     const LanguageChoice language = chooseLanguage(settings);
     line(QStringLiteral("%1=%2").arg(QLatin1String(SettingsKey::kLanguage), language.code),
          language.origin);
+    if (settings.voice && voiceFound && voiceFound->found)
+        text += QStringLiteral("\nVoice for %1: %2\n")
+                    .arg(QLocale::languageToString(QLocale(language.code).language()),
+                         voiceFound->text);
     return text.toStdString();
 }
 
@@ -155,6 +175,15 @@ void applyClassroomSettings(const ClassroomSettings& settings, QObject* owner)
     Screens::setFullScreen(settings.fullscreen);
     if (settings.noquit)
         new NoQuit(owner);
+}
+
+GameHelps gameHelps(const ClassroomSettings& settings)
+{
+    GameHelps helps;
+    helps.guide = settings.guide;
+    helps.answerPictures = settings.answer == AnswerInput::Pictures;
+    helps.voice = settings.voice;
+    return helps;
 }
 
 void choosePuzzles(FirstPuzzle& first, const ClassroomSettings& settings)

@@ -15,6 +15,7 @@ class QObject;
 // command line, then checked against the puzzles the game has.
 
 struct FirstPuzzle;
+struct GameHelps;
 
 // Reads every source and checks what the settings name against the puzzles:
 // a start file is read, and a thorough check (--check-settings) also lists the
@@ -43,6 +44,9 @@ std::string settingsCheckText(const SettingsReading& reading);
 // Makes the game as the settings say, before its first window: full screen,
 // no quitting, no sound. What watches the windows lives as long as owner.
 void applyClassroomSettings(const ClassroomSettings& settings, QObject* owner);
+
+// The helps for the youngest that the settings turn on.
+GameHelps gameHelps(const ClassroomSettings& settings);
 
 // The built-in puzzle to open first (start=N), and the puzzles the next-puzzle
 // button draws from, once the first window is up: the eleven alone

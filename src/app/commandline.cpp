@@ -55,9 +55,16 @@ constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "      --language CODE   the game's language: it, en, fr, de or es (default:\n"
     "                        the desktop's, else Italian)\n"
     "\n"
+    "Helps for the youngest (all off by default):\n"
+    "      --guide           a ring marks the number of the dot to click next\n"
+    "      --answer HOW      how the child names the object: type it (default),\n"
+    "                        or choose its picture among three (pictures)\n"
+    "      --voice           say the numbers and the object's name aloud, through\n"
+    "                        the desktop's speech service (speech-dispatcher)\n"
+    "\n"
     "The same settings can stand in an INI file, one key=value a line:\n"
     "  fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE\n"
-    "  language=CODE\n"
+    "  language=CODE  guide=true  answer=type|pictures  voice=true\n"
     "read from, weakest first:\n"
     "  plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):\n"
     "    /etc/xdg/plimbora/plimbora.conf, for every user of the computer;\n"
@@ -77,16 +84,11 @@ constexpr std::string_view kVersionNotice =
 
 // Qt's own options that take the next argument as their value (with one dash,
 // or two: Qt reads both), and the classroom settings' own.
-constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
-    "-platform",        "-platformpluginpath",
-    "-platformtheme",   "-plugin",
-    "-qwindowgeometry", "-qwindowicon",
-    "-qwindowtitle",    "-session",
-    "-style",           "-stylesheet",
-    "-display",         "-geometry",
-    "-title",           "-name",
-    "-start",           "-puzzles",
-    "-language"};
+constexpr std::array<std::string_view, 18> kQtOptionsWithValue = {
+    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
+    "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
+    "-display",     "-geometry",           "-title",         "-name",   "-start",
+    "-puzzles",     "-language",           "-answer"};
 
 bool takesValue(std::string_view option)
 {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class PuzzleLibrary;
 
@@ -27,9 +28,25 @@ struct FirstPuzzle {
     std::function<void(PuzzleLibrary&)> fillLibrary;
 };
 
-// Wires the answer panel, the peek and the next-puzzle button into every
-// puzzle screen that is opened from now on.
-void installGame();
+// The helps for the youngest that a classroom turns on; all off by default,
+// which is the game as it always was.
+struct GameHelps {
+    bool guide = false;          // a halo marks the number of the dot to click next
+    bool answerPictures = false; // the name is chosen among three pictures, not typed
+    bool voice = false;          // numbers and names spoken
+};
+
+struct AnswerChoice;
+class PuzzleScreen;
+
+// Up to count pictures of other puzzles that the next-puzzle button could land
+// on, drawn at random, for the screen's puzzle: none of a word it takes as right,
+// no word twice. A puzzle file that proves bad leaves the draw, as it would there.
+std::vector<AnswerChoice> drawOtherPictures(const PuzzleScreen& screen, int count);
+
+// Wires the answer panel, the peek and the next-puzzle button, and the helps
+// asked for, into every puzzle screen that is opened from now on.
+void installGame(const GameHelps& helps = {});
 
 // Application-wide set-up that must precede the first window: names and fonts.
 void setUpApplication();

@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
         return shutdown.leaving(EXIT_FAILURE);
     }
     applyClassroomSettings(settings.settings, &app);
-    installGame();
+    installGame(gameHelps(settings.settings));
     startGame(first);
     return shutdown.leaving(QApplication::exec());
 }

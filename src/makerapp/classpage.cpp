@@ -32,9 +32,13 @@
 
 namespace {
 
-constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
-                              SettingsKey::kSound,      SettingsKey::kPuzzles,
-                              SettingsKey::kStart,      SettingsKey::kLanguage};
+constexpr std::array kKeys = {
+    SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
+    SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
+    SettingsKey::kGuide,      SettingsKey::kAnswer, SettingsKey::kVoice};
+// The keys that take true or false, in the order of the page.
+constexpr std::array kFlagKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
+                                  SettingsKey::kSound, SettingsKey::kGuide, SettingsKey::kVoice};
 
 int keyIndex(const char* key)
 {
@@ -107,6 +111,13 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     fullscreen = flagCombo(this, tr("Schermo intero"));
     noquit = flagCombo(this, tr("Non si chiude"));
     sound = flagCombo(this, tr("Suoni"));
+    guide = flagCombo(this, QStringLiteral("Segna il prossimo punto"));
+    answer = new QComboBox(this);
+    answer->addItem(tr("come nel sistema"), kUnset);
+    answer->addItem(QStringLiteral("scritta"), QStringLiteral("type"));
+    answer->addItem(QStringLiteral("scelta fra tre disegni"), QStringLiteral("pictures"));
+    answer->setAccessibleName(QStringLiteral("Risposta"));
+    voice = flagCombo(this, QStringLiteral("Voce"));
 
     puzzles = new QComboBox(this);
     puzzles->addItem(tr("come nel sistema"), kUnset);
@@ -177,6 +188,9 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     row(3, tr("Puzzle &da giocare:"), puzzles, puzzlesRow);
     row(4, tr("Pri&mo puzzle:"), start, startRow);
     row(5, tr("Lin&gua:"), language, nullptr);
+    row(6, QStringLiteral("Segna il &prossimo punto:"), guide, nullptr);
+    row(7, QStringLiteral("&Risposta:"), answer, nullptr);
+    row(8, QStringLiteral("&Voce che dice i numeri:"), voice, nullptr);
     grid->setColumnStretch(1, 1);
 
     auto* intro = new QLabel(tr("Le impostazioni del gioco per questo account. Dove "
@@ -235,10 +249,14 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     setTabOrder(startNumber, startFile);
     setTabOrder(startFile, pickFile);
     setTabOrder(pickFile, language);
-    setTabOrder(language, fileText);
+    setTabOrder(language, guide);
+    setTabOrder(guide, answer);
+    setTabOrder(answer, voice);
+    setTabOrder(voice, fileText);
     setTabOrder(fileText, saveNow);
 
-    for (QComboBox* box : {fullscreen, noquit, sound, puzzles, start, language})
+    for (QComboBox* box :
+         {fullscreen, noquit, sound, puzzles, start, language, guide, answer, voice})
         connect(box, &QComboBox::currentIndexChanged, this, &ClassPage::update);
     connect(folder, &QLineEdit::textChanged, this, &ClassPage::update);
     connect(startFile, &QLineEdit::textChanged, this, &ClassPage::update);
@@ -264,6 +282,10 @@ QComboBox* ClassPage::flagBox(const char* key) const
         return noquit;
     case 2:
         return sound;
+    case 6:
+        return guide;
+    case 8:
+        return voice;
     default:
         return nullptr;
     }
@@ -315,6 +337,11 @@ void ClassPage::loadUser(const ClassroomSettings& settings, const QString& file)
     flag(fullscreen, settings.fullscreen, settings.fullscreenOrigin);
     flag(noquit, settings.noquit, settings.noquitOrigin);
     flag(sound, settings.sound, settings.soundOrigin);
+    flag(guide, settings.guide, settings.guideOrigin);
+    flag(voice, settings.voice, settings.voiceOrigin);
+    answer->setCurrentIndex(mine(settings.answerOrigin)
+                                ? answer->findData(settings.valueText(SettingsKey::kAnswer))
+                                : 0);
 
     folder->clear();
     if (!mine(settings.puzzlesOrigin))
@@ -357,11 +384,17 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
         {settings.language.isEmpty() ? tr("quella del desktop")
                                      : language->itemText(language->findData(settings.language)),
          settings.languageOrigin},
+        {flag(settings.guide), settings.guideOrigin},
+        {settings.answer == AnswerInput::Pictures ? QStringLiteral("scelta fra tre disegni")
+                                                  : QStringLiteral("scritta"),
+         settings.answerOrigin},
+        {flag(settings.voice), settings.voiceOrigin},
     }};
-    const std::array controls = {
-        static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
-        static_cast<QWidget*>(sound),      static_cast<QWidget*>(puzzles),
-        static_cast<QWidget*>(start),      static_cast<QWidget*>(language)};
+    const std::array controls = {static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
+                                 static_cast<QWidget*>(sound),      static_cast<QWidget*>(puzzles),
+                                 static_cast<QWidget*>(start),      static_cast<QWidget*>(language),
+                                 static_cast<QWidget*>(guide),      static_cast<QWidget*>(answer),
+                                 static_cast<QWidget*>(voice)};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const QString text = tr("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
         systemValues[i]->setText(text);
@@ -378,7 +411,8 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
     QList<int> kept;
     for (const SettingsOrigin& origin :
          {settings.fullscreenOrigin, settings.noquitOrigin, settings.soundOrigin,
-          settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin}) {
+          settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin,
+          settings.guideOrigin, settings.answerOrigin, settings.voiceOrigin}) {
         if (origin.file == file)
             kept << origin.line;
     }
@@ -409,10 +443,10 @@ QString ClassPage::text() const
     const auto line = [&](const char* key, const QString& value) {
         text += QLatin1String(key) + QLatin1Char('=') + value + QLatin1Char('\n');
     };
-    for (std::size_t i = 0; i < 3; ++i) {
-        const int value = flagBox(kKeys[i])->currentData().toInt();
+    for (const char* key : kFlagKeys) {
+        const int value = flagBox(key)->currentData().toInt();
         if (value >= 0)
-            line(kKeys[i], value ? QStringLiteral("true") : QStringLiteral("false"));
+            line(key, value ? QStringLiteral("true") : QStringLiteral("false"));
     }
     const QString choice = puzzles->currentData().toString();
     if (choice == kFolderChoice) {
@@ -430,6 +464,8 @@ QString ClassPage::text() const
     }
     if (const QString code = language->currentData().toString(); !code.isEmpty())
         line(SettingsKey::kLanguage, code);
+    if (const QString how = answer->currentData().toString(); !how.isEmpty())
+        line(SettingsKey::kAnswer, how);
     return text;
 }
 

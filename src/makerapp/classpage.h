@@ -45,6 +45,7 @@ public:
     QComboBox* puzzlesBox() const { return puzzles; }
     QLineEdit* folderEdit() const { return folder; }
     QComboBox* startBox() const { return start; }
+    QComboBox* answerBox() const { return answer; }
     QSpinBox* startNumberBox() const { return startNumber; }
     QLineEdit* startFileEdit() const { return startFile; }
     QComboBox* languageBox() const { return language; }
@@ -75,7 +76,10 @@ private:
     QLineEdit* startFile = nullptr;     // a puzzle file
     QPushButton* pickFile = nullptr;    // opens a file dialog
     QComboBox* language = nullptr;      // the game's language, or the desktop's
-    QLabel* systemValues[6] = {};       // what the system-wide files give, key by key
+    QLabel* systemValues[9] = {};       // what the system-wide files give, key by key
+    QComboBox* guide = nullptr;         // a halo on the next dot's number
+    QComboBox* answer = nullptr;        // the name typed, or chosen among pictures
+    QComboBox* voice = nullptr;         // numbers and names spoken
     QLabel* problems = nullptr;         // what the reader found wrong, one line each
     QLabel* dropped = nullptr;          // lines of the user's file Salva will not keep
     QLabel* filePath = nullptr;         // the file Salva writes

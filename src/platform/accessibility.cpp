@@ -46,9 +46,13 @@ public:
         if (t == QAccessible::Name)
             return label()->text();
         // Screen readers speak a push button's description, not its checked state.
-        if (t == QAccessible::Description)
-            return label()->isChecked() ? QCoreApplication::translate("Accessibility", "unito")
-                                        : QString();
+        if (t == QAccessible::Description) {
+            if (label()->isChecked())
+                return QCoreApplication::translate("Accessibility", "unito");
+            return label()->isMarkedNext()
+                       ? QCoreApplication::translate("Accessibility", "il prossimo")
+                       : QString();
+        }
         if (t == QAccessible::Help)
             return {};
         return QAccessibleWidget::text(t);

@@ -12,7 +12,7 @@ class QWidget;
 // - a Panel is a panel, not a frame;
 // - a TwipsLabel made a push button is one, named by its text, with a press
 //   action that clicks it, "checked" and described as "unito" (joined) while
-//   it is set;
+//   it is set, or as "il prossimo" (the next one) while it is marked next;
 // - the PictureBox is a push button with a press action;
 // - the ImageControl is an image, nameless and not showing while it is hidden.
 namespace Accessibility {

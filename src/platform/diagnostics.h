@@ -12,6 +12,8 @@
 
 // A sound file that is missing or cannot be played, a sound server that cannot be reached.
 Q_DECLARE_LOGGING_CATEGORY(lcSound)
+// A speech service, library or voice that cannot be had, or that stops answering.
+Q_DECLARE_LOGGING_CATEGORY(lcSpeech)
 // A picture that fails to parse.
 Q_DECLARE_LOGGING_CATEGORY(lcPictures)
 // A puzzle file that is left out, and why: one that proved bad when it was drawn.

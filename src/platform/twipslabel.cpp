@@ -103,6 +103,17 @@ void TwipsLabel::setFocusShown(bool on)
     changed.focused = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+    if (on)
+        emit focusShownOn();
+}
+
+void TwipsLabel::setMarkedNext(bool on)
+{
+    if (markedNext == on)
+        return;
+    markedNext = on;
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
 
 void TwipsLabel::holdFit()

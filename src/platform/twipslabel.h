@@ -52,9 +52,14 @@ public:
     // The keyboard focus stands on this label, though another widget holds it.
     void setFocusShown(bool on);
     bool isFocusShown() const { return focusShown; }
+    // The label is the one to press next, and assistive technology says so.
+    void setMarkedNext(bool on);
+    bool isMarkedNext() const { return markedNext; }
 
 signals:
     void clicked();
+    // The keyboard's focus has come to stand on this label.
+    void focusShownOn();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,4 +78,5 @@ private:
     bool pushButton = false;
     bool checked = false;
     bool focusShown = false;
+    bool markedNext = false;
 };

@@ -444,6 +444,7 @@ void PuzzleScreen::runSetUp(bool restart)
     // chain, the board among them. The focus goes on through the controls now.
     if (QWidget* focus = restart ? focusWidget() : nullptr; focus && !focus->isVisibleTo(this))
         tabs->focusNextControl(focus, true);
+    emit boardChanged();
 }
 
 void PuzzleScreen::showJoinedDots()
@@ -485,6 +486,7 @@ void PuzzleScreen::DotClicked(int labelIndex)
             openAnswerPanel();
         Accessibility::announce(ui.Text1, tr("Figura completa"));
     }
+    emit boardChanged();
 }
 
 void PuzzleScreen::showAnswerPanel()

@@ -76,6 +76,8 @@ public:
     const BoardState& board() const { return state; }
     // Which dot is due and which are joined.
     const DotGame& dotGame() const { return game; }
+    // The numbered dot labels, lbl(0) to lbl(lastIndex) once the board is set up.
+    const std::vector<TwipsLabel*>& dotLabels() const { return ui.lbl; }
     // The widgets themselves, for tests, benchmarks and the monkey that look at
     // them and click them. The game's own rooms use the operations below. The
     // answer panel's prompt and box are made after the first frame; asking for
@@ -120,6 +122,9 @@ public:
     void nameReveal(const QString& name);
 
 signals:
+    // The board has been set up, restarted or joined one more dot: the dot due
+    // may have changed.
+    void boardChanged();
     // The answer button or its caption was clicked.
     void answerButtonClicked();
     void peekButtonClicked();

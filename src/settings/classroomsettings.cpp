@@ -57,6 +57,13 @@ QString ClassroomSettings::valueText(const char* key) const
             return puzzleFolder;
         }
     }
+    if (std::strcmp(key, SettingsKey::kGuide) == 0)
+        return flag(guide);
+    if (std::strcmp(key, SettingsKey::kVoice) == 0)
+        return flag(voice);
+    if (std::strcmp(key, SettingsKey::kAnswer) == 0)
+        return answer == AnswerInput::Pictures ? QStringLiteral("pictures")
+                                               : QStringLiteral("type");
     if (std::strcmp(key, SettingsKey::kStart) == 0)
         return startFile.isEmpty() ? QString::number(startNumber) : startFile;
     if (std::strcmp(key, SettingsKey::kLanguage) == 0)

@@ -49,6 +49,9 @@ inline constexpr char kSound[] = "sound";
 inline constexpr char kPuzzles[] = "puzzles";
 inline constexpr char kStart[] = "start";
 inline constexpr char kLanguage[] = "language";
+inline constexpr char kGuide[] = "guide";
+inline constexpr char kAnswer[] = "answer";
+inline constexpr char kVoice[] = "voice";
 } // namespace SettingsKey
 
 // The languages the game speaks, as language= and --language name them: its own
@@ -61,6 +64,12 @@ enum class PuzzleChoice {
     Builtin, // the built-in puzzles alone
     Files,   // the puzzle files found alone
     Folder,  // the puzzle files in one folder alone
+};
+
+// How the player names the object once the figure is complete.
+enum class AnswerInput {
+    Type,     // types it into the answer box
+    Pictures, // chooses its picture among three
 };
 
 struct ClassroomSettings {
@@ -81,6 +90,13 @@ struct ClassroomSettings {
     // The language a classroom asks for (one of kLanguageCodes); empty: the
     // desktop's.
     QString language;
+    // The number of the dot to click next stands in a ring of its own, for
+    // players who cannot yet find a number among the others.
+    bool guide = false;
+    AnswerInput answer = AnswerInput::Type;
+    // The numbers and the object's name are spoken, through the desktop's
+    // speech service, for players who know the numbers by ear.
+    bool voice = false;
 
     // Where each value comes from, for --check-settings and for reports that the
     // game finds only once it looks at the puzzles.
@@ -90,6 +106,9 @@ struct ClassroomSettings {
     SettingsOrigin puzzlesOrigin = SettingsOrigin::none();
     SettingsOrigin startOrigin = SettingsOrigin::none();
     SettingsOrigin languageOrigin = SettingsOrigin::none();
+    SettingsOrigin guideOrigin = SettingsOrigin::none();
+    SettingsOrigin answerOrigin = SettingsOrigin::none();
+    SettingsOrigin voiceOrigin = SettingsOrigin::none();
 
     // The value of a key as a settings file would hold it ("true", "all", "3", a
     // path, "fr"; empty for a language left to the desktop).

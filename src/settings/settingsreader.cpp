@@ -25,9 +25,10 @@ struct SettingsText {
     Q_DECLARE_TR_FUNCTIONS(SettingsText)
 };
 
-constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
-                              SettingsKey::kSound,      SettingsKey::kPuzzles,
-                              SettingsKey::kStart,      SettingsKey::kLanguage};
+constexpr std::array kKeys = {
+    SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
+    SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
+    SettingsKey::kGuide,      SettingsKey::kAnswer, SettingsKey::kVoice};
 
 // A file with more broken lines than this is reported by its first ones and a count.
 constexpr int kMostLineProblems = 10;
@@ -108,6 +109,10 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         return flag(settings.noquit, settings.noquitOrigin);
     if (key == QLatin1String(SettingsKey::kSound))
         return flag(settings.sound, settings.soundOrigin);
+    if (key == QLatin1String(SettingsKey::kGuide))
+        return flag(settings.guide, settings.guideOrigin);
+    if (key == QLatin1String(SettingsKey::kVoice))
+        return flag(settings.voice, settings.voiceOrigin);
 
     if (value.isEmpty())
         return SettingsText::tr("%1 has no value; ignored").arg(key);
@@ -129,6 +134,16 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
             settings.puzzleFolder = folder;
         }
         settings.puzzlesOrigin = origin;
+        return {};
+    }
+    if (key == QLatin1String(SettingsKey::kAnswer)) {
+        if (value == QLatin1String("type"))
+            settings.answer = AnswerInput::Type;
+        else if (value == QLatin1String("pictures"))
+            settings.answer = AnswerInput::Pictures;
+        else
+            return QStringLiteral("%1: not type or pictures; ignored").arg(quoted());
+        settings.answerOrigin = origin;
         return {};
     }
     if (key == QLatin1String(SettingsKey::kStart)) {
@@ -332,6 +347,8 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
             Flag{"--fullscreen", SettingsKey::kFullscreen, "true"},
             Flag{"--noquit", SettingsKey::kNoquit, "true"},
             Flag{"--nosound", SettingsKey::kSound, "false"},
+            Flag{"--guide", SettingsKey::kGuide, "true"},
+            Flag{"--voice", SettingsKey::kVoice, "true"},
         };
         const auto* flag = std::find_if(kFlags.begin(), kFlags.end(), [&](const Flag& f) {
             return option == QLatin1String(f.option);
@@ -352,6 +369,7 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
                  QT_TRANSLATE_NOOP("SettingsText", "a puzzle number or a puzzle file")},
             Flag{"--language", SettingsKey::kLanguage,
                  QT_TRANSLATE_NOOP("SettingsText", "a language: %1")},
+            Flag{"--answer", SettingsKey::kAnswer, "type or pictures"},
         };
         const auto* valued = std::find_if(kValued.begin(), kValued.end(), [&](const Flag& f) {
             return option == QLatin1String(f.option);

@@ -9,6 +9,8 @@
 //   match X Y W H RRGGBB T  pixels of the rectangle within T of the colour in
 //                           every channel
 //   differ X Y W H RRGGBB T pixels of the rectangle that are not
+//   centre RRGGBB T         "X Y", the middle of the pixels of the whole image
+//                           within T of the colour, or "none"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -109,6 +111,29 @@ int main(int argc, char* argv[])
         const long all =
             long(rect.intersected(image.rect()).width()) * rect.intersected(image.rect()).height();
         std::printf("%ld\n", query == QLatin1String("match") ? same : all - same);
+        return 0;
+    }
+    if (query == QLatin1String("centre") && args.size() == 5) {
+        const QColor colour(QLatin1Char('#') + args.at(3));
+        if (!colour.isValid())
+            usage("not a colour");
+        const int tolerance = toInt(args.at(4));
+        long sumX = 0, sumY = 0, count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (std::abs(qRed(p) - colour.red()) <= tolerance &&
+                    std::abs(qGreen(p) - colour.green()) <= tolerance &&
+                    std::abs(qBlue(p) - colour.blue()) <= tolerance) {
+                    sumX += x;
+                    sumY += y;
+                    ++count;
+                }
+            }
+        if (count == 0)
+            std::printf("none\n");
+        else
+            std::printf("%ld %ld\n", sumX / count, sumY / count);
         return 0;
     }
     usage("unknown query");

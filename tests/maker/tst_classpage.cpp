@@ -194,19 +194,28 @@ void TestClassPage::saveWritesThePreviewAndTheGameReadsItBack_data()
     QTest::addColumn<QString>("start");   // "", number or file
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("file"); // made inside the temporary folder
+    QTest::addColumn<int>("guide");
+    QTest::addColumn<QString>("answer"); // "", type or pictures
+    QTest::addColumn<int>("voice");
 
-    QTest::newRow("nothing set") << -1 << -1 << -1 << QString() << QString() << QString() << 0
-                                 << QString();
-    QTest::newRow("flags") << 1 << 0 << 0 << QString() << QString() << QString() << 0 << QString();
+    const QString none;
+    QTest::newRow("nothing set") << -1 << -1 << -1 << none << none << none << 0 << none << -1
+                                 << none << -1;
+    QTest::newRow("flags") << 1 << 0 << 0 << none << none << none << 0 << none << 0 << none << 1;
+    QTest::newRow("the helps for the youngest") << -1 << -1 << -1 << none << none << none << 0
+                                                << none << 1 << QStringLiteral("pictures") << 1;
+    QTest::newRow("typed answers")
+        << -1 << -1 << -1 << none << none << none << 0 << none << -1 << QStringLiteral("type") << 0;
     QTest::newRow("a folder with marks, a number")
         << -1 << 1 << -1 << QStringLiteral("folder")
         << QStringLiteral("I miei \"puzzle\"; a, b=c\\d è") << QStringLiteral("number") << 7
-        << QString();
+        << QString() << -1 << QString() << -1;
     QTest::newRow("builtin, a file")
         << -1 << -1 << 1 << QStringLiteral("builtin") << QString() << QStringLiteral("file") << 0
-        << QStringLiteral("prima città #1.plimbora");
-    QTest::newRow("files, first puzzle") << 0 << -1 << -1 << QStringLiteral("files") << QString()
-                                         << QStringLiteral("number") << 1 << QString();
+        << QStringLiteral("prima città #1.plimbora") << -1 << QString() << -1;
+    QTest::newRow("files, first puzzle")
+        << 0 << -1 << -1 << QStringLiteral("files") << QString() << QStringLiteral("number") << 1
+        << QString() << -1 << QString() << -1;
 }
 
 // Salva that writes other text than the page shows, writes a key left to the
@@ -222,6 +231,9 @@ void TestClassPage::saveWritesThePreviewAndTheGameReadsItBack()
     QFETCH(QString, start);
     QFETCH(int, number);
     QFETCH(QString, file);
+    QFETCH(int, guide);
+    QFETCH(QString, answer);
+    QFETCH(int, voice);
     // An old file with every key, a comment and an unknown key.
     QVERIFY(writeFile(ClassPage::userFile(), "; old\nfullscreen=false\nnoquit=false\nsound=true\n"
                                              "puzzles=all\nstart=2\nvolume=3\n"));
@@ -239,6 +251,9 @@ void TestClassPage::saveWritesThePreviewAndTheGameReadsItBack()
     choose(page.flagBox(SettingsKey::kFullscreen), fullscreen);
     choose(page.flagBox(SettingsKey::kNoquit), noquit);
     choose(page.flagBox(SettingsKey::kSound), sound);
+    choose(page.flagBox(SettingsKey::kGuide), guide);
+    choose(page.answerBox(), answer);
+    choose(page.flagBox(SettingsKey::kVoice), voice);
     choose(page.puzzlesBox(), puzzles);
     page.folderEdit()->setText(folderPath);
     choose(page.startBox(), start);
@@ -268,6 +283,11 @@ void TestClassPage::saveWritesThePreviewAndTheGameReadsItBack()
     checkFlag(SettingsKey::kFullscreen, fullscreen, got.fullscreenOrigin);
     checkFlag(SettingsKey::kNoquit, noquit, got.noquitOrigin);
     checkFlag(SettingsKey::kSound, sound, got.soundOrigin);
+    checkFlag(SettingsKey::kGuide, guide, got.guideOrigin);
+    checkFlag(SettingsKey::kVoice, voice, got.voiceOrigin);
+    QCOMPARE(mine(got.answerOrigin), !answer.isEmpty());
+    if (!answer.isEmpty())
+        QCOMPARE(got.valueText(SettingsKey::kAnswer), answer);
     QCOMPARE(mine(got.puzzlesOrigin), !puzzles.isEmpty());
     if (!puzzles.isEmpty())
         QCOMPARE(got.valueText(SettingsKey::kPuzzles),
@@ -397,9 +417,10 @@ void TestClassPage::everyControlIsNamedAndReachedByTab()
         QVERIFY2(reached.contains(widget), qPrintable(widget->accessibleName()));
     }
     // Three flags, the puzzles with their folder and its button, the start with
-    // its number, the language, the file's text and Salva.
-    QCOMPARE(focusable, 11);
-    QCOMPARE(reached.size(), 11);
+    // its number, the language, the halo, the answer and the voice, the file's
+    // text and Salva.
+    QCOMPARE(focusable, 14);
+    QCOMPARE(reached.size(), 14);
 }
 
 QTEST_MAIN(TestClassPage)

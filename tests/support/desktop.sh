@@ -54,6 +54,13 @@
 #                           (KIND: pulseaudio, or pipewire with WirePlumber and
 #                           pipewire-pulse; tests/sound/soundserver.sh), in
 #                           $WORK/sound; exports PULSE_SERVER.
+#   start_speech_dispatcher [SINK]
+#                           speech-dispatcher with its espeak-ng module on the
+#                           default socket under XDG_RUNTIME_DIR, where Qt
+#                           TextToSpeech finds it; it speaks to the sound server
+#                           started before, at its sink SINK (a null sink of
+#                           that name is added) or the default one; its logs in
+#                           $WORK/speechd. SPAWNED is its process id.
 #   start_weston WIDTH HEIGHT
 #                           weston (pixman renderer, --debug) in a window of a
 #                           bare Xvfb, whose display is in XVFB and not in
@@ -265,6 +272,22 @@ start_sound() {
     done
     PULSE_SERVER=$(cat "$WORK/sound/ready")
     export PULSE_SERVER
+}
+
+start_speech_dispatcher() {
+    local socket=$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock sink=${1:-}
+    mkdir -p "$(dirname "$socket")" "$WORK/speechd"
+    local daemon=(speech-dispatcher --run-single --timeout 0 --communication-method unix_socket
+        --socket-path "$socket" --pid-file "$WORK/speechd/pid" --log-dir "$WORK/speechd")
+    if [ -n "$sink" ]; then
+        pactl load-module module-null-sink sink_name="$sink" rate=48000 >/dev/null ||
+            fail "cannot add the sink $sink"
+        # An empty PULSE_SINK would name no sink at all: set only for one.
+        PULSE_SINK=$sink spawn speechd "${daemon[@]}"
+    else
+        spawn speechd "${daemon[@]}"
+    fi
+    wait_until 15 test -S "$socket" || fail "speech-dispatcher does not start: $(tail -5 "$WORK/speechd.log" | tr '\n' ' ')"
 }
 
 weston_scene() { timeout 5 weston-debug scene-graph 2>/dev/null; }

@@ -16,7 +16,12 @@
 
 PuzzleScreen* openGameScreen(int catalogueIndex)
 {
-    installGame();
+    return openGameScreen(catalogueIndex, GameHelps{});
+}
+
+PuzzleScreen* openGameScreen(int catalogueIndex, const GameHelps& helps)
+{
+    installGame(helps);
     // PLIMBORA_TEST_CLASSROOM=1 runs a test on a classroom's game, full screen
     // and not to be quit, as a lab sets it up: play must be the same there.
     static const bool classroom = [] {

@@ -12,6 +12,9 @@ class QWidget;
 // program does, and waits until it is on the (offscreen) display. With
 // PLIMBORA_TEST_CLASSROOM set, the game is full screen and not to be quit.
 PuzzleScreen* openGameScreen(int catalogueIndex);
+// The same with the helps for the youngest that a classroom turns on.
+struct GameHelps;
+PuzzleScreen* openGameScreen(int catalogueIndex, const GameHelps& helps);
 // Closes every open screen and lets them go.
 void closeAllScreens();
 // A left click as the player makes it: press and release over the widget.

@@ -4,10 +4,13 @@
 #include "testdoubles.h"
 
 #include "sound/modulo1.h"
+#include "speech/speech.h"
 
 GameDoubles::GameDoubles()
 {
     Modulo1::setSoundService(&sound);
+    Speech::setService(&speech);
+    Speech::setScreenReaderCheck([] { return false; });
     setSharedRandom(&random);
     Modulo1::setPauseFunction([this](double hundredths) {
         pauses << hundredths;
@@ -19,6 +22,8 @@ GameDoubles::GameDoubles()
 GameDoubles::~GameDoubles()
 {
     Modulo1::setSoundService(nullptr);
+    Speech::setService(nullptr);
+    Speech::setScreenReaderCheck(nullptr);
     setSharedRandom(nullptr);
     Modulo1::setPauseFunction({});
 }

@@ -5,6 +5,7 @@
 
 #include "platform/randomsource.h"
 #include "sound/soundservice.h"
+#include "speech/speechservice.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -35,6 +36,13 @@ public:
     std::function<void()> onPrepare;
 };
 
+// A speech service that only writes down what it was asked to say.
+class RecordingSpeechService : public SpeechService {
+public:
+    void say(const QString& text) override { said << text; }
+    QStringList said;
+};
+
 // A generator that always yields the same sequence: reseeding from the clock
 // does nothing, so that a test decides every draw.
 class SeededRandom : public RandomSource {
@@ -55,8 +63,9 @@ private:
 };
 
 // Installs the doubles for the lifetime of a test object and removes them after:
-// a recording sound service, a seeded generator, and a pause that only records
-// its argument (and runs an optional probe, e.g. to grab the window).
+// a recording sound service, a recording speech service with no screen reader
+// running, a seeded generator, and a pause that only records its argument (and
+// runs an optional probe, e.g. to grab the window).
 class GameDoubles {
 public:
     GameDoubles();
@@ -65,6 +74,7 @@ public:
     GameDoubles& operator=(const GameDoubles&) = delete;
 
     RecordingSoundService sound;
+    RecordingSpeechService speech;
     SeededRandom random;
     QList<double> pauses;
     std::function<void()> onPause;
