@@ -229,6 +229,38 @@
         <source>Salvato in %1</source>
         <translation>Gespeichert in %1</translation>
     </message>
+    <message>
+        <source>Segna il prossimo punto</source>
+        <translation>Nächsten Punkt zeigen</translation>
+    </message>
+    <message>
+        <source>scritta</source>
+        <translation>getippt</translation>
+    </message>
+    <message>
+        <source>scelta fra tre disegni</source>
+        <translation>Wahl aus drei Bildern</translation>
+    </message>
+    <message>
+        <source>Risposta</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>Segna il &amp;prossimo punto:</source>
+        <translation>Nächsten &amp;Punkt zeigen:</translation>
+    </message>
+    <message>
+        <source>&amp;Risposta:</source>
+        <translation>Ant&amp;wort:</translation>
+    </message>
+    <message>
+        <source>&amp;Voce che dice i numeri:</source>
+        <translation>&amp;Stimme sagt die Zahlen:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>

@@ -229,6 +229,38 @@
         <source>Salvato in %1</source>
         <translation>Saved in %1</translation>
     </message>
+    <message>
+        <source>Segna il prossimo punto</source>
+        <translation>Show the next dot</translation>
+    </message>
+    <message>
+        <source>scritta</source>
+        <translation>typed</translation>
+    </message>
+    <message>
+        <source>scelta fra tre disegni</source>
+        <translation>choose from three pictures</translation>
+    </message>
+    <message>
+        <source>Risposta</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <source>Segna il &amp;prossimo punto:</source>
+        <translation>Show the &amp;next dot:</translation>
+    </message>
+    <message>
+        <source>&amp;Risposta:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>&amp;Voce che dice i numeri:</source>
+        <translation>&amp;Voice saying the numbers:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>

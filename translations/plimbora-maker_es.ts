@@ -229,6 +229,38 @@
         <source>Salvato in %1</source>
         <translation>Guardado en %1</translation>
     </message>
+    <message>
+        <source>Segna il prossimo punto</source>
+        <translation>Marcar el punto siguiente</translation>
+    </message>
+    <message>
+        <source>scritta</source>
+        <translation>escrita</translation>
+    </message>
+    <message>
+        <source>scelta fra tre disegni</source>
+        <translation>elegir entre tres dibujos</translation>
+    </message>
+    <message>
+        <source>Risposta</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Segna il &amp;prossimo punto:</source>
+        <translation>Marcar el punto si&amp;guiente:</translation>
+    </message>
+    <message>
+        <source>&amp;Risposta:</source>
+        <translation>R&amp;espuesta:</translation>
+    </message>
+    <message>
+        <source>&amp;Voce che dice i numeri:</source>
+        <translation>&amp;Voz que dice los números:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>

@@ -229,6 +229,38 @@
         <source>Salvato in %1</source>
         <translation>Enregistré dans %1</translation>
     </message>
+    <message>
+        <source>Segna il prossimo punto</source>
+        <translation>Montrer le point suivant</translation>
+    </message>
+    <message>
+        <source>scritta</source>
+        <translation>écrite</translation>
+    </message>
+    <message>
+        <source>scelta fra tre disegni</source>
+        <translation>choix entre trois dessins</translation>
+    </message>
+    <message>
+        <source>Risposta</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Voce</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Segna il &amp;prossimo punto:</source>
+        <translation>Montrer le point suivan&amp;t&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Risposta:</source>
+        <translation>&amp;Réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Voce che dice i numeri:</source>
+        <translation>&amp;Voix qui dit les nombres&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>

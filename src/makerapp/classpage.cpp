@@ -111,13 +111,13 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     fullscreen = flagCombo(this, tr("Schermo intero"));
     noquit = flagCombo(this, tr("Non si chiude"));
     sound = flagCombo(this, tr("Suoni"));
-    guide = flagCombo(this, QStringLiteral("Segna il prossimo punto"));
+    guide = flagCombo(this, tr("Segna il prossimo punto"));
     answer = new QComboBox(this);
     answer->addItem(tr("come nel sistema"), kUnset);
-    answer->addItem(QStringLiteral("scritta"), QStringLiteral("type"));
-    answer->addItem(QStringLiteral("scelta fra tre disegni"), QStringLiteral("pictures"));
-    answer->setAccessibleName(QStringLiteral("Risposta"));
-    voice = flagCombo(this, QStringLiteral("Voce"));
+    answer->addItem(tr("scritta"), QStringLiteral("type"));
+    answer->addItem(tr("scelta fra tre disegni"), QStringLiteral("pictures"));
+    answer->setAccessibleName(tr("Risposta"));
+    voice = flagCombo(this, tr("Voce"));
 
     puzzles = new QComboBox(this);
     puzzles->addItem(tr("come nel sistema"), kUnset);
@@ -188,9 +188,9 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     row(3, tr("Puzzle &da giocare:"), puzzles, puzzlesRow);
     row(4, tr("Pri&mo puzzle:"), start, startRow);
     row(5, tr("Lin&gua:"), language, nullptr);
-    row(6, QStringLiteral("Segna il &prossimo punto:"), guide, nullptr);
-    row(7, QStringLiteral("&Risposta:"), answer, nullptr);
-    row(8, QStringLiteral("&Voce che dice i numeri:"), voice, nullptr);
+    row(6, tr("Segna il &prossimo punto:"), guide, nullptr);
+    row(7, tr("&Risposta:"), answer, nullptr);
+    row(8, tr("&Voce che dice i numeri:"), voice, nullptr);
     grid->setColumnStretch(1, 1);
 
     auto* intro = new QLabel(tr("Le impostazioni del gioco per questo account. Dove "
@@ -385,8 +385,8 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
                                      : language->itemText(language->findData(settings.language)),
          settings.languageOrigin},
         {flag(settings.guide), settings.guideOrigin},
-        {settings.answer == AnswerInput::Pictures ? QStringLiteral("scelta fra tre disegni")
-                                                  : QStringLiteral("scritta"),
+        {settings.answer == AnswerInput::Pictures ? tr("scelta fra tre disegni")
+                                                  : tr("scritta"),
          settings.answerOrigin},
         {flag(settings.voice), settings.voiceOrigin},
     }};
