@@ -6,6 +6,7 @@
 #include "app/displaychoice.h"
 #include "app/game.h"
 #include "library/puzzlelibrary.h"
+#include "platform/diagnostics.h"
 #include "platform/shutdownwatch.h"
 #include "settings/settingsreader.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     // 0.2 MB after the first figure); the game's few threads hardly allocate, so
     // sharing costs them nothing.
     mallopt(M_ARENA_MAX, 1);
+    Diagnostics::catchPictureWarnings();
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;
     // Read once, before anything else: what cannot be read is said on standard

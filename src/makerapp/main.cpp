@@ -7,6 +7,7 @@
 #include "makerwindow.h"
 
 #include "app/displaychoice.h"
+#include "platform/diagnostics.h"
 #include "platform/fonts.h"
 #include "platform/shutdownwatch.h"
 
@@ -54,6 +55,7 @@ int openWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    Diagnostics::catchPictureWarnings();
     if (argc <= 1)
         return openWindow(argc, argv);
     // Checking and exporting read and write files only: no display is needed.

@@ -7,6 +7,7 @@
 #include "ziparchive.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -149,10 +150,21 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
         default:
             return faults.fail(Code::PictureInvalid, {name});
         }
+        // Sixteen bits a channel take twice the memory of eight.
+        const qint64 decoded = qint64(size.width()) * size.height() *
+                               QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8;
+        if (decoded > qint64(PuzzleLimits::kPictureDecodedMiB) * 1024 * 1024)
+            return faults.fail(Code::PictureTooCostly,
+                               {name, QStringLiteral("it takes %1 MiB once decoded; a picture may "
+                                                     "take at most %2 MiB")
+                                          .arg(decoded >> 20)
+                                          .arg(PuzzleLimits::kPictureDecodedMiB)});
+        reader.setAllocationLimit(PuzzleLimits::kPictureDecodedMiB);
         if (reader.read().isNull())
             return faults.fail(Code::PictureInvalid, {name});
     } else {
-        switch (PictureCheck::svg(data)) {
+        QString detail;
+        switch (PictureCheck::svg(data, &detail)) {
         case PictureCheck::Verdict::Ok:
             break;
         case PictureCheck::Verdict::LinksOut:
@@ -162,6 +174,9 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
         case PictureCheck::Verdict::TooComplex:
             return faults.fail(Code::PictureTooComplex, {name, number(PuzzleLimits::kSvgDepth),
                                                          number(PuzzleLimits::kSvgElements)});
+        case PictureCheck::Verdict::TooCostly:
+        case PictureCheck::Verdict::NoSize:
+            return faults.fail(Code::PictureTooCostly, {name, detail});
         default:
             return faults.fail(Code::PictureInvalid, {name});
         }
