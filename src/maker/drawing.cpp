@@ -113,6 +113,11 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
     drawing.fileBytes = bytes;
     const bool png = PictureCheck::isPng(bytes);
     const bool jpeg = PictureCheck::isJpeg(bytes);
+    // A broken chunk makes libpng print a line of its own: found here first.
+    if (png && !PictureCheck::pngWhole(bytes)) {
+        fail(error, QStringLiteral("the PNG picture is damaged or cut short"));
+        return std::nullopt;
+    }
     if (png || jpeg) {
         QBuffer buffer(&drawing.fileBytes);
         buffer.open(QIODevice::ReadOnly);

@@ -133,6 +133,9 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
     const bool png = PictureCheck::isPng(data);
     if (png != name.endsWith(QLatin1String(".png")))
         return faults.fail(Code::PictureInvalid, {name});
+    // A broken chunk makes libpng print a line of its own: found here first.
+    if (png && !PictureCheck::pngWhole(data))
+        return faults.fail(Code::PictureInvalid, {name});
     if (png) {
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);

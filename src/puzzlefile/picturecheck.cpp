@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QSvgRenderer>
 
+#include <array>
 #include <cmath>
 
 namespace PictureCheck {
@@ -40,6 +41,30 @@ qint64 countScans(const QByteArray& bytes)
         i += 2 + length;
     }
     return scans;
+}
+
+quint32 crc32(const char* data, qsizetype size)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320 ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 crc = 0xffffffff;
+    for (qsizetype i = 0; i < size; ++i)
+        crc = table[(crc ^ uchar(data[i])) & 0xff] ^ (crc >> 8);
+    return ~crc;
+}
+
+quint32 bigEndian(const QByteArray& bytes, qsizetype at)
+{
+    return (quint32(uchar(bytes[at])) << 24) | (quint32(uchar(bytes[at + 1])) << 16) |
+           (quint32(uchar(bytes[at + 2])) << 8) | quint32(uchar(bytes[at + 3]));
 }
 
 // The largest and smallest sides an SVG may have, in its own units: scaled to
@@ -79,6 +104,23 @@ Verdict rasterHeader(QImageReader& reader, int side, qint64 pixels, QSize* size)
         qint64(read.width()) * read.height() > pixels)
         return Verdict::TooBig;
     return Verdict::Ok;
+}
+
+bool pngWhole(const QByteArray& bytes)
+{
+    qsizetype at = 8;
+    while (at + 12 <= bytes.size()) {
+        const quint32 length = bigEndian(bytes, at);
+        if (length > quint32(bytes.size() - at - 12))
+            return false;
+        const qsizetype end = at + 8 + qsizetype(length);
+        if (crc32(bytes.constData() + at + 4, 4 + qsizetype(length)) != bigEndian(bytes, end))
+            return false;
+        if (bytes.mid(at + 4, 4) == "IEND")
+            return end + 4 == bytes.size();
+        at = end + 4;
+    }
+    return false;
 }
 
 Verdict jpegScans(const QByteArray& bytes, QString* detail)

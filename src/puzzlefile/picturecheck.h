@@ -36,6 +36,9 @@ bool isJpeg(const QByteArray& bytes);
 // The size a raster picture's header gives, read without decoding: at most
 // side pixels each way and pixels in all.
 Verdict rasterHeader(QImageReader& reader, int side, qint64 pixels, QSize* size);
+// A PNG whose every chunk is whole and unchanged (its checksum holds), up to
+// its end: libpng prints a line of its own where it finds one broken.
+bool pngWhole(const QByteArray& bytes);
 // A progressive JPEG with more scans than a picture needs is TooCostly: the
 // decoder walks the whole picture once for each.
 Verdict jpegScans(const QByteArray& bytes, QString* detail = nullptr);
