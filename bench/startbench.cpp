@@ -144,8 +144,9 @@ int main(int argc, char* argv[])
         }
     }
     for (int r = 0; r < std::max(3, runs / 4); ++r) {
-        for (int which = 0; which < 3; ++which) {
-            if (!runOnce(programs[which], library, "memory", value, startedAt)) {
+        for (int which = 0; which < kPrograms; ++which) {
+            if (!runOnce(programs[which], library, "memory", value, startedAt, nullptr,
+                         extras[which])) {
                 std::fprintf(stderr, "%s did not report its memory\n", programs[which].c_str());
                 return 1;
             }
@@ -155,7 +156,7 @@ int main(int argc, char* argv[])
     double startMs[kMaxPrograms] = {}, peakMiB[kMaxPrograms] = {};
     for (int k = 0; k < kPrograms; ++k)
         startMs[k] = percentile(start[k], 0.5);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < kPrograms; ++k)
         peakMiB[k] = percentile(memory[k], 0.5);
     enum { Bare, Text, Game, GameWith };
     // One row of the fonts table: start (median) and peak memory of each program.
@@ -179,5 +180,10 @@ int main(int argc, char* argv[])
                      fonts, extras[GameWith].c_str(), startMs[GameWith],
                      percentile(start[GameWith], 0.9), startMs[Game], percentile(start[Game], 0.9),
                      startMs[GameWith] / startMs[Game]);
+    if (kPrograms == 4)
+        std::fprintf(stderr,
+                     "  %s: game peak memory with %s: %.2f MiB, without: %.2f MiB: %+.0f KiB\n",
+                     fonts, extras[GameWith].c_str(), peakMiB[GameWith], peakMiB[Game],
+                     (peakMiB[GameWith] - peakMiB[Game]) * 1024);
     return 0;
 }

@@ -10,6 +10,8 @@
 # get no exception. Each summary must also fit in 35 characters, where software
 # centres cut it. A shared-mime-info file must build a database on its own
 # without a word from update-mime-database, and name one media type at least.
+# Every text a desktop entry or a metainfo file translates at all is translated
+# into each of the program's languages, so that none of them is left behind.
 # usage: validate.sh FILE... (*.desktop, *.metainfo.xml and *.mime.xml)
 set -uo pipefail
 # Summaries are measured in characters, not bytes.
@@ -19,13 +21,45 @@ export LC_ALL=C.UTF-8
 # "AppStream version: 0.16.1" on Debian 12, "AppStream version: 1.0.5" on Debian 13.
 appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: *//p' | head -n 1)
 known_gap='^I: [^:]+:[0-9]+: unknown-tag developer$'
+# The languages beside the untranslated text (English in these files).
+languages=(it fr de es)
+
+# Prints each translation a desktop entry lacks: a key that has one [xx]
+# translation must have them all.
+missing_desktop_translations() {
+    local file=$1 key lang
+    for key in $(sed -n 's/^\([A-Za-z]*\)\[[^]]*\]=.*/\1/p' "$file" | sort -u); do
+        for lang in "${languages[@]}"; do
+            grep -q "^$key\[$lang\]=" "$file" || echo "$key has no [$lang] translation"
+        done
+    done
+}
+
+# Prints each translation a metainfo file lacks: each language has as many of
+# every translated element as there are untranslated ones (the developer's own
+# name left aside), and keywords of its own.
+missing_metainfo_translations() {
+    local file=$1 text tag lang untranslated translated
+    text=$(sed '/<developer/,/<\/developer>/d' "$file")
+    for tag in name summary caption p; do
+        untranslated=$(grep -o "<$tag>" <<<"$text" | wc -l)
+        for lang in "${languages[@]}"; do
+            translated=$(grep -o "<$tag xml:lang=\"$lang\">" <<<"$text" | wc -l)
+            [ "$translated" -eq "$untranslated" ] ||
+                echo "<$tag>: $translated in [$lang] for $untranslated untranslated"
+        done
+    done
+    for lang in "${languages[@]}"; do
+        grep -q "<keyword xml:lang=\"$lang\">" <<<"$text" || echo "no keyword in [$lang]"
+    done
+}
 
 # Prints what is wrong with one file; fails when anything is.
 validate() {
     local file=$1 report status findings
     case $file in
     *.desktop)
-        report=$(desktop-file-validate "$file" 2>&1)
+        report=$(desktop-file-validate "$file" 2>&1; missing_desktop_translations "$file")
         status=$?
         [ -z "$report" ] || status=1
         ;;
@@ -40,6 +74,12 @@ validate() {
             [ -n "$findings" ] || status=0
         fi
         [ -z "$findings" ] || status=1
+        local missing
+        missing=$(missing_metainfo_translations "$file")
+        if [ -n "$missing" ]; then
+            report+=$'\n'"$missing"
+            status=1
+        fi
         # Software centres cut a summary after 35 characters.
         local summary
         while IFS= read -r summary; do

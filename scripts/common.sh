@@ -16,19 +16,23 @@ fi
 
 # What the game needs at run time: Qt's SVG library and its Wayland platform
 # plugin, libcanberra (which the game opens itself, once it has a window up) with
-# its sound backend and alert sound, the font of its screens. A name ending in
+# its sound backend and alert sound, the font of its screens, Qt's own
+# translations (its menus and dialogs in the player's language). A name ending in
 # "?" is installed only where the archive offers it.
 RUN_PACKAGES=(
     libqt6svg6 qt6-wayland
     libcanberra0 libcanberra-pulse sound-theme-freedesktop
     fonts-liberation2
     libzip4? libzip5?
+    qt6-translations-l10n
 )
 # What building the game needs; potrace and Boost's headers build the puzzle
-# maker (plimbora-maker), which alone links them.
+# maker (plimbora-maker), which alone links them; Qt's Linguist tools (lrelease,
+# and their CMake commands in qt6-tools-dev) build the translations.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libcanberra-dev libxcb1-dev libzip-dev
+    qt6-tools-dev qt6-l10n-tools
     libpotrace-dev libboost-dev
 )
 # Further, to run every test: X and Wayland servers with a window manager, both

@@ -18,12 +18,18 @@ struct Run {
     QString err;
 };
 
-// Runs plimbora-maker as a teacher would, with no display at all.
-Run maker(const QStringList& arguments)
+// Runs plimbora-maker as a teacher would, with no display at all; in the
+// language of lang (a LANG value) where one is given.
+Run maker(const QStringList& arguments, const QString& lang = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
+    if (!lang.isEmpty()) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(name);
+        environment.insert(QStringLiteral("LANG"), lang);
+    }
     const ProgramRun run = runProgram(PLIMBORA_MAKER, arguments, environment, 30000);
     if (!run.finished)
         qFatal("plimbora-maker did not finish");
@@ -50,10 +56,13 @@ private slots:
     void wrongCommandLineIsRefused_data();
     void wrongCommandLineIsRefused();
     void helpAndVersionNeedNoDisplay();
+    void speaksTheTeachersLanguage_data();
+    void speaksTheTeachersLanguage();
 };
 
 // Catches a check that stops at the first bad file, passes a bad one, names the
-// wrong file, or exits 0 with a bad file among good ones.
+// wrong file, exits 0 with a bad file among good ones, or leaves out a language's
+// words of a good one.
 void TestMaker::checkNamesEachBadFileOnItsOwnLine()
 {
     QTemporaryDir dir;
@@ -73,7 +82,8 @@ void TestMaker::checkNamesEachBadFileOnItsOwnLine()
 
     const Run all = maker({"check", good, notZip, missing, cut});
     QCOMPARE(all.status, 1);
-    QCOMPARE(all.out, good + ": ok\n");
+    // The good one with the words of each language it carries (the house's).
+    QCOMPARE(all.out, good + ": ok\n  de: Haus\n  en: house, home\n  es: casa\n  fr: maison\n");
     QCOMPARE(all.err, notZip + ": is not a Plimbora puzzle file\n" + missing +
                           ": cannot be read: no such file\n" + cut + ": is damaged or cut short\n");
 
@@ -155,6 +165,50 @@ void TestMaker::helpAndVersionNeedNoDisplay()
     QCOMPARE(version.status, 0);
     QVERIFY(version.out.startsWith("plimbora-maker " PLIMBORA_VERSION "\n"));
     QCOMPARE(version.err, QString());
+}
+
+// Catches a language whose help or error lines are left in English, or taken
+// from another language's translation.
+void TestMaker::speaksTheTeachersLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("hint");
+    const QString english = QStringLiteral("Try 'plimbora-maker --help' for more information.");
+    QTest::newRow("C") << "C"
+                       << "Usage: plimbora-maker COMMAND"
+                       << "unknown command 'draw'" << english;
+    QTest::newRow("English") << "en_GB.UTF-8"
+                             << "Usage: plimbora-maker COMMAND"
+                             << "unknown command 'draw'" << english;
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "Utilisation\u00a0: plimbora-maker COMMANDE"
+                            << "commande inconnue «\u00a0draw\u00a0»"
+                            << "Essayez «\u00a0plimbora-maker --help\u00a0» pour en savoir plus.";
+    QTest::newRow("German") << "de_AT.UTF-8"
+                            << "Aufruf: plimbora-maker BEFEHL"
+                            << "unbekannter Befehl „draw“"
+                            << "„plimbora-maker --help“ gibt weitere Auskunft.";
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << "Uso: plimbora-maker COMANDO"
+                             << "comando desconocido «draw»"
+                             << "Pruebe «plimbora-maker --help» para saber más.";
+}
+
+void TestMaker::speaksTheTeachersLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, usage);
+    QFETCH(QString, problem);
+    QFETCH(QString, hint);
+    const Run help = maker({"--help"}, lang);
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.out.startsWith(usage), qPrintable(help.out));
+    QVERIFY2(help.out.contains("-n en:house"), qPrintable(help.out));
+    const Run wrong = maker({"draw"}, lang);
+    QCOMPARE(wrong.status, 2);
+    QCOMPARE(wrong.err, "plimbora-maker: " + problem + "\n" + hint + "\n");
 }
 
 QTEST_GUILESS_MAIN(TestMaker)

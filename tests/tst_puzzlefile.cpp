@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "puzzlefile/puzzlefile.h"
 #include "puzzlefile/puzzlelimits.h"
@@ -214,6 +215,8 @@ private slots:
     void badFileGetsItsLine_data();
     void badFileGetsItsLine();
     void goodFileReadsWhole();
+    void standardDocumentTypeIsRead_data();
+    void standardDocumentTypeIsRead();
     void fileThatIsNoPuzzleFileOnDisk_data();
     void fileThatIsNoPuzzleFileOnDisk();
     void builtInPuzzleReadsBackEqual_data();
@@ -412,6 +415,25 @@ void TestPuzzleFile::badFileGetsItsLine_data()
            "control character";
     QTest::newRow("answer a number") << set("answers", QJsonArray{7})
                                      << "has a wrong \"answers 1\": it must be a text in quotes";
+    // The words in other languages: the same limits as the file's own.
+    QTest::newRow("answersByLanguage a list")
+        << set("answersByLanguage", QJsonArray{"ship"})
+        << "has a wrong \"answersByLanguage\": it must be a group of language codes (\"en\", "
+           "\"fr\", ...), at most 32";
+    QTest::newRow("answersByLanguage a bad code")
+        << set("answersByLanguage", QJsonObject{{"English", QJsonArray{"ship"}}})
+        << "has a wrong \"answersByLanguage English\": it must be a group of language codes "
+           "(\"en\", \"fr\", ...), at most 32";
+    QTest::newRow("answersByLanguage an empty list")
+        << set("answersByLanguage", QJsonObject{{"en", QJsonArray{}}})
+        << "has a wrong \"answersByLanguage en\": it must be a list of 1 to 16 words";
+    QTest::newRow("answersByLanguage 17 words")
+        << set("answersByLanguage", QJsonObject{{"fr", answers17}})
+        << "gives 17 answer words; at most 16 are allowed";
+    QTest::newRow("answersByLanguage a word with a blank after")
+        << set("answersByLanguage", QJsonObject{{"de", QJsonArray{"Schiff", "Boot "}}})
+        << "has a text in \"answersByLanguage de 2\" that is empty, starts or ends with a "
+           "blank, or holds a control character";
     QTest::newRow("caption 81 letters") << set("caption", QString(81, 'c'))
                                         << "has a text in \"caption\" longer than 80 characters";
     QTest::newRow("name 65 letters")
@@ -433,7 +455,8 @@ void TestPuzzleFile::badFileGetsItsLine_data()
     QTest::newRow("XML that is no SVG")
         << withSvg("<html><body/></html>")
         << "has a picture \"reveal.svg\" that is neither a readable PNG nor a readable SVG";
-    const QString dtd = "has a picture \"reveal.svg\" with a document type or entity declarations, "
+    const QString dtd = "has a picture \"reveal.svg\" with entities or other declarations in its "
+                        "document type, "
                         "which the game does not read";
     QTest::newRow("SVG with an external entity")
         << withSvg("<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e SYSTEM "
@@ -444,11 +467,24 @@ void TestPuzzleFile::badFileGetsItsLine_data()
         << withSvg("<!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
                    "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&b;&b;</text></svg>")
         << dtd;
-    QTest::newRow("SVG with a DTD") << withSvg("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-                                               "\"http://www.w3.org/Graphics/SVG/1.1/DTD/"
-                                               "svg11.dtd\"><svg xmlns=\"http://www.w3.org/2000/"
-                                               "svg\"/>")
-                                    << dtd;
+    QTest::newRow("SVG document type with an internal subset")
+        << withSvg("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                   "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" "
+                   "[<!ATTLIST svg onload CDATA \"x\">]>" +
+                   svgWith(""))
+        << dtd;
+    QTest::newRow("SVG document type with an entity")
+        << withSvg("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                   "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" "
+                   "[<!ENTITY e \"]\">]>" +
+                   svgWith("<text>&e;</text>"))
+        << dtd;
+    QTest::newRow("SVG document type naming a local file")
+        << withSvg("<!DOCTYPE svg SYSTEM \"/usr/share/xml/svg/svg11.dtd\">" + svgWith("")) << dtd;
+    QTest::newRow("SVG document type naming a file URL")
+        << withSvg("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.0//EN\" \"file:///etc/svg10.dtd\">" +
+                   svgWith(""))
+        << dtd;
     const QString links = "has a picture \"reveal.svg\" that refers to other files or web "
                           "addresses, which the game does not follow";
     QTest::newRow("SVG image from a path")
@@ -616,6 +652,8 @@ void TestPuzzleFile::goodFileReadsWhole()
             m["caption"] = QString(80, 'c');
             m["name"] = "Barca";
             m["answers"] = QJsonArray{"nave", "barca", "perché", QString(40, 'a')};
+            m["answersByLanguage"] =
+                QJsonObject{{"en", QJsonArray{"boat", "ship"}}, {"sw", QJsonArray{"mashua"}}};
             m["title"] = numbers({11880 - 4815, 8595 - 640});
             m["sidePanel"] = numbers({11880 - 3375, 8595 - 5895});
             m["peekButton"] = numbers({0, 0});
@@ -645,6 +683,12 @@ void TestPuzzleFile::goodFileReadsWhole()
     QCOMPARE(read->screenName, "Barca");
     QCOMPARE(read->answerWord, "nave");
     QCOMPARE(read->otherAnswers, (QStringList{"barca", "perché", QString(40, 'a')}));
+    QCOMPARE(read->answersByLanguage.value("en"), (QStringList{"boat", "ship"}));
+    QCOMPARE(read->answersByLanguage.value("sw"), QStringList{"mashua"});
+    // A language the file has words for takes them; another takes the file's own.
+    QCOMPARE(AnswerWords::forLanguage(*read, "en"), (QStringList{"boat", "ship"}));
+    QCOMPARE(AnswerWords::forLanguage(*read, "de"),
+             (QStringList{"nave", "barca", "perché", QString(40, 'a')}));
     QCOMPARE(read->titlePosition, QPoint(11880 - 4815, 8595 - 640));
     QCOMPARE(read->sidePanelPosition, QPoint(11880 - 3375, 8595 - 5895));
     QCOMPARE(read->peekButtonPosition, QPoint(0, 0));
@@ -668,6 +712,30 @@ void TestPuzzleFile::goodFileReadsWhole()
     QVERIFY(!plain->hasWindowIcon());
     QCOMPARE(plain->variant, ScreenVariant{});
     QCOMPARE(plain->revealStretch, true);
+}
+
+void TestPuzzleFile::standardDocumentTypeIsRead_data()
+{
+    QTest::addColumn<QByteArray>("prologue");
+    QTest::newRow("SVG 1.0") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+        "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.0//EN\"\n"
+        "\"http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd\">\n");
+    QTest::newRow("SVG 1.1") << QByteArray("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                                           "'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>");
+    QTest::newRow("name alone") << QByteArray("<!DOCTYPE svg>");
+}
+
+// Catches the standard document type of older drawing programs refused,
+// though it declares nothing and nothing is fetched for it.
+void TestPuzzleFile::standardDocumentTypeIsRead()
+{
+    QFETCH(QByteArray, prologue);
+    const QByteArray svg = prologue + svgWith("<rect width=\"5\" height=\"5\"/>");
+    PuzzleFileError error;
+    const std::optional<PuzzleDefinition> read = parsePuzzle(withSvg(svg), &error);
+    QVERIFY2(read, qPrintable(error.text()));
+    QCOMPARE(read->revealPictureData, svg);
 }
 
 // Catches a reader that opens what it should not (and blocks on a pipe), or
@@ -745,6 +813,10 @@ void TestPuzzleFile::builtInPuzzleReadsBackEqual()
     QCOMPARE(read->dots, row.dots);
     QCOMPARE(read->answerWord, row.answerWord);
     QCOMPARE(read->otherAnswers, row.otherAnswers);
+    // A built-in puzzle written out carries its words in the four other languages.
+    QCOMPARE(read->answersByLanguage.keys(), QStringList({"de", "en", "es", "fr"}));
+    for (const QString& language : read->answersByLanguage.keys())
+        QCOMPARE(read->answersByLanguage[language], AnswerWords::builtIn(row.screenName, language));
     QCOMPARE(read->titlePosition, row.titlePosition);
     QCOMPARE(read->sidePanelPosition, row.sidePanelPosition);
     QCOMPARE(read->peekButtonPosition, row.peekButtonPosition);

@@ -7,17 +7,24 @@
 #include "app/noquit.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
+#include "platform/language.h"
 #include "puzzlefile/puzzlefile.h"
 #include "screen/screens.h"
 #include "settings/settingsreader.h"
 #include "sound/modulo1.h"
 #include "sound/silentsoundservice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <array>
 
 namespace {
+
+// The context of the settings' texts here, for their translations.
+struct CheckText {
+    Q_DECLARE_TR_FUNCTIONS(CheckText)
+};
 
 // The puzzle files that puzzles=files or a folder would draw from; names only.
 int countPuzzleFiles(const ClassroomSettings& settings)
@@ -38,8 +45,8 @@ void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
         countPuzzleFiles(settings) == 0) {
         reading.problems.append(
             {settings.puzzlesOrigin,
-             QStringLiteral("puzzles=%1: no puzzle file (*%2) there; the built-in puzzles are "
-                            "drawn")
+             CheckText::tr("puzzles=%1: no puzzle file (*%2) there; the built-in puzzles are "
+                           "drawn")
                  .arg(settings.valueText(SettingsKey::kPuzzles),
                       QLatin1String(PuzzleLibrary::kSuffix))});
     }
@@ -49,13 +56,13 @@ void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
             return;
         reading.problems.append(
             {settings.startOrigin,
-             QStringLiteral("start=%1: %2; ignored")
+             CheckText::tr("start=%1: %2; ignored")
                  .arg(QDir::toNativeSeparators(settings.startFile), fault.text())});
     } else if (settings.startNumber > PuzzleCatalogue::count()) {
-        reading.problems.append({settings.startOrigin,
-                                 QStringLiteral("start=%1: there are %2 built-in puzzles; ignored")
-                                     .arg(settings.startNumber)
-                                     .arg(PuzzleCatalogue::count())});
+        reading.problems.append(
+            {settings.startOrigin, CheckText::tr("start=%1: there are %2 built-in puzzles; ignored")
+                                       .arg(settings.startNumber)
+                                       .arg(PuzzleCatalogue::count())});
     } else {
         return;
     }
@@ -69,8 +76,8 @@ void keepFilesOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
 {
     if (!library.dropBuiltIns())
         qCWarning(lcSettings).noquote()
-            << QStringLiteral("%1: puzzles=%2: no puzzle file there; the built-in puzzles are "
-                              "drawn")
+            << CheckText::tr("%1: puzzles=%2: no puzzle file there; the built-in puzzles are "
+                             "drawn")
                    .arg(settings.puzzlesOrigin.text(), settings.valueText(SettingsKey::kPuzzles));
 }
 
@@ -78,9 +85,24 @@ void keepFilesOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
 
 SettingsReading readClassroomSettings(int argc, const char* const argv[], bool thorough)
 {
-    SettingsReading reading = readSettings(SettingsSources::standard(argumentList(argc, argv)));
+    return checkClassroomSettings(readSettings(SettingsSources::standard(argumentList(argc, argv))),
+                                  thorough);
+}
+
+SettingsReading checkClassroomSettings(SettingsReading reading, bool thorough)
+{
     checkAgainstPuzzles(reading, thorough);
     return reading;
+}
+
+LanguageChoice chooseLanguage(const ClassroomSettings& settings)
+{
+    if (!settings.language.isEmpty() && Language::isAvailable(settings.language))
+        return {settings.language, settings.languageOrigin.text(), true};
+    const QStringList desktop = Language::desktopLanguages();
+    if (const QString code = Language::firstAvailable(desktop); !code.isEmpty())
+        return {code, CheckText::tr("desktop: %1").arg(Language::desktopSource()), true};
+    return {QString::fromLatin1(Language::kOwn), SettingsOrigin::none().text(), false};
 }
 
 std::string settingsCheckText(const SettingsReading& reading)
@@ -89,18 +111,21 @@ std::string settingsCheckText(const SettingsReading& reading)
     for (const SettingsProblem& problem : reading.problems)
         text += problem.text() + QLatin1Char('\n');
     if (reading.problems.isEmpty())
-        text += QStringLiteral("No problems.\n");
+        text += CheckText::tr("No problems.") + QLatin1Char('\n');
+    else if (reading.problems.size() == 1)
+        text += CheckText::tr("1 problem; the game starts all the same, without it.") +
+                QLatin1Char('\n');
     else
-        text += QStringLiteral("%1 problem%2; the game starts all the same, without %3.\n")
-                    .arg(reading.problems.size())
-                    .arg(reading.problems.size() == 1 ? "" : "s")
-                    .arg(reading.problems.size() == 1 ? "it" : "them");
-    text += QStringLiteral("\nSettings files read (weakest first):\n");
+        text += CheckText::tr("%1 problems; the game starts all the same, without them.")
+                    .arg(reading.problems.size()) +
+                QLatin1Char('\n');
+    text += QLatin1Char('\n') + CheckText::tr("Settings files read (weakest first):") +
+            QLatin1Char('\n');
     if (reading.filesFound.isEmpty())
-        text += QStringLiteral("  none\n");
+        text += QStringLiteral("  %1\n").arg(CheckText::tr("none"));
     for (const QString& file : reading.filesFound)
         text += QStringLiteral("  %1\n").arg(file);
-    text += QStringLiteral("\nSettings in effect:\n");
+    text += QLatin1Char('\n') + CheckText::tr("Settings in effect:") + QLatin1Char('\n');
     const ClassroomSettings& settings = reading.settings;
     const std::array<std::pair<const char*, const SettingsOrigin*>, 5> keys = {{
         {SettingsKey::kFullscreen, &settings.fullscreenOrigin},
@@ -109,11 +134,15 @@ std::string settingsCheckText(const SettingsReading& reading)
         {SettingsKey::kPuzzles, &settings.puzzlesOrigin},
         {SettingsKey::kStart, &settings.startOrigin},
     }};
-    for (const auto& [key, origin] : keys) {
-        const QString entry =
-            QStringLiteral("%1=%2").arg(QLatin1String(key), settings.valueText(key));
-        text += QStringLiteral("  %1  (%2)\n").arg(entry, -24).arg(origin->text());
-    }
+    const auto line = [&text](const QString& entry, const QString& origin) {
+        text += QStringLiteral("  %1  (%2)\n").arg(entry, -24).arg(origin);
+    };
+    for (const auto& [key, origin] : keys)
+        line(QStringLiteral("%1=%2").arg(QLatin1String(key), settings.valueText(key)),
+             origin->text());
+    const LanguageChoice language = chooseLanguage(settings);
+    line(QStringLiteral("%1=%2").arg(QLatin1String(SettingsKey::kLanguage), language.code),
+         language.origin);
     return text.toStdString();
 }
 

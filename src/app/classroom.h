@@ -5,6 +5,8 @@
 
 #include "settings/classroomsettings.h"
 
+#include <QString>
+
 #include <string>
 
 class QObject;
@@ -19,6 +21,20 @@ struct FirstPuzzle;
 // puzzle folders. What cannot be taken is one more problem, and the default
 // stands in its place.
 SettingsReading readClassroomSettings(int argc, const char* const argv[], bool thorough = false);
+// The same for settings already read from their sources.
+SettingsReading checkClassroomSettings(SettingsReading reading, bool thorough = false);
+
+// The language in effect and where it comes from: --language, then language= in
+// the user's settings file over the system's, then the first language of the
+// desktop's list that the game speaks, else the game's own Italian.
+struct LanguageChoice {
+    QString code;   // "it", "en", "fr", "de" or "es"
+    QString origin; // as --check-settings shows it: "command line", "FILE:LINE", ...
+    // Whether Qt's own texts are to be Italian too: where Italian was asked for,
+    // by the settings or the desktop, and not merely left as the game's own.
+    bool qtItalian = false;
+};
+LanguageChoice chooseLanguage(const ClassroomSettings& settings);
 
 // The answer to --check-settings: every problem, the files read and the value
 // of each key with where it comes from.

@@ -4,9 +4,12 @@
 #include "app/commandline.h"
 
 #include "app/classroom.h"
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
+#include "platform/language.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -17,9 +20,15 @@
 
 namespace {
 
-constexpr std::string_view kHelp =
+// The context of the command line's texts, for their translations.
+struct CommandText {
+    Q_DECLARE_TR_FUNCTIONS(CommandText)
+};
+
+constexpr char kHelp[] = QT_TRANSLATE_NOOP(
+    "CommandText",
     "Usage: plimbora [OPTION]... [FILE]\n"
-    "A join-the-dots game for children, in Italian: click the numbered dots in\n"
+    "A join-the-dots game for children: click the numbered dots in\n"
     "order, then type the name of the object that appears.\n"
     "\n"
     "Besides its eleven puzzles, the game plays every puzzle file (*.plimbora) in\n"
@@ -43,9 +52,12 @@ constexpr std::string_view kHelp =
     "                        or a folder of puzzle files\n"
     "      --start N|FILE    the first puzzle: built-in 1 to 11 (default 1) or a\n"
     "                        puzzle file; FILE, when given, comes first\n"
+    "      --language CODE   the game's language: it, en, fr, de or es (default:\n"
+    "                        the desktop's, else Italian)\n"
     "\n"
     "The same settings can stand in an INI file, one key=value a line:\n"
     "  fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE\n"
+    "  language=CODE\n"
     "read from, weakest first:\n"
     "  plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):\n"
     "    /etc/xdg/plimbora/plimbora.conf, for every user of the computer;\n"
@@ -55,7 +67,7 @@ constexpr std::string_view kHelp =
     "standard error and left out; the game starts all the same.\n"
     "\n"
     "Any other option is ignored.\n"
-    "Report bugs at <https://github.com/plimbora/plimbora/issues>.\n";
+    "Report bugs at <https://github.com/plimbora/plimbora/issues>.\n");
 
 constexpr std::string_view kVersionNotice =
     "Copyright 2026 The Plimbora developers\n"
@@ -65,11 +77,16 @@ constexpr std::string_view kVersionNotice =
 
 // Qt's own options that take the next argument as their value (with one dash,
 // or two: Qt reads both), and the classroom settings' own.
-constexpr std::array<std::string_view, 16> kQtOptionsWithValue = {
-    "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
-    "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
-    "-display",     "-geometry",           "-title",         "-name",   "-start",
-    "-puzzles"};
+constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
+    "-platform",        "-platformpluginpath",
+    "-platformtheme",   "-plugin",
+    "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle",    "-session",
+    "-style",           "-stylesheet",
+    "-display",         "-geometry",
+    "-title",           "-name",
+    "-start",           "-puzzles",
+    "-language"};
 
 bool takesValue(std::string_view option)
 {
@@ -93,7 +110,7 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const a
         if (argument == "--")
             break;
         if (argument == "--help")
-            return CommandLineAnswer{std::string(kHelp)};
+            return CommandLineAnswer{CommandText::tr(kHelp).toStdString()};
         if (argument == "--check-settings") {
             const SettingsReading reading = readClassroomSettings(argc, argv, true);
             return CommandLineAnswer{settingsCheckText(reading),
@@ -140,19 +157,20 @@ std::string listPuzzles(const std::string& extraFile)
         if (!puzzle)
             continue; // it has left the library, with its reason
         const QString source = entry.isBuiltIn()
-                                   ? QStringLiteral("built-in %1").arg(entry.catalogueIndex + 1)
+                                   ? CommandText::tr("built-in %1").arg(entry.catalogueIndex + 1)
                                    : shown(entry.path);
         lines << source + QLatin1Char('\t') +
-                     (QStringList{puzzle->answerWord} + puzzle->otherAnswers)
+                     AnswerWords::forLanguage(*puzzle, Language::current())
                          .join(QStringLiteral(", "));
         ++i;
     }
     text +=
-        QStringLiteral("The next-puzzle button draws among these %1 puzzles:\n").arg(lines.size());
+        CommandText::tr("The next-puzzle button draws among these %1 puzzles:").arg(lines.size()) +
+        QLatin1Char('\n');
     text += lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     const std::vector<RejectedFile>& rejected = library.rejected();
     if (!rejected.empty()) {
-        text += QStringLiteral("Files left out:\n");
+        text += CommandText::tr("Files left out:") + QLatin1Char('\n');
         for (const RejectedFile& file : rejected)
             text += shown(file.path) + QStringLiteral(": ") + file.reason + QLatin1Char('\n');
     }

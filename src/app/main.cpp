@@ -7,16 +7,19 @@
 #include "app/game.h"
 #include "library/puzzlelibrary.h"
 #include "platform/diagnostics.h"
+#include "platform/language.h"
 #include "platform/shutdownwatch.h"
 #include "settings/settingsreader.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -25,12 +28,30 @@ int main(int argc, char* argv[])
     // 0.2 MB after the first figure); the game's few threads hardly allocate, so
     // sharing costs them nothing.
     mallopt(M_ARENA_MAX, 1);
+    // A puzzle's picture from clip art may hold an element Qt's SVG renderer
+    // cannot read (a gradient it does not know); it draws the rest and says so
+    // on the console. The picture shows as it would in any viewer: the line is
+    // noise, said under plimbora.pictures, which QT_LOGGING_RULES turns on.
     Diagnostics::catchPictureWarnings();
+    // The language first, so that every text after it is made in that language.
+    // The settings' own problems are read again once it is in effect.
+    SettingsReading raw = readSettings(SettingsSources::standard(argumentList(argc, argv)));
+    const LanguageChoice language = chooseLanguage(raw.settings);
+    const bool translated = language.code != QLatin1String(Language::kOwn);
+    // Until the game's own application object, a plain one holds the
+    // translations (it costs a tenth of a millisecond); in Italian there are
+    // none to hold.
+    std::optional<QCoreApplication> early;
+    if (translated) {
+        early.emplace(argc, argv);
+        Language::install(language.code, {QStringLiteral("plimbora")}, language.qtItalian);
+    }
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;
     // Read once, before anything else: what cannot be read is said on standard
     // error, and the game starts all the same.
-    const SettingsReading settings = readClassroomSettings(argc, argv);
+    const SettingsReading settings =
+        translated ? readClassroomSettings(argc, argv) : checkClassroomSettings(std::move(raw));
     logSettingsProblems(settings.problems);
     // The puzzle folders are listed now, and the command line's file read, so
     // that a file that cannot be played is reported with or without a display.
@@ -52,9 +73,11 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "plimbora: %s\n", reason.constData());
         return EXIT_FAILURE;
     }
+    early.reset();
     // Outlives the application, whose teardown it watches.
     ShutdownWatch shutdown;
     QApplication app(argc, argv);
+    Language::install(language.code, {QStringLiteral("plimbora")}, language.qtItalian);
     setUpApplication();
     if (fault) {
         showPuzzleFault(file, first.fault);

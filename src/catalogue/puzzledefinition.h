@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QLine>
+#include <QMap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -40,6 +41,9 @@ struct PuzzleDefinition {
     QByteArray revealPictureData;  // the picture itself (SVG or PNG) where revealPicture is empty
     QByteArray windowIconData;     // the icon itself (SVG or PNG) where windowIcon is empty
     ScreenVariant variant;         // stacking and focus order of its screen
+    // The object's names in other languages, by language code ("en": house,
+    // home); the first of each names it at the reveal.
+    QMap<QString, QStringList> answersByLanguage;
 
     // The highest dot index.
     int lastIndex() const { return static_cast<int>(dots.size()) - 1; }

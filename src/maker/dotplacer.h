@@ -18,6 +18,12 @@
 // from every other label, no overlap, no segment across a label it does not
 // join, either way. Once the path follows the outline closely enough, any dots
 // still wanted go into the middle of the longest stretches.
+//
+// Where that falls short (thin legs, ears and tails, whose early long segments
+// end up blocked by the labels placed later), a walk round the outline often
+// does better: each next dot at the farthest point the path can reach while
+// following the outline, where its label keeps the rules. The better of the two
+// is kept.
 namespace DotPlacer {
 
 struct Request {

@@ -6,6 +6,7 @@
 #include "puzzlefile/picturecheck.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -39,31 +40,38 @@ bool svgIsSelfContained(const QByteArray& bytes, QString* error, QRectF* box)
     case PictureCheck::Verdict::Ok:
         return true;
     case PictureCheck::Verdict::NotSvg:
-        fail(error, QStringLiteral("the file is not a well-formed SVG drawing (%1)").arg(detail));
+        fail(error, QCoreApplication::translate("Drawing",
+                                                "the file is not a well-formed SVG drawing (%1)")
+                        .arg(detail));
         break;
     case PictureCheck::Verdict::LinksOut:
         fail(error,
-             QStringLiteral(
+             QCoreApplication::translate(
+                 "Drawing",
                  "the SVG refers to something outside itself (%1), which the maker does not read")
                  .arg(detail));
         break;
     case PictureCheck::Verdict::HasDtd:
-        fail(error,
-             QStringLiteral(
-                 "the SVG has a document type or entities (%1), which the maker does not read")
-                 .arg(detail));
+        fail(error, QCoreApplication::translate(
+                        "Drawing", "the SVG has entities or other declarations in its document "
+                                   "type (%1), which the maker does not read")
+                        .arg(detail));
         break;
     case PictureCheck::Verdict::TooComplex:
-        fail(error, QStringLiteral("the SVG is nested too deeply or has too many elements (%1)")
+        fail(error, QCoreApplication::translate(
+                        "Drawing", "the SVG is nested too deeply or has too many elements (%1)")
                         .arg(detail));
         break;
     case PictureCheck::Verdict::TooCostly:
-        fail(error, QStringLiteral("the SVG would take too long to draw (%1)").arg(detail));
+        fail(error,
+             QCoreApplication::translate("Drawing", "the SVG would take too long to draw (%1)")
+                 .arg(detail));
         break;
     case PictureCheck::Verdict::Unreadable:
     case PictureCheck::Verdict::TooBig:
     case PictureCheck::Verdict::NoSize:
-        fail(error, QStringLiteral("the SVG has no drawing area the maker can use"));
+        fail(error, QCoreApplication::translate("Drawing",
+                                                "the SVG has no drawing area the maker can use"));
         break;
     }
     return false;
@@ -75,27 +83,29 @@ std::optional<Drawing> Drawing::fromFile(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.exists()) {
-        fail(error, QStringLiteral("there is no file %1").arg(path));
+        fail(error, QCoreApplication::translate("Drawing", "there is no file %1").arg(path));
         return std::nullopt;
     }
     // A folder, a device or a named pipe could block or never end.
     if (!QFileInfo(path).isFile()) {
-        fail(error, QStringLiteral("cannot read %1: not a regular file").arg(path));
+        fail(error, QCoreApplication::translate("Drawing", "cannot read %1: not a regular file")
+                        .arg(path));
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        fail(error, QCoreApplication::translate("Drawing", "cannot read %1: %2")
+                        .arg(path, file.errorString()));
         return std::nullopt;
     }
     if (file.size() > DrawingLimits::kFileBytes) {
-        fail(error, QStringLiteral("%1 is larger than %2 MiB")
+        fail(error, QCoreApplication::translate("Drawing", "%1 is larger than %2 MiB")
                         .arg(path)
                         .arg(DrawingLimits::kFileBytes >> 20));
         return std::nullopt;
     }
     const QByteArray bytes = file.read(DrawingLimits::kFileBytes + 1);
     if (bytes.size() > DrawingLimits::kFileBytes) {
-        fail(error, QStringLiteral("%1 is larger than %2 MiB")
+        fail(error, QCoreApplication::translate("Drawing", "%1 is larger than %2 MiB")
                         .arg(path)
                         .arg(DrawingLimits::kFileBytes >> 20));
         return std::nullopt;
@@ -115,7 +125,8 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
     const bool jpeg = PictureCheck::isJpeg(bytes);
     // A broken chunk makes libpng print a line of its own: found here first.
     if (png && !PictureCheck::pngWhole(bytes)) {
-        fail(error, QStringLiteral("the PNG picture is damaged or cut short"));
+        fail(error,
+             QCoreApplication::translate("Drawing", "the PNG picture is damaged or cut short"));
         return std::nullopt;
     }
     if (png || jpeg) {
@@ -126,11 +137,13 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         const PictureCheck::Verdict header = PictureCheck::rasterHeader(
             reader, DrawingLimits::kRasterSide, DrawingLimits::kRasterPixels, &size);
         if (header == PictureCheck::Verdict::Unreadable) {
-            fail(error, QStringLiteral("the %1 picture cannot be read").arg(png ? "PNG" : "JPEG"));
+            fail(error, QCoreApplication::translate("Drawing", "the %1 picture cannot be read")
+                            .arg(png ? "PNG" : "JPEG"));
             return std::nullopt;
         }
         if (header == PictureCheck::Verdict::TooBig) {
-            fail(error, QStringLiteral("the picture is %1 x %2 pixels; the maker reads at most %3 "
+            fail(error, QCoreApplication::translate(
+                            "Drawing", "the picture is %1 x %2 pixels; the maker reads at most %3 "
                                        "pixels each way and %4 million in all")
                             .arg(size.width())
                             .arg(size.height())
@@ -141,7 +154,8 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         if (jpeg) {
             QString detail;
             if (PictureCheck::jpegScans(bytes, &detail) != PictureCheck::Verdict::Ok) {
-                fail(error, QStringLiteral("the JPEG picture would take too long to decode (%1)")
+                fail(error, QCoreApplication::translate(
+                                "Drawing", "the JPEG picture would take too long to decode (%1)")
                                 .arg(detail));
                 return std::nullopt;
             }
@@ -157,7 +171,7 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         reader.setAutoTransform(true);
         QImage image = reader.read();
         if (image.isNull()) {
-            fail(error, QStringLiteral("the %1 picture is damaged: %2")
+            fail(error, QCoreApplication::translate("Drawing", "the %1 picture is damaged: %2")
                             .arg(png ? "PNG" : "JPEG", reader.errorString()));
             return std::nullopt;
         }
@@ -168,7 +182,8 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         return drawing;
     }
     if (!looksLikeSvg(bytes)) {
-        fail(error, QStringLiteral("the file is not a picture the maker reads (SVG, PNG or JPEG)"));
+        fail(error, QCoreApplication::translate(
+                        "Drawing", "the file is not a picture the maker reads (SVG, PNG or JPEG)"));
         return std::nullopt;
     }
     QRectF box;
@@ -176,7 +191,8 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         return std::nullopt;
     if (!box.isValid() || !std::isfinite(box.width()) || !std::isfinite(box.height()) ||
         box.width() > 1e7 || box.height() > 1e7) {
-        fail(error, QStringLiteral("the SVG has no drawing area the maker can use"));
+        fail(error, QCoreApplication::translate("Drawing",
+                                                "the SVG has no drawing area the maker can use"));
         return std::nullopt;
     }
     drawing.drawingKind = Kind::Svg;

@@ -11,6 +11,7 @@
 #include "puzzlefile/picturecheck.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QSvgRenderer>
 
@@ -31,6 +32,7 @@ constexpr int kPictureSide = 4096;
 // Labels must not touch; centres a little more than the minimum apart survive
 // the rounding to whole twips.
 constexpr double kSpacingMargin = 0.25;
+constexpr double kPlaceMargin = 0.1;
 
 void fail(QString* error, const QString& text)
 {
@@ -95,34 +97,48 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
 {
     if (options.lastIndex != 0 &&
         (options.lastIndex < kMinLastIndex || options.lastIndex > kMaxLastIndex)) {
-        fail(error, QStringLiteral("the number of dots must be from %1 to %2")
-                        .arg(kMinLastIndex)
-                        .arg(kMaxLastIndex));
-        return std::nullopt;
-    }
-    const QSize traced = traceSize(drawing);
-    const std::optional<QPolygonF> outline = Outline::traceFigure(drawing.render(traced));
-    if (!outline) {
-        fail(error, QStringLiteral("the drawing is blank: it has no ink to make a figure of"));
-        return std::nullopt;
-    }
-    const QRectF bounds = outline->boundingRect();
-    if (bounds.width() < 2 || bounds.height() < 2) {
         fail(error,
-             QStringLiteral("the drawing's largest piece of ink is too small to make a figure of"));
+             QCoreApplication::translate("PuzzleMaker", "the number of dots must be from %1 to %2")
+                 .arg(kMinLastIndex)
+                 .arg(kMaxLastIndex));
         return std::nullopt;
     }
-
     const PuzzleDefinition& first = PuzzleCatalogue::row(0);
     const QSize label = BoardGeometry::widestDotLabel();
     const QRectF room =
         BoardGeometry::boardArea().adjusted(label.width() / 2.0 + 1, label.height() / 2.0 + 1,
                                             -label.width() / 2.0 - 1, -label.height() / 2.0 - 1);
+
+    // A gap between two strokes narrower than the labels' spacing would be
+    // jumped by the dots anyway: the strokes are seen as one line, and what
+    // they enclose as the figure. The drawing's ink fills the room about as
+    // its figure will, which sets the scale.
+    const auto gapWidth = [&room](const QRect& ink) {
+        const double scale = std::min(room.width() / std::max(ink.width(), 1),
+                                      room.height() / std::max(ink.height(), 1));
+        return 2 * Quality::kMinSpacing / scale;
+    };
+    const QSize traced = traceSize(drawing);
+    const std::optional<QPolygonF> outline = Outline::traceFigure(drawing.render(traced), gapWidth);
+    if (!outline) {
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker", "the drawing is blank: it has no ink to make a figure of"));
+        return std::nullopt;
+    }
+    const QRectF bounds = outline->boundingRect();
+    if (bounds.width() < 2 || bounds.height() < 2) {
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker",
+                        "the drawing's largest piece of ink is too small to make a figure of"));
+        return std::nullopt;
+    }
+
     const QRectF window(0, 0, double(first.sidePanelPosition.x()) / kTwipsPerPixel,
                         BoardGeometry::client().height());
     const std::optional<Fit> fit = fitFigure(bounds, QSizeF(traced), room, window);
     if (!fit) {
-        fail(error, QStringLiteral(
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker",
                         "the drawing's figure is too small a part of its canvas to fit the board"));
         return std::nullopt;
     }
@@ -137,19 +153,25 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     request.dots = options.lastIndex > 0 ? options.lastIndex + 1 : 0;
     request.minDots = kMinLastIndex + 1;
     request.maxDots = kMaxLastIndex + 1;
-    request.labelBox = QSizeF(label);
+    // A little larger than the largest label: a segment that only grazes a
+    // label while the dots are placed must not cross it once the labels'
+    // places are rounded to whole twips.
+    request.labelBox = QSizeF(label) + QSizeF(2 * kPlaceMargin, 2 * kPlaceMargin);
     request.minSpacing = Quality::kMinSpacing + kSpacingMargin;
     const DotPlacer::Result placed = DotPlacer::place(request);
     const int lastIndex = int(placed.centres.size()) - 1;
     if (options.lastIndex > 0 && lastIndex < options.lastIndex) {
-        fail(error, QStringLiteral("the figure has room for only %1 dots a child can hit, not %2; "
-                                   "ask for fewer with --dots")
-                        .arg(lastIndex + 1)
-                        .arg(options.lastIndex + 1));
+        fail(error,
+             QCoreApplication::translate(
+                 "PuzzleMaker", "the figure has room for only %1 dots a child can hit, not %2; "
+                                "ask for fewer with --dots")
+                 .arg(lastIndex + 1)
+                 .arg(options.lastIndex + 1));
         return std::nullopt;
     }
     if (lastIndex < kMinLastIndex) {
-        fail(error, QStringLiteral(
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker",
                         "the figure has room for only %1 dots a child can hit; a puzzle needs %2")
                         .arg(std::max(lastIndex + 1, 0))
                         .arg(kMinLastIndex + 1));
@@ -218,6 +240,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     puzzle.revealPictureSize = made.pictureSize;
     puzzle.revealPictureData = made.picture;
     puzzle.otherAnswers = options.answers.mid(1);
+    puzzle.answersByLanguage = options.answersByLanguage;
 
     std::vector<QPointF> centres;
     std::vector<QRectF> boxes;
@@ -228,7 +251,8 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     made.quality = Quality::measure(made.outline, centres, boxes);
     if (!made.quality.similar())
         made.note =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "PuzzleMaker",
                 "the dots follow the outline only to within %1 % (path) and %2 % (outline) of its "
                 "size, "
                 "not 2 % and 4 %: it is too intricate or too thin for %3 dots a child can hit")

@@ -8,6 +8,7 @@
 #include "quality.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -28,6 +29,8 @@ struct Options {
     int lastIndex = 0; // 0: chosen from the figure
     NumberingOrder order = NumberingOrder::Crescendo;
     QStringList answers;
+    // Words of one language each, by its code ("en", "fr"...).
+    QMap<QString, QStringList> answersByLanguage;
     QString name = QStringLiteral("Puzzle"); // the puzzle's name in its file
 };
 

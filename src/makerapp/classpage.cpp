@@ -8,6 +8,7 @@
 #include "puzzlefile/puzzlefile.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,8 +32,9 @@
 
 namespace {
 
-constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles, SettingsKey::kStart};
+constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
+                              SettingsKey::kSound,      SettingsKey::kPuzzles,
+                              SettingsKey::kStart,      SettingsKey::kLanguage};
 
 int keyIndex(const char* key)
 {
@@ -74,9 +76,9 @@ std::optional<QString> iniValue(const QString& path)
 QComboBox* flagCombo(QWidget* parent, const QString& name)
 {
     auto* box = new QComboBox(parent);
-    box->addItem(QStringLiteral("come nel sistema"), -1);
-    box->addItem(QStringLiteral("sì"), 1);
-    box->addItem(QStringLiteral("no"), 0);
+    box->addItem(QCoreApplication::translate("ClassPage", "come nel sistema"), -1);
+    box->addItem(QCoreApplication::translate("ClassPage", "sì"), 1);
+    box->addItem(QCoreApplication::translate("ClassPage", "no"), 0);
     box->setAccessibleName(name);
     return box;
 }
@@ -85,11 +87,11 @@ QString puzzlesText(const ClassroomSettings& settings)
 {
     switch (settings.puzzles) {
     case PuzzleChoice::All:
-        return QStringLiteral("tutti");
+        return QCoreApplication::translate("ClassPage", "tutti");
     case PuzzleChoice::Builtin:
-        return QStringLiteral("solo quelli del gioco");
+        return QCoreApplication::translate("ClassPage", "solo quelli del gioco");
     case PuzzleChoice::Files:
-        return QStringLiteral("solo i file");
+        return QCoreApplication::translate("ClassPage", "solo i file");
     case PuzzleChoice::Folder:
         return settings.puzzleFolder;
     }
@@ -100,38 +102,52 @@ QString puzzlesText(const ClassroomSettings& settings)
 
 ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Classe"));
+    setAccessibleName(tr("Classe"));
 
-    fullscreen = flagCombo(this, QStringLiteral("Schermo intero"));
-    noquit = flagCombo(this, QStringLiteral("Non si chiude"));
-    sound = flagCombo(this, QStringLiteral("Suoni"));
+    fullscreen = flagCombo(this, tr("Schermo intero"));
+    noquit = flagCombo(this, tr("Non si chiude"));
+    sound = flagCombo(this, tr("Suoni"));
 
     puzzles = new QComboBox(this);
-    puzzles->addItem(QStringLiteral("come nel sistema"), kUnset);
-    puzzles->addItem(QStringLiteral("tutti: del gioco e file"), QStringLiteral("all"));
-    puzzles->addItem(QStringLiteral("solo quelli del gioco"), QStringLiteral("builtin"));
-    puzzles->addItem(QStringLiteral("solo i file dei puzzle"), QStringLiteral("files"));
-    puzzles->addItem(QStringLiteral("solo una cartella"), kFolderChoice);
-    puzzles->setAccessibleName(QStringLiteral("Puzzle da giocare"));
+    puzzles->addItem(tr("come nel sistema"), kUnset);
+    puzzles->addItem(tr("tutti: del gioco e file"), QStringLiteral("all"));
+    puzzles->addItem(tr("solo quelli del gioco"), QStringLiteral("builtin"));
+    puzzles->addItem(tr("solo i file dei puzzle"), QStringLiteral("files"));
+    puzzles->addItem(tr("solo una cartella"), kFolderChoice);
+    puzzles->setAccessibleName(tr("Puzzle da giocare"));
     folder = new QLineEdit(this);
-    folder->setAccessibleName(QStringLiteral("Cartella dei puzzle"));
-    folder->setPlaceholderText(QStringLiteral("la cartella dei file .plimbora"));
-    pickFolder = new QPushButton(QStringLiteral("Carte&lla…"), this);
-    pickFolder->setAccessibleName(QStringLiteral("Scegli la cartella dei puzzle"));
+    folder->setAccessibleName(tr("Cartella dei puzzle"));
+    folder->setPlaceholderText(tr("la cartella dei file .plimbora"));
+    pickFolder = new QPushButton(tr("Carte&lla…"), this);
+    pickFolder->setAccessibleName(tr("Scegli la cartella dei puzzle"));
 
     start = new QComboBox(this);
-    start->addItem(QStringLiteral("come nel sistema"), kUnset);
-    start->addItem(QStringLiteral("un puzzle del gioco"), kNumberChoice);
-    start->addItem(QStringLiteral("un file"), kFileChoice);
-    start->setAccessibleName(QStringLiteral("Primo puzzle"));
+    start->addItem(tr("come nel sistema"), kUnset);
+    start->addItem(tr("un puzzle del gioco"), kNumberChoice);
+    start->addItem(tr("un file"), kFileChoice);
+    start->setAccessibleName(tr("Primo puzzle"));
     startNumber = new QSpinBox(this);
     startNumber->setRange(1, PuzzleCatalogue::count());
-    startNumber->setAccessibleName(QStringLiteral("Numero del primo puzzle"));
+    startNumber->setAccessibleName(tr("Numero del primo puzzle"));
     startFile = new QLineEdit(this);
-    startFile->setAccessibleName(QStringLiteral("File del primo puzzle"));
-    startFile->setPlaceholderText(QStringLiteral("un file .plimbora"));
-    pickFile = new QPushButton(QStringLiteral("&File…"), this);
-    pickFile->setAccessibleName(QStringLiteral("Scegli il file del primo puzzle"));
+    startFile->setAccessibleName(tr("File del primo puzzle"));
+    startFile->setPlaceholderText(tr("un file .plimbora"));
+    pickFile = new QPushButton(tr("&File…"), this);
+    pickFile->setAccessibleName(tr("Scegli il file del primo puzzle"));
+
+    // Each language by its own name, as a teacher who speaks it looks for it.
+    language = new QComboBox(this);
+    language->addItem(tr("come nel sistema"), kUnset);
+    const std::array<std::pair<const char*, const char*>, kLanguageCodes.size()> names = {{
+        {"it", "italiano"},
+        {"en", "English"},
+        {"fr", "français"},
+        {"de", "Deutsch"},
+        {"es", "español"},
+    }};
+    for (const auto& [code, name] : names)
+        language->addItem(QString::fromUtf8(name), QLatin1String(code));
+    language->setAccessibleName(tr("Lingua"));
 
     auto* grid = new QGridLayout;
     const auto row = [&](int index, const QString& label, QWidget* control, QLayout* controls) {
@@ -155,25 +171,26 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     startRow->addWidget(startNumber);
     startRow->addWidget(startFile, 1);
     startRow->addWidget(pickFile);
-    row(0, QStringLiteral("Schermo &intero:"), fullscreen, nullptr);
-    row(1, QStringLiteral("Non si c&hiude:"), noquit, nullptr);
-    row(2, QStringLiteral("S&uoni:"), sound, nullptr);
-    row(3, QStringLiteral("Puzzle &da giocare:"), puzzles, puzzlesRow);
-    row(4, QStringLiteral("Pri&mo puzzle:"), start, startRow);
+    row(0, tr("Schermo &intero:"), fullscreen, nullptr);
+    row(1, tr("Non si c&hiude:"), noquit, nullptr);
+    row(2, tr("S&uoni:"), sound, nullptr);
+    row(3, tr("Puzzle &da giocare:"), puzzles, puzzlesRow);
+    row(4, tr("Pri&mo puzzle:"), start, startRow);
+    row(5, tr("Lin&gua:"), language, nullptr);
     grid->setColumnStretch(1, 1);
 
-    auto* intro = new QLabel(QStringLiteral("Le impostazioni del gioco per questo account. Dove "
-                                            "resta «come nel sistema» vale il file di sistema, "
-                                            "indicato a destra."),
+    auto* intro = new QLabel(tr("Le impostazioni del gioco per questo account. Dove "
+                                "resta «come nel sistema» vale il file di sistema, "
+                                "indicato a destra."),
                              this);
     intro->setWordWrap(true);
 
     problems = new QLabel(this);
-    problems->setAccessibleName(QStringLiteral("Problemi nei file delle impostazioni"));
+    problems->setAccessibleName(tr("Problemi nei file delle impostazioni"));
     problems->setTextFormat(Qt::PlainText);
     problems->setTextInteractionFlags(Qt::TextSelectableByMouse);
     dropped = new QLabel(this);
-    dropped->setAccessibleName(QStringLiteral("Righe che Salva non riscrive"));
+    dropped->setAccessibleName(tr("Righe che Salva non riscrive"));
     dropped->setTextFormat(Qt::PlainText);
     dropped->setWordWrap(true);
 
@@ -185,15 +202,14 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     fileText->setTabChangesFocus(true);
     fileText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     fileText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    fileText->setPlaceholderText(
-        QStringLiteral("(vuoto: per ogni chiave vale il file di sistema)"));
-    fileText->setAccessibleName(QStringLiteral("Testo del file delle impostazioni"));
+    fileText->setPlaceholderText(tr("(vuoto: per ogni chiave vale il file di sistema)"));
+    fileText->setAccessibleName(tr("Testo del file delle impostazioni"));
     filePath->setBuddy(fileText);
 
-    saveNow = new QPushButton(QStringLiteral("&Salva"), this);
-    saveNow->setAccessibleName(QStringLiteral("Salva le impostazioni"));
+    saveNow = new QPushButton(tr("&Salva"), this);
+    saveNow->setAccessibleName(tr("Salva le impostazioni"));
     status = new QLabel(this);
-    status->setAccessibleName(QStringLiteral("Stato"));
+    status->setAccessibleName(tr("Stato"));
     status->setTextFormat(Qt::PlainText);
     status->setWordWrap(true);
     auto* buttons = new QHBoxLayout;
@@ -218,10 +234,11 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     setTabOrder(start, startNumber);
     setTabOrder(startNumber, startFile);
     setTabOrder(startFile, pickFile);
-    setTabOrder(pickFile, fileText);
+    setTabOrder(pickFile, language);
+    setTabOrder(language, fileText);
     setTabOrder(fileText, saveNow);
 
-    for (QComboBox* box : {fullscreen, noquit, sound, puzzles, start})
+    for (QComboBox* box : {fullscreen, noquit, sound, puzzles, start, language})
         connect(box, &QComboBox::currentIndexChanged, this, &ClassPage::update);
     connect(folder, &QLineEdit::textChanged, this, &ClassPage::update);
     connect(startFile, &QLineEdit::textChanged, this, &ClassPage::update);
@@ -276,10 +293,10 @@ void ClassPage::reload()
     const ClassroomSettings& set = user.settings;
     if (set.startOrigin.file == all.userFile && set.startFile.isEmpty() &&
         set.startNumber > PuzzleCatalogue::count())
-        lines << SettingsProblem{set.startOrigin, QStringLiteral("the game has only %1 puzzles")
-                                                      .arg(PuzzleCatalogue::count())}
+        lines << SettingsProblem{set.startOrigin,
+                                 tr("the game has only %1 puzzles").arg(PuzzleCatalogue::count())}
                      .text();
-    problems->setText(QStringLiteral("Problemi (la riga è ignorata dal gioco):\n") +
+    problems->setText(tr("Problemi (la riga è ignorata dal gioco):\n") +
                       lines.join(QLatin1Char('\n')));
     problems->setVisible(!lines.isEmpty());
 
@@ -320,29 +337,33 @@ void ClassPage::loadUser(const ClassroomSettings& settings, const QString& file)
         start->setCurrentIndex(start->findData(kNumberChoice));
         startNumber->setValue(settings.startNumber);
     }
+
+    language->setCurrentIndex(mine(settings.languageOrigin) ? language->findData(settings.language)
+                                                            : 0);
 }
 
 void ClassPage::showSystem(const ClassroomSettings& settings)
 {
     const auto where = [](const SettingsOrigin& origin) {
-        return origin.isDefault() ? QStringLiteral("predefinito") : origin.text();
+        return origin.isDefault() ? tr("predefinito") : origin.text();
     };
-    const auto flag = [](bool value) {
-        return value ? QStringLiteral("sì") : QStringLiteral("no");
-    };
+    const auto flag = [](bool value) { return value ? tr("sì") : tr("no"); };
     const std::array<std::pair<QString, SettingsOrigin>, kKeys.size()> shown = {{
         {flag(settings.fullscreen), settings.fullscreenOrigin},
         {flag(settings.noquit), settings.noquitOrigin},
         {flag(settings.sound), settings.soundOrigin},
         {puzzlesText(settings), settings.puzzlesOrigin},
         {settings.valueText(SettingsKey::kStart), settings.startOrigin},
+        {settings.language.isEmpty() ? tr("quella del desktop")
+                                     : language->itemText(language->findData(settings.language)),
+         settings.languageOrigin},
     }};
-    const std::array controls = {static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
-                                 static_cast<QWidget*>(sound), static_cast<QWidget*>(puzzles),
-                                 static_cast<QWidget*>(start)};
+    const std::array controls = {
+        static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
+        static_cast<QWidget*>(sound),      static_cast<QWidget*>(puzzles),
+        static_cast<QWidget*>(start),      static_cast<QWidget*>(language)};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        const QString text =
-            QStringLiteral("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
+        const QString text = tr("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
         systemValues[i]->setText(text);
         // A screen reader says it with the control.
         controls[i]->setAccessibleDescription(text);
@@ -357,7 +378,7 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
     QList<int> kept;
     for (const SettingsOrigin& origin :
          {settings.fullscreenOrigin, settings.noquitOrigin, settings.soundOrigin,
-          settings.puzzlesOrigin, settings.startOrigin}) {
+          settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin}) {
         if (origin.file == file)
             kept << origin.line;
     }
@@ -375,11 +396,10 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
                 lost << QString::number(i + 1);
         }
     }
-    dropped->setText(
-        QStringLiteral("Attenzione: Salva riscrive il file con le sole chiavi impostate qui. "
-                       "Del file attuale andranno perse le righe che il gioco non usa "
-                       "(commenti, chiavi sconosciute o ripetute, valori non validi): %1.")
-            .arg(lost.join(QStringLiteral(", "))));
+    dropped->setText(tr("Attenzione: Salva riscrive il file con le sole chiavi impostate qui. "
+                        "Del file attuale andranno perse le righe che il gioco non usa "
+                        "(commenti, chiavi sconosciute o ripetute, valori non validi): %1.")
+                         .arg(lost.join(QStringLiteral(", "))));
     dropped->setVisible(!lost.isEmpty());
 }
 
@@ -408,6 +428,8 @@ QString ClassPage::text() const
         if (const auto value = iniValue(startFile->text()); value)
             line(SettingsKey::kStart, *value);
     }
+    if (const QString code = language->currentData().toString(); !code.isEmpty())
+        line(SettingsKey::kLanguage, code);
     return text;
 }
 
@@ -422,7 +444,7 @@ void ClassPage::update()
     pickFile->setEnabled(first == kFileChoice);
 
     // A "&" in the path is no mnemonic.
-    filePath->setText(QStringLiteral("&Testo del file %1:")
+    filePath->setText(tr("&Testo del file %1:")
                           .arg(QString(userFile()).replace(QLatin1Char('&'), QLatin1String("&&"))));
     const QString now = text();
     if (fileText->toPlainText() != now)
@@ -439,16 +461,16 @@ void ClassPage::update()
     };
     QStringList missing;
     if (inFolder && !iniValue(folder->text()))
-        missing << QStringLiteral("Manca la cartella dei puzzle: la chiave puzzles non sarà "
-                                  "scritta.");
+        missing << tr("Manca la cartella dei puzzle: la chiave puzzles non sarà "
+                      "scritta.");
     else if (inFolder && !resolved(folder->text()).isDir())
-        missing << QStringLiteral("La cartella «%1» non c'è: il gioco ignorerà la chiave puzzles.")
+        missing << tr("La cartella «%1» non c'è: il gioco ignorerà la chiave puzzles.")
                        .arg(folder->text());
     if (first == kFileChoice && !iniValue(startFile->text()))
-        missing << QStringLiteral("Manca il file del primo puzzle: la chiave start non sarà "
-                                  "scritta.");
+        missing << tr("Manca il file del primo puzzle: la chiave start non sarà "
+                      "scritta.");
     else if (first == kFileChoice && !resolved(startFile->text()).isFile())
-        missing << QStringLiteral("Il file «%1» non c'è: il gioco ignorerà la chiave start.")
+        missing << tr("Il file «%1» non c'è: il gioco ignorerà la chiave start.")
                        .arg(startFile->text());
     status->setText(missing.join(QLatin1Char(' ')));
 }
@@ -456,7 +478,7 @@ void ClassPage::update()
 void ClassPage::chooseFolder()
 {
     const QString chosen = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Cartella dei puzzle"),
+        this, tr("Cartella dei puzzle"),
         folder->text().isEmpty() ? QDir::homePath() : folder->text());
     if (!chosen.isEmpty())
         folder->setText(chosen);
@@ -465,9 +487,9 @@ void ClassPage::chooseFolder()
 void ClassPage::chooseStartFile()
 {
     const QString chosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Primo puzzle"),
+        this, tr("Primo puzzle"),
         startFile->text().isEmpty() ? QDir::homePath() : QFileInfo(startFile->text()).path(),
-        QStringLiteral("Puzzle (*.%1)").arg(QLatin1String(PuzzleFile::kSuffix)));
+        tr("Puzzle (*.%1)").arg(QLatin1String(PuzzleFile::kSuffix)));
     if (!chosen.isEmpty())
         startFile->setText(chosen);
 }
@@ -477,7 +499,7 @@ bool ClassPage::save()
     const QString path = userFile();
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir)) {
-        tell(QStringLiteral("Non si può creare la cartella «%1».").arg(dir));
+        tell(tr("Non si può creare la cartella «%1».").arg(dir));
         return false;
     }
     // The whole text goes to a temporary file beside it, which then takes the
@@ -486,11 +508,11 @@ bool ClassPage::save()
     const QByteArray bytes = text().toUtf8();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        tell(QStringLiteral("Non si può scrivere «%1»: %2").arg(path, file.errorString()));
+        tell(tr("Non si può scrivere «%1»: %2").arg(path, file.errorString()));
         return false;
     }
     reload();
-    status->setText(QStringLiteral("Salvato in %1").arg(path));
+    status->setText(tr("Salvato in %1").arg(path));
     return true;
 }
 

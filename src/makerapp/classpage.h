@@ -6,6 +6,7 @@
 #include "notice.h"
 #include "settings/settingsreader.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ class QSpinBox;
 // files, whose value and file stand beside it; the text of the user's settings
 // file is shown as it will be written, and Salva replaces the file as a whole.
 class ClassPage : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(ClassPage)
+
 public:
     explicit ClassPage(QWidget* parent = nullptr);
 
@@ -44,6 +47,7 @@ public:
     QComboBox* startBox() const { return start; }
     QSpinBox* startNumberBox() const { return startNumber; }
     QLineEdit* startFileEdit() const { return startFile; }
+    QComboBox* languageBox() const { return language; }
     QLabel* systemLabel(const char* key) const;
     QLabel* problemsLabel() const { return problems; }
     QLabel* droppedLabel() const { return dropped; }
@@ -70,7 +74,8 @@ private:
     QSpinBox* startNumber = nullptr;    // a built-in puzzle's number, 1 to 11
     QLineEdit* startFile = nullptr;     // a puzzle file
     QPushButton* pickFile = nullptr;    // opens a file dialog
-    QLabel* systemValues[5] = {};       // what the system-wide files give, key by key
+    QComboBox* language = nullptr;      // the game's language, or the desktop's
+    QLabel* systemValues[6] = {};       // what the system-wide files give, key by key
     QLabel* problems = nullptr;         // what the reader found wrong, one line each
     QLabel* dropped = nullptr;          // lines of the user's file Salva will not keep
     QLabel* filePath = nullptr;         // the file Salva writes

@@ -6,24 +6,36 @@
 #include "makecommands.h"
 #include "makerwindow.h"
 
+#include "app/classroom.h"
 #include "app/displaychoice.h"
 #include "platform/diagnostics.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/shutdownwatch.h"
+#include "settings/settingsreader.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
-#include <QLocale>
+#include <QLoggingCategory>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 namespace {
+
+// The maker speaks the game's language: the classroom's settings, else the
+// desktop's. Qt's own dialogs (the file and print dialogs, the message box's
+// button) speak it too where Qt's translations are installed, Italian included.
+void installLanguage()
+{
+    const LanguageChoice language =
+        chooseLanguage(readSettings(SettingsSources::standard({})).settings);
+    Language::install(language.code, {QStringLiteral("plimbora"), QStringLiteral("plimbora-maker")},
+                      true);
+}
 
 // Without a command the maker opens its window, once it has found a display.
 int openWindow(int argc, char* argv[])
@@ -40,12 +52,7 @@ int openWindow(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.plimbora.plimbora.maker"));
     // The board's preview uses the game's faces, as the game does.
     installFontSubstitutes();
-    // Qt's own dialogs (the file and print dialogs, the message box's button)
-    // speak Italian too where Qt's translations are installed.
-    QTranslator qtItalian;
-    if (qtItalian.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtItalian);
+    installLanguage();
     MakerWindow window;
     window.show();
     return shutdown.leaving(QApplication::exec());
@@ -55,6 +62,11 @@ int openWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Clip art often holds an element Qt's SVG renderer cannot read (a
+    // gradient it does not know); it leaves that element out and says so on
+    // the console each time it loads the drawing. The drawing is still made
+    // as it shows: those lines are noise, said under plimbora.pictures, which
+    // QT_LOGGING_RULES turns on.
     Diagnostics::catchPictureWarnings();
     if (argc <= 1)
         return openWindow(argc, argv);
@@ -69,6 +81,7 @@ int main(int argc, char* argv[])
         app = std::make_unique<QGuiApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
+    installLanguage();
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int status = runMakerCommand(QCoreApplication::arguments().mid(1), out, err);

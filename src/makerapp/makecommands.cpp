@@ -3,19 +3,28 @@
 
 #include "makecommands.h"
 
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "maker/drawing.h"
 #include "maker/puzzlejson.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
 #include "puzzlefile/puzzlefile.h"
+#include "settings/classroomsettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <optional>
 
 namespace {
+
+// The commands' words, translated as one context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MakerCommands)
+};
 
 constexpr int kFailed = 1;
 
@@ -33,6 +42,39 @@ std::optional<QString> valueAfter(const QStringList& arguments, qsizetype& i)
     return arguments.at(++i);
 }
 
+// "-n WORD" is one of the file's own words; "-n LANG:WORD" a word of one
+// language, LANG one the game speaks ("it" is the file's own words, which the
+// game takes in Italian). False, with the line that says why, for an unknown
+// language or a language without its word.
+bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* problem)
+{
+    static const QRegularExpression tagged(QStringLiteral("^([A-Za-z]{2,3}):(.*)$"));
+    const QRegularExpressionMatch match = tagged.match(value);
+    if (!match.hasMatch()) {
+        options.answers << value;
+        return true;
+    }
+    const QString language = match.captured(1).toLower();
+    const QString word = match.captured(2);
+    QStringList languages;
+    for (const char* code : kLanguageCodes)
+        languages << QLatin1String(code);
+    if (!languages.contains(language)) {
+        *problem = Text::tr("make: -n %1: there is no language '%2' (the languages are %3)")
+                       .arg(value, language, languages.join(QStringLiteral(", ")));
+        return false;
+    }
+    if (word.isEmpty()) {
+        *problem = Text::tr("make: -n %1 needs a word after the language").arg(value);
+        return false;
+    }
+    if (language == QLatin1String(AnswerWords::kOwnLanguage))
+        options.answers << word;
+    else
+        options.answersByLanguage[language] << word;
+    return true;
+}
+
 int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QString drawingPath;
@@ -45,43 +87,45 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
             argument == QLatin1String("-o")) {
             const std::optional<QString> value = valueAfter(arguments, i);
             if (!value)
-                return failure(err, QStringLiteral("make: %1 needs a value").arg(argument));
+                return failure(err, Text::tr("make: %1 needs a value").arg(argument));
             if (argument == QLatin1String("-n") || argument == QLatin1String("--name")) {
-                options.answers << *value;
+                QString problem;
+                if (!takeAnswer(*value, options, &problem))
+                    return failure(err, problem);
             } else if (argument == QLatin1String("--dots")) {
                 bool ok = false;
                 options.lastIndex = value->toInt(&ok);
                 if (!ok || options.lastIndex < PuzzleMaker::kMinLastIndex ||
                     options.lastIndex > PuzzleMaker::kMaxLastIndex)
-                    return failure(
-                        err, QStringLiteral("make: --dots takes a number from %1 to %2, not '%3'")
-                                 .arg(PuzzleMaker::kMinLastIndex)
-                                 .arg(PuzzleMaker::kMaxLastIndex)
-                                 .arg(*value));
+                    return failure(err,
+                                   Text::tr("make: --dots takes a number from %1 to %2, not '%3'")
+                                       .arg(PuzzleMaker::kMinLastIndex)
+                                       .arg(PuzzleMaker::kMaxLastIndex)
+                                       .arg(*value));
             } else if (argument == QLatin1String("--order")) {
                 if (*value == QLatin1String("crescendo"))
                     options.order = NumberingOrder::Crescendo;
                 else if (*value == QLatin1String("decrescendo"))
                     options.order = NumberingOrder::Decrescendo;
                 else
-                    return failure(
-                        err, QStringLiteral("make: --order is crescendo or decrescendo, not '%1'")
-                                 .arg(*value));
+                    return failure(err,
+                                   Text::tr("make: --order is crescendo or decrescendo, not '%1'")
+                                       .arg(*value));
             } else {
                 output = *value;
             }
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            return failure(err, QStringLiteral("make: unknown option '%1'").arg(argument));
+            return failure(err, Text::tr("make: unknown option '%1'").arg(argument));
         } else if (drawingPath.isEmpty()) {
             drawingPath = argument;
         } else {
-            return failure(err, QStringLiteral("make: unexpected argument '%1'").arg(argument));
+            return failure(err, Text::tr("make: unexpected argument '%1'").arg(argument));
         }
     }
     if (drawingPath.isEmpty())
-        return failure(err, QStringLiteral("make needs a DRAWING (SVG, PNG or JPEG)"));
+        return failure(err, Text::tr("make needs a DRAWING (SVG, PNG or JPEG)"));
     if (options.answers.isEmpty())
-        return failure(err, QStringLiteral("make needs the object's name: -n WORD"));
+        return failure(err, Text::tr("make needs the object's name: -n WORD"));
     const QFileInfo drawingInfo(drawingPath);
     if (output.isEmpty())
         output = drawingInfo.completeBaseName() + QStringLiteral(".") +
@@ -102,7 +146,8 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return failure(err, QStringLiteral("%1: %2").arg(output, fileError.text()));
     if (!made->note.isEmpty())
         err << "plimbora-maker: " << drawingPath << ": " << made->note << "\n";
-    out << output << ": " << made->puzzle.lastIndex() + 1 << " dots\n";
+    out << Text::tr("%1: %2 dots").arg(output, QString::number(made->puzzle.lastIndex() + 1))
+        << "\n";
     return 0;
 }
 
@@ -113,7 +158,7 @@ std::optional<PuzzleDefinition> puzzleFrom(const QString& which, QString* error)
     const int n = which.toInt(&isNumber);
     if (isNumber && !QFileInfo::exists(which)) {
         if (n < 1 || n > PuzzleCatalogue::count()) {
-            *error = QStringLiteral("there is no built-in puzzle %1 (1 to %2)")
+            *error = Text::tr("there is no built-in puzzle %1 (1 to %2)")
                          .arg(which)
                          .arg(PuzzleCatalogue::count());
             return std::nullopt;
@@ -130,7 +175,7 @@ std::optional<PuzzleDefinition> puzzleFrom(const QString& which, QString* error)
 int dots(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 1)
-        return failure(err, QStringLiteral("dots needs one FILE (or a built-in puzzle's number)"));
+        return failure(err, Text::tr("dots needs one FILE (or a built-in puzzle's number)"));
     QString error;
     const std::optional<PuzzleDefinition> puzzle = puzzleFrom(arguments.front(), &error);
     if (!puzzle)
@@ -148,19 +193,18 @@ int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
         if (argument == QLatin1String("-o")) {
             const std::optional<QString> value = valueAfter(arguments, i);
             if (!value)
-                return failure(err, QStringLiteral("worksheet: -o needs a FILE"));
+                return failure(err, Text::tr("worksheet: -o needs a FILE"));
             output = *value;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            return failure(err, QStringLiteral("worksheet: unknown option '%1'").arg(argument));
+            return failure(err, Text::tr("worksheet: unknown option '%1'").arg(argument));
         } else if (which.isEmpty()) {
             which = argument;
         } else {
-            return failure(err,
-                           QStringLiteral("worksheet: unexpected argument '%1'").arg(argument));
+            return failure(err, Text::tr("worksheet: unexpected argument '%1'").arg(argument));
         }
     }
     if (which.isEmpty())
-        return failure(err, QStringLiteral("worksheet needs a FILE or a built-in puzzle's number"));
+        return failure(err, Text::tr("worksheet needs a FILE or a built-in puzzle's number"));
     QString error;
     const std::optional<PuzzleDefinition> puzzle = puzzleFrom(which, &error);
     if (!puzzle)

@@ -7,14 +7,21 @@
 #include "makecommands.h"
 #include "puzzlefile/puzzlefile.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace {
 
+// The commands' words, translated as one context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(MakerCommands)
+};
+
 constexpr int kBadFile = 1;
 constexpr int kUsage = 2;
 
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "MakerCommands",
     "Usage: plimbora-maker COMMAND [ARGUMENT]...\n"
     "Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.\n"
     "Without a command it opens its window, which needs a display; the commands\n"
@@ -22,12 +29,15 @@ const char* const kHelp =
     "\n"
     "Commands:\n"
     "  check FILE...       check that each FILE is a puzzle the game can play;\n"
-    "                      print one line for each bad one, saying what is wrong\n"
+    "                      print one line for each bad one, saying what is wrong,\n"
+    "                      and the answers each good one has in each language\n"
     "  export N -o FILE    write the game's built-in puzzle N (1 to 11) to FILE\n"
     "  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]\n"
     "                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on\n"
     "                      the outline of its largest figure, N from 8 to 50 (chosen\n"
-    "                      from the figure if not given), the words as answers\n"
+    "                      from the figure if not given), the words as answers;\n"
+    "                      -n LANG:WORD is an answer in one language only (it, en,\n"
+    "                      fr, de, es), e.g. -n en:house -n fr:maison\n"
     "  dots FILE|N         print a puzzle's dot labels as JSON (pixels at scale 1)\n"
     "  worksheet FILE|N [-o OUT.pdf]\n"
     "                      print a puzzle on A4 (or Letter) paper as a PDF\n"
@@ -38,7 +48,7 @@ const char* const kHelp =
     "\n"
     "Exit status: 0 if all went well, 1 if a file is bad or cannot be written,\n"
     "2 if the command line is wrong.\n"
-    "Report bugs at <https://github.com/plimbora/plimbora/issues>.\n";
+    "Report bugs at <https://github.com/plimbora/plimbora/issues>.\n");
 
 const char* const kVersion = "plimbora-maker " PLIMBORA_VERSION "\n"
                              "Copyright 2026 The Plimbora developers\n"
@@ -49,19 +59,23 @@ const char* const kVersion = "plimbora-maker " PLIMBORA_VERSION "\n"
 int usage(QTextStream& err, const QString& problem)
 {
     err << "plimbora-maker: " << problem << "\n"
-        << "Try 'plimbora-maker --help' for more information.\n";
+        << Text::tr("Try 'plimbora-maker --help' for more information.") << "\n";
     return kUsage;
 }
 
 int check(const QStringList& files, QTextStream& out, QTextStream& err)
 {
     if (files.isEmpty())
-        return usage(err, QStringLiteral("check needs at least one FILE"));
+        return usage(err, Text::tr("check needs at least one FILE"));
     int status = 0;
     for (const QString& file : files) {
         PuzzleFileError error;
-        if (readPuzzleFile(file, &error)) {
-            out << file << ": ok\n";
+        if (const std::optional<PuzzleDefinition> puzzle = readPuzzleFile(file, &error)) {
+            out << Text::tr("%1: ok").arg(file) << "\n";
+            // The words of each language it carries, one line each.
+            const QMap<QString, QStringList>& byLanguage = puzzle->answersByLanguage;
+            for (auto it = byLanguage.cbegin(); it != byLanguage.cend(); ++it)
+                out << "  " << it.key() << ": " << it.value().join(QStringLiteral(", ")) << "\n";
         } else {
             err << file << ": " << error.text() << "\n";
             status = kBadFile;
@@ -78,30 +92,32 @@ int exportBuiltIn(const QStringList& arguments, QTextStream& out, QTextStream& e
         const QString& argument = arguments[i];
         if (argument == QLatin1String("-o") || argument == QLatin1String("--output")) {
             if (i + 1 >= arguments.size())
-                return usage(err, QStringLiteral("%1 needs a FILE").arg(argument));
+                return usage(err, Text::tr("%1 needs a FILE").arg(argument));
             target = arguments[++i];
         } else if (argument.startsWith(QLatin1String("--output="))) {
             target = argument.mid(int(qstrlen("--output=")));
         } else if (number.isEmpty()) {
             number = argument;
         } else {
-            return usage(err, QStringLiteral("unexpected argument '%1'").arg(argument));
+            return usage(err, Text::tr("unexpected argument '%1'").arg(argument));
         }
     }
     bool isNumber = false;
     const int n = number.toInt(&isNumber);
     if (!isNumber || n < 1 || n > PuzzleCatalogue::count())
-        return usage(err, QStringLiteral("export needs a puzzle number from 1 to %1")
-                              .arg(PuzzleCatalogue::count()));
+        return usage(
+            err,
+            Text::tr("export needs a puzzle number from 1 to %1").arg(PuzzleCatalogue::count()));
     if (target.isEmpty())
-        return usage(err, QStringLiteral("export needs -o FILE"));
+        return usage(err, Text::tr("export needs -o FILE"));
     PuzzleFileError error;
     if (!writePuzzleFile(PuzzleCatalogue::row(n - 1), target, &error)) {
         err << target << ": " << error.text() << "\n";
         return kBadFile;
     }
-    out << target << ": built-in puzzle " << n << " (" << PuzzleCatalogue::row(n - 1).answerWord
-        << ")\n";
+    out << Text::tr("%1: built-in puzzle %2 (%3)")
+               .arg(target, QString::number(n), PuzzleCatalogue::row(n - 1).answerWord)
+        << "\n";
     return 0;
 }
 
@@ -113,7 +129,7 @@ int runMakerCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         if (argument == QLatin1String("--"))
             break;
         if (argument == QLatin1String("--help")) {
-            out << kHelp;
+            out << Text::tr(kHelp);
             return 0;
         }
         if (argument == QLatin1String("--version")) {
@@ -122,7 +138,7 @@ int runMakerCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         }
     }
     if (arguments.isEmpty())
-        return usage(err, QStringLiteral("no command given"));
+        return usage(err, Text::tr("no command given"));
     const QString& command = arguments.front();
     QStringList rest = arguments.mid(1);
     rest.removeAll(QStringLiteral("--"));
@@ -132,5 +148,5 @@ int runMakerCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         return exportBuiltIn(rest, out, err);
     if (MakeCommands::handles(command))
         return MakeCommands::run(command, rest, out, err);
-    return usage(err, QStringLiteral("unknown command '%1'").arg(command));
+    return usage(err, Text::tr("unknown command '%1'").arg(command));
 }

@@ -4,12 +4,16 @@
 #include "makerwindow.h"
 #include "notice.h"
 
+#include "answerfields.h"
+
 #include "classpage.h"
 #include "puzzlesaver.h"
 
+#include "catalogue/answerwords.h"
 #include "library/puzzlelibrary.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
+#include "platform/language.h"
 #include "puzzlefile/picturecheck.h"
 #include "puzzlefile/puzzlefile.h"
 #include "screen/puzzlescreen.h"
@@ -38,6 +42,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,8 +101,8 @@ QImage gameBoard(const PuzzleDefinition& puzzle)
 
 MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Plimbora? – crea un puzzle"));
-    setAccessibleName(QStringLiteral("Crea un puzzle"));
+    setWindowTitle(tr("Plimbora? – crea un puzzle"));
+    setAccessibleName(tr("Crea un puzzle"));
 
     list = new QListWidget(this);
     list->setViewMode(QListView::IconMode);
@@ -108,24 +113,27 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     list->setWordWrap(true);
     list->setUniformItemSizes(true);
     list->setMinimumWidth(kThumbnail.width() * 2 + 80);
-    list->setAccessibleName(QStringLiteral("Puzzle del gioco"));
-    auto* listLabel = new QLabel(QStringLiteral("Puzzle del &gioco:"), this);
+    list->setAccessibleName(tr("Puzzle del gioco"));
+    auto* listLabel = new QLabel(tr("Puzzle del &gioco:"), this);
     listLabel->setBuddy(list);
 
-    newPuzzle = new QPushButton(QStringLiteral("&Nuovo puzzle da un disegno…"), this);
-    newPuzzle->setAccessibleName(QStringLiteral("Nuovo puzzle da un disegno"));
+    newPuzzle = new QPushButton(tr("&Nuovo puzzle da un disegno…"), this);
+    newPuzzle->setAccessibleName(tr("Nuovo puzzle da un disegno"));
 
     preview = new QLabel(this);
     preview->setAlignment(Qt::AlignCenter);
-    preview->setMinimumSize(400, 300);
+    // Low enough that the page, the answer's languages unfolded, fits a
+    // screen 600 pixels high.
+    preview->setMinimumSize(400, 220);
     preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    preview->setAccessibleName(QStringLiteral("Anteprima del puzzle"));
-    preview->setText(QStringLiteral("Scegli un puzzle o apri un disegno."));
+    preview->setAccessibleName(tr("Anteprima del puzzle"));
+    preview->setText(tr("Scegli un puzzle o apri un disegno."));
+    preview->installEventFilter(this);
 
     dots = new QSlider(Qt::Horizontal, this);
     dots->setRange(PuzzleMaker::kMinLastIndex, PuzzleMaker::kMaxLastIndex);
     dots->setPageStep(5);
-    dots->setAccessibleName(QStringLiteral("Numero dei puntini"));
+    dots->setAccessibleName(tr("Numero dei puntini"));
     dotsValue = new QLabel(this);
     dotsValue->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0–000")));
     auto* dotsRow = new QHBoxLayout;
@@ -133,31 +141,29 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     dotsRow->addWidget(dotsValue);
 
     order = new QComboBox(this);
-    order->addItem(QStringLiteral("crescendo"), int(NumberingOrder::Crescendo));
-    order->addItem(QStringLiteral("decrescendo"), int(NumberingOrder::Decrescendo));
-    order->setAccessibleName(QStringLiteral("Ordine dei numeri"));
+    order->addItem(tr("crescendo"), int(NumberingOrder::Crescendo));
+    order->addItem(tr("decrescendo"), int(NumberingOrder::Decrescendo));
+    order->setAccessibleName(tr("Ordine dei numeri"));
 
-    answers = new QLineEdit(this);
-    answers->setAccessibleName(QStringLiteral("Parole della risposta"));
-    answers->setPlaceholderText(QStringLiteral("la risposta, poi altre parole giuste"));
+    answers = new AnswerFields(this);
 
     auto* form = new QFormLayout;
-    auto* dotsLabel = new QLabel(QStringLiteral("&Puntini:"), this);
+    auto* dotsLabel = new QLabel(tr("&Puntini:"), this);
     dotsLabel->setBuddy(dots);
-    auto* orderLabel = new QLabel(QStringLiteral("&Ordine:"), this);
+    auto* orderLabel = new QLabel(tr("&Ordine:"), this);
     orderLabel->setBuddy(order);
-    auto* answersLabel = new QLabel(QStringLiteral("&Risposta:"), this);
-    answersLabel->setBuddy(answers);
+    auto* answersLabel = new QLabel(tr("&Risposta:"), this);
+    answersLabel->setBuddy(answers->ownEdit());
     form->addRow(dotsLabel, dotsRow);
     form->addRow(orderLabel, order);
     form->addRow(answersLabel, answers);
 
-    saveNow = new QPushButton(QStringLiteral("&Salva"), this);
-    saveNow->setAccessibleName(QStringLiteral("Salva"));
-    tryNow = new QPushButton(QStringLiteral("Pro&va"), this);
-    tryNow->setAccessibleName(QStringLiteral("Prova"));
-    printNow = new QPushButton(QStringLiteral("S&tampa"), this);
-    printNow->setAccessibleName(QStringLiteral("Stampa"));
+    saveNow = new QPushButton(tr("&Salva"), this);
+    saveNow->setAccessibleName(tr("Salva"));
+    tryNow = new QPushButton(tr("Pro&va"), this);
+    tryNow->setAccessibleName(tr("Prova"));
+    printNow = new QPushButton(tr("S&tampa"), this);
+    printNow->setAccessibleName(tr("Stampa"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(saveNow);
@@ -165,7 +171,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     buttons->addWidget(printNow);
 
     status = new QLabel(this);
-    status->setAccessibleName(QStringLiteral("Stato"));
+    status->setAccessibleName(tr("Stato"));
     status->setWordWrap(true);
 
     auto* left = new QVBoxLayout;
@@ -183,17 +189,18 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     whole->addLayout(right, 1);
     classroom = new ClassPage(this);
     tabs = new QTabWidget(this);
-    tabs->setAccessibleName(QStringLiteral("Pagine"));
-    tabs->addTab(makePage, QStringLiteral("Cr&ea un puzzle"));
-    tabs->addTab(classroom, QStringLiteral("&Classe"));
+    tabs->setAccessibleName(tr("Pagine"));
+    tabs->addTab(makePage, tr("Cr&ea un puzzle"));
+    tabs->addTab(classroom, tr("&Classe"));
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(tabs);
 
     setTabOrder(list, newPuzzle);
     setTabOrder(newPuzzle, dots);
     setTabOrder(dots, order);
-    setTabOrder(order, answers);
-    setTabOrder(answers, saveNow);
+    setTabOrder(order, answers->ownEdit());
+    setTabOrder(answers->ownEdit(), answers->foldButton());
+    setTabOrder(answers->lastControl(), saveNow);
     setTabOrder(saveNow, tryNow);
     setTabOrder(tryNow, printNow);
 
@@ -210,7 +217,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
         if (session.drawing())
             remake();
     });
-    connect(answers, &QLineEdit::textEdited, this, [this] {
+    answers->setEditedHook([this] {
         session.edited();
         updateButtons();
     });
@@ -233,6 +240,11 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
 }
 
 MakerWindow::~MakerWindow() = default;
+
+QLineEdit* MakerWindow::answerEdit() const
+{
+    return answers->ownEdit();
+}
 
 QString MakerWindow::puzzleFolder()
 {
@@ -293,10 +305,11 @@ void MakerWindow::loadNextThumbnail()
         puzzle = readPuzzleFile(path, &error);
     if (puzzle) {
         item->setIcon(QIcon(QPixmap::fromImage(thumbnail(*puzzle))));
+        // A built-in puzzle goes by its object's name in the teacher's language.
         if (path.isEmpty())
-            item->setText(puzzle->answerWord);
+            item->setText(AnswerWords::forLanguage(*puzzle, Language::current()).value(0));
     } else {
-        item->setText(item->text() + QStringLiteral(" (non valido)"));
+        item->setText(tr("%1 (non valido)").arg(item->text()));
         item->setToolTip(path + QStringLiteral(": ") + error.italianText());
     }
     QTimer::singleShot(0, this, &MakerWindow::loadNextThumbnail);
@@ -325,24 +338,24 @@ void MakerWindow::chooseListed(int row)
         puzzle = readPuzzleFile(path, &error);
     }
     if (!puzzle) {
-        tell(QStringLiteral("Non si può aprire «%1»: %2")
-                 .arg(QFileInfo(path).fileName(), error.italianText()));
+        tell(tr("Non si può aprire «%1»: %2").arg(QFileInfo(path).fileName(), error.italianText()));
         return;
     }
     session.choose(std::move(*puzzle), path);
     QStringList words = session.puzzle()->otherAnswers;
     words.prepend(session.puzzle()->answerWord);
-    answers->setText(words.join(QLatin1Char(' ')));
-    status->setText(path.isEmpty() ? QStringLiteral("Un puzzle del gioco.") : path);
+    // A built-in puzzle's words in the other languages come with the game.
+    answers->setWords(words, AnswerWords::everyLanguage(*session.puzzle()));
+    status->setText(path.isEmpty() ? tr("Un puzzle del gioco.") : path);
     showBoard();
 }
 
 void MakerWindow::chooseDrawing()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Nuovo puzzle da un disegno"),
+        this, tr("Nuovo puzzle da un disegno"),
         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-        QStringLiteral("Disegni (*.svg *.png *.jpg *.jpeg)"));
+        tr("Disegni (*.svg *.png *.jpg *.jpeg)"));
     if (!path.isEmpty())
         openDrawing(path);
 }
@@ -352,8 +365,7 @@ bool MakerWindow::openDrawing(const QString& path)
     QString error;
     std::optional<Drawing> read = Drawing::fromFile(path, &error);
     if (!read) {
-        tell(QStringLiteral("Non si può usare il disegno «%1»: %2")
-                 .arg(QFileInfo(path).fileName(), error));
+        tell(tr("Non si può usare il disegno «%1»: %2").arg(QFileInfo(path).fileName(), error));
         return false;
     }
     if (!mayDropMade())
@@ -363,7 +375,7 @@ bool MakerWindow::openDrawing(const QString& path)
     QString note;
     if (!session.openDrawing(std::move(*read), QFileInfo(path).completeBaseName(), choices(0), &why,
                              &note)) {
-        tell(QStringLiteral("Non si può fare un puzzle di «%1»: %2")
+        tell(tr("Non si può fare un puzzle di «%1»: %2")
                  .arg(QFileInfo(path).completeBaseName(), why));
         return false;
     }
@@ -395,10 +407,9 @@ bool MakerWindow::remakeWith(int lastIndex)
         // A slider pulled past what the figure has room for keeps the last
         // puzzle; a new drawing that cannot be made is said in a box.
         if (lastIndex > 0)
-            status->setText(QStringLiteral("Troppi puntini per questo disegno: %1").arg(error));
+            status->setText(tr("Troppi puntini per questo disegno: %1").arg(error));
         else
-            tell(QStringLiteral("Non si può fare un puzzle di «%1»: %2")
-                     .arg(session.drawingName(), error));
+            tell(tr("Non si può fare un puzzle di «%1»: %2").arg(session.drawingName(), error));
         return false;
     }
     showMade(note);
@@ -414,12 +425,12 @@ void MakerWindow::showMade(const QString& note)
     showDotsValue(lastIndex);
     // The maker's note is in English, for the command line: here it is said in
     // the window's words.
-    const QString count = QStringLiteral("%1 puntini.").arg(lastIndex + 1);
+    const QString count = tr("%1 puntini.").arg(lastIndex + 1);
     status->setText(note.isEmpty()
                         ? count
-                        : count + QStringLiteral(" I puntini seguono il contorno meno da vicino "
-                                                 "del dovuto: il disegno è troppo fine o "
-                                                 "intricato per tanti puntini."));
+                        : count + QLatin1Char(' ') +
+                              tr("I puntini seguono il contorno meno da vicino del dovuto: il "
+                                 "disegno è troppo fine o intricato per tanti puntini."));
     showBoard();
 }
 
@@ -447,10 +458,13 @@ void MakerWindow::showPreview()
     preview->setPixmap(pixmap);
 }
 
-void MakerWindow::resizeEvent(QResizeEvent* event)
+bool MakerWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    showPreview();
+    // The preview changes size with the window, and when the answer's
+    // languages unfold under it: the board is fitted to it again each time.
+    if (watched == preview && event->type() == QEvent::Resize)
+        showPreview();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MakerWindow::updateButtons()
@@ -465,7 +479,7 @@ void MakerWindow::updateButtons()
 
 QStringList MakerWindow::answerWords() const
 {
-    return answers->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return answers->words();
 }
 
 QString MakerWindow::save()
@@ -474,15 +488,15 @@ QString MakerWindow::save()
         return {};
     const QStringList words = answerWords();
     if (words.isEmpty()) {
-        tell(QStringLiteral("Scrivi la risposta prima di salvare: il nome dell'oggetto."));
+        tell(tr("Scrivi la risposta prima di salvare: il nome dell'oggetto."));
         answers->setFocus();
         return {};
     }
-    const PuzzleDefinition puzzle = session.withAnswers(words);
+    const PuzzleDefinition puzzle = session.withAnswers(words, answers->wordsByLanguage());
     PuzzleFileError fault;
     const std::optional<QByteArray> bytes = serialisePuzzle(puzzle, &fault);
     if (!bytes) {
-        tell(QStringLiteral("Non si può salvare il puzzle: %1").arg(fault.italianText()));
+        tell(tr("Non si può salvare il puzzle: %1").arg(fault.italianText()));
         return {};
     }
     const QString folder = puzzleFolder();
@@ -493,17 +507,17 @@ QString MakerWindow::save()
     case PuzzleSaver::Fault::None:
         break;
     case PuzzleSaver::Fault::NoFolder:
-        tell(QStringLiteral("Non si può creare la cartella «%1».").arg(folder));
+        tell(tr("Non si può creare la cartella «%1».").arg(folder));
         return {};
     case PuzzleSaver::Fault::CannotWrite:
-        tell(QStringLiteral("Non si può scrivere nella cartella «%1».").arg(folder));
+        tell(tr("Non si può scrivere nella cartella «%1».").arg(folder));
         return {};
     case PuzzleSaver::Fault::NoName:
-        tell(QStringLiteral("Non si può salvare il puzzle nella cartella «%1».").arg(folder));
+        tell(tr("Non si può salvare il puzzle nella cartella «%1».").arg(folder));
         return {};
     }
     session.markSaved(puzzle, target);
-    status->setText(QStringLiteral("Salvato in %1").arg(target));
+    status->setText(tr("Salvato in %1").arg(target));
     fillList();
     updateButtons();
     return target;
@@ -515,7 +529,7 @@ void MakerWindow::tryInGame()
         return;
     const QString game = gameProgram();
     if (game.isEmpty()) {
-        tell(QStringLiteral("Il gioco «plimbora» non è installato."));
+        tell(tr("Il gioco «plimbora» non è installato."));
         return;
     }
     // The game is given the puzzle as a file: the saved one, or one written
@@ -525,7 +539,8 @@ void MakerWindow::tryInGame()
         if (!tryFolder)
             tryFolder = std::make_unique<QTemporaryDir>();
         PuzzleDefinition puzzle =
-            session.isMade() ? session.withAnswers(answerWords()) : *session.puzzle();
+            session.isMade() ? session.withAnswers(answerWords(), answers->wordsByLanguage())
+                             : *session.puzzle();
         if (puzzle.answerWord.isEmpty())
             puzzle.answerWord = QStringLiteral("prova");
         const QString& name = session.drawingName();
@@ -534,12 +549,12 @@ void MakerWindow::tryInGame()
                                 QStringLiteral(".plimbora"));
         PuzzleFileError fault;
         if (!tryFolder->isValid() || !writePuzzleFile(puzzle, file, &fault)) {
-            tell(QStringLiteral("Non si può provare il puzzle: %1").arg(fault.italianText()));
+            tell(tr("Non si può provare il puzzle: %1").arg(fault.italianText()));
             return;
         }
     }
     if (!QProcess::startDetached(game, {file}))
-        tell(QStringLiteral("Non si può avviare il gioco «%1».").arg(game));
+        tell(tr("Non si può avviare il gioco «%1».").arg(game));
 }
 
 bool MakerWindow::print(QPrinter& printer)
@@ -549,7 +564,7 @@ bool MakerWindow::print(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const PuzzleDefinition puzzle = session.withAnswers(answerWords());
+    const PuzzleDefinition puzzle = session.withAnswers(answerWords(), answers->wordsByLanguage());
     Worksheet::draw(
         painter,
         QRectF(QPointF(0, 0),
@@ -565,11 +580,11 @@ void MakerWindow::printDialog()
     printer.setDocName(session.drawingName().isEmpty() ? QStringLiteral("Plimbora?")
                                                        : session.drawingName());
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Stampa la scheda"));
+    dialog.setWindowTitle(tr("Stampa la scheda"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!print(printer))
-        tell(QStringLiteral("Non si può stampare la scheda."));
+        tell(tr("Non si può stampare la scheda."));
 }
 
 void MakerWindow::setMessageHook(MessageHook hook)
@@ -582,8 +597,8 @@ bool MakerWindow::mayDropMade()
 {
     if (!session.hasUnsaved())
         return true;
-    const QString line = QStringLiteral("Il puzzle fatto da «%1» non è salvato. Salvarlo?")
-                             .arg(session.drawingName());
+    const QString line =
+        tr("Il puzzle fatto da «%1» non è salvato. Salvarlo?").arg(session.drawingName());
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     if (question) {
         answer = question(line);
@@ -591,9 +606,9 @@ bool MakerWindow::mayDropMade()
         QMessageBox box(QMessageBox::Question, QStringLiteral("Plimbora?"), line,
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
         box.setDefaultButton(QMessageBox::Save);
-        box.button(QMessageBox::Save)->setText(QStringLiteral("Salva"));
-        box.button(QMessageBox::Discard)->setText(QStringLiteral("Non salvare"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+        box.button(QMessageBox::Save)->setText(tr("Salva"));
+        box.button(QMessageBox::Discard)->setText(tr("Non salvare"));
+        box.button(QMessageBox::Cancel)->setText(tr("Annulla"));
         answer = QMessageBox::StandardButton(box.exec());
     }
     if (answer == QMessageBox::Discard)

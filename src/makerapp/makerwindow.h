@@ -7,6 +7,7 @@
 #include "makingsession.h"
 #include "notice.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+class AnswerFields;
 class ClassPage;
 class QComboBox;
 class QLabel;
@@ -33,6 +35,8 @@ class QTimer;
 // shown as a child will see it, and the made puzzle saved among the teacher's
 // own, tried in the game or printed as a worksheet.
 class MakerWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(MakerWindow)
+
 public:
     // The answer to "save the made puzzle first?": Save, Discard or Cancel;
     // tests put their own in place of the box.
@@ -71,7 +75,8 @@ public:
     QListWidget* puzzleList() const { return list; }
     QSlider* dotsSlider() const { return dots; }
     QComboBox* orderBox() const { return order; }
-    QLineEdit* answerEdit() const { return answers; }
+    QLineEdit* answerEdit() const;
+    AnswerFields* answerFields() const { return answers; }
     QPushButton* newButton() const { return newPuzzle; }
     QPushButton* saveButton() const { return saveNow; }
     QPushButton* tryButton() const { return tryNow; }
@@ -82,7 +87,7 @@ public:
     ClassPage* classPage() const { return classroom; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -115,7 +120,7 @@ private:
     QSlider* dots = nullptr;          // highest dot index, 8 to 50
     QLabel* dotsValue = nullptr;      // the slider's value in figures
     QComboBox* order = nullptr;       // crescendo or decrescendo
-    QLineEdit* answers = nullptr;     // the answer words
+    AnswerFields* answers = nullptr;  // the answer words, the file's own and each language's
     QPushButton* saveNow = nullptr;   // Salva
     QPushButton* tryNow = nullptr;    // Prova
     QPushButton* printNow = nullptr;  // Stampa

@@ -56,7 +56,7 @@ struct PuzzleFileError {
         PictureInvalid,    // neither a readable PNG nor a well-formed SVG
         PictureTooBig,     // over the pixel limit
         PictureLinksOut,   // an SVG that refers to something outside itself
-        PictureHasDtd,     // an SVG with a document type or entities
+        PictureHasDtd,     // an SVG whose document type declares something, or with entities
         PictureTooComplex, // an SVG nested too deep or with too many elements
         PictureTooCostly,  // a picture that would cost too much time or memory to draw
         CannotWrite,       // the file cannot be written
@@ -65,9 +65,11 @@ struct PuzzleFileError {
     Code code = Code::None;
     QStringList arguments;
 
-    // The line in English, for the command line and the log.
+    // The line for the command line and the log: in the language in effect, or
+    // in English where the game speaks its own Italian.
     QString text() const;
-    // The same line in Italian, for the game's message box.
+    // The same line for the game's message box: in Italian, or in the language
+    // in effect.
     QString italianText() const;
 };
 

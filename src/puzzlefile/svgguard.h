@@ -11,8 +11,11 @@
 // entities declared in a document type; a puzzle's picture must stand alone, so
 // such pictures are turned away, as are ones nested or sized to wear the
 // renderer out (TooComplex), and ones whose style sheet or chains of
-// references would cost the renderer more than the picture is worth (TooCostly).
+// references would cost the renderer more than the picture is worth
+// (TooCostly). The standard SVG document type, which declares nothing, is read.
 struct SvgGuard {
+    // HasDtd: a document type that declares something (entities, an internal
+    // subset, a local file), or an entity used.
     enum class Verdict { Ok, NotSvg, LinksOut, HasDtd, TooComplex, TooCostly };
 
     // The first fault found, with a short detail (the line, the link) for the log.

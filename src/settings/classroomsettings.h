@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // Settings that a teacher or an administrator gives the game for a classroom.
 // Every one of them is off by default: a game started with none is the game as
 // it always was.
@@ -46,7 +48,12 @@ inline constexpr char kNoquit[] = "noquit";
 inline constexpr char kSound[] = "sound";
 inline constexpr char kPuzzles[] = "puzzles";
 inline constexpr char kStart[] = "start";
+inline constexpr char kLanguage[] = "language";
 } // namespace SettingsKey
+
+// The languages the game speaks, as language= and --language name them: its own
+// Italian first, then those it has a translation for.
+inline constexpr std::array<const char*, 5> kLanguageCodes = {"it", "en", "fr", "de", "es"};
 
 // Which puzzles the next-puzzle button draws from.
 enum class PuzzleChoice {
@@ -71,6 +78,9 @@ struct ClassroomSettings {
     int startNumber = 1;
     // The first puzzle as a puzzle file, absolute; empty for a number.
     QString startFile;
+    // The language a classroom asks for (one of kLanguageCodes); empty: the
+    // desktop's.
+    QString language;
 
     // Where each value comes from, for --check-settings and for reports that the
     // game finds only once it looks at the puzzles.
@@ -79,8 +89,10 @@ struct ClassroomSettings {
     SettingsOrigin soundOrigin = SettingsOrigin::none();
     SettingsOrigin puzzlesOrigin = SettingsOrigin::none();
     SettingsOrigin startOrigin = SettingsOrigin::none();
+    SettingsOrigin languageOrigin = SettingsOrigin::none();
 
-    // The value of a key as a settings file would hold it ("true", "all", "3", a path).
+    // The value of a key as a settings file would hold it ("true", "all", "3", a
+    // path, "fr"; empty for a language left to the desktop).
     QString valueText(const char* key) const;
 };
 

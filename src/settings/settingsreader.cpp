@@ -3,10 +3,12 @@
 
 #include "settingsreader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,8 +20,14 @@
 
 namespace {
 
-constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles, SettingsKey::kStart};
+// The context of the problems' texts, for their translations.
+struct SettingsText {
+    Q_DECLARE_TR_FUNCTIONS(SettingsText)
+};
+
+constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
+                              SettingsKey::kSound,      SettingsKey::kPuzzles,
+                              SettingsKey::kStart,      SettingsKey::kLanguage};
 
 // A file with more broken lines than this is reported by its first ones and a count.
 constexpr int kMostLineProblems = 10;
@@ -59,6 +67,28 @@ bool readFlag(const QString& text, bool& flag)
     return false;
 }
 
+// A language's code as the settings take it: "fr", also written "FR", "fr_FR"
+// or "fr-FR.UTF-8"; empty when the game does not speak it.
+QString languageCode(const QString& value)
+{
+    QString code = value.toLower();
+    if (const qsizetype end = code.indexOf(QRegularExpression(QStringLiteral("[_.@-]"))); end > 0)
+        code.truncate(end);
+    for (const char* known : kLanguageCodes) {
+        if (code == QLatin1String(known))
+            return code;
+    }
+    return {};
+}
+
+QString languageList()
+{
+    QStringList codes;
+    for (const char* code : kLanguageCodes)
+        codes << QLatin1String(code);
+    return codes.join(QStringLiteral(", "));
+}
+
 // Takes one value into settings; returns why it cannot be taken, or an empty string.
 QString takeValue(ClassroomSettings& settings, const QString& key, const QString& value,
                   const SettingsOrigin& origin, const QString& baseDir)
@@ -67,7 +97,7 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
     const auto flag = [&](bool& field, SettingsOrigin& from) -> QString {
         bool parsed = false;
         if (!readFlag(value, parsed))
-            return QStringLiteral("%1: not true or false; ignored").arg(quoted());
+            return SettingsText::tr("%1: not true or false; ignored").arg(quoted());
         field = parsed;
         from = origin;
         return {};
@@ -80,7 +110,7 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         return flag(settings.sound, settings.soundOrigin);
 
     if (value.isEmpty())
-        return QStringLiteral("%1 has no value; ignored").arg(key);
+        return SettingsText::tr("%1 has no value; ignored").arg(key);
     if (key == QLatin1String(SettingsKey::kPuzzles)) {
         static const QHash<QString, PuzzleChoice> kChoices = {
             {QStringLiteral("all"), PuzzleChoice::All},
@@ -93,7 +123,7 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         } else {
             const QString folder = resolvePath(value, baseDir);
             if (!QFileInfo(folder).isDir())
-                return QStringLiteral("%1: not builtin, files or all, and no folder %2; ignored")
+                return SettingsText::tr("%1: not builtin, files or all, and no folder %2; ignored")
                     .arg(quoted(), folder);
             settings.puzzles = PuzzleChoice::Folder;
             settings.puzzleFolder = folder;
@@ -106,13 +136,13 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         const int number = value.toInt(&isNumber);
         if (isNumber) {
             if (number < 1)
-                return QStringLiteral("%1: puzzles are numbered from 1; ignored").arg(quoted());
+                return SettingsText::tr("%1: puzzles are numbered from 1; ignored").arg(quoted());
             settings.startNumber = number;
             settings.startFile.clear();
         } else {
             const QString file = resolvePath(value, baseDir);
             if (!QFileInfo(file).isFile())
-                return QStringLiteral("%1: not a puzzle number, and no file %2; ignored")
+                return SettingsText::tr("%1: not a puzzle number, and no file %2; ignored")
                     .arg(quoted(), file);
             settings.startNumber = 0;
             settings.startFile = file;
@@ -120,7 +150,15 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         settings.startOrigin = origin;
         return {};
     }
-    return QStringLiteral("unknown key \"%1\"; ignored").arg(key);
+    if (key == QLatin1String(SettingsKey::kLanguage)) {
+        const QString code = languageCode(value);
+        if (code.isEmpty())
+            return SettingsText::tr("%1: not one of %2; ignored").arg(quoted(), languageList());
+        settings.language = code;
+        settings.languageOrigin = origin;
+        return {};
+    }
+    return SettingsText::tr("unknown key \"%1\"; ignored").arg(key);
 }
 
 // What a line-by-line look at a settings file finds: where each key stands (for
@@ -154,8 +192,8 @@ FileLines lookAtLines(const QString& path, const QString& text)
                 found.unknownSections.insert(section, number);
                 found.problems.append(
                     {{path, number},
-                     QStringLiteral("unknown section [%1]; its keys are ignored (keys stand at "
-                                    "the top of the file, or under [General])")
+                     SettingsText::tr("unknown section [%1]; its keys are ignored (keys stand at "
+                                      "the top of the file, or under [General])")
                          .arg(section)});
             }
             continue;
@@ -163,15 +201,15 @@ FileLines lookAtLines(const QString& path, const QString& text)
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0) {
             if (++badLines <= kMostLineProblems)
-                found.problems.append({{path, number}, QStringLiteral("not a key=value line")});
+                found.problems.append({{path, number}, SettingsText::tr("not a key=value line")});
             continue;
         }
         const QString key = line.left(equals).trimmed();
         const QString fullKey = section.isEmpty() ? key : section + QLatin1Char('/') + key;
         if (const int first = found.keyLine.value(fullKey); first > 0 && section.isEmpty())
             found.problems.append({{path, number},
-                                   QStringLiteral("%1 given again (first at line %2); this line "
-                                                  "counts")
+                                   SettingsText::tr("%1 given again (first at line %2); this line "
+                                                    "counts")
                                        .arg(key)
                                        .arg(first)});
         found.keyLine.insert(fullKey, number);
@@ -179,7 +217,7 @@ FileLines lookAtLines(const QString& path, const QString& text)
     if (badLines > kMostLineProblems)
         found.problems.append(
             {{path, 0},
-             QStringLiteral("%1 more lines that are not key=value; not an INI file?")
+             SettingsText::tr("%1 more lines that are not key=value; not an INI file?")
                  .arg(badLines - kMostLineProblems)});
     return found;
 }
@@ -195,35 +233,35 @@ void readFileInto(const QString& path, SettingsReading& reading, QList<SettingsP
         problems.append({{path, line}, why});
     };
     if (info.isDir())
-        return problem(0, QStringLiteral("a folder, not a settings file; ignored"));
+        return problem(0, SettingsText::tr("a folder, not a settings file; ignored"));
     if (!info.exists())
-        return problem(0, QStringLiteral("a link to nothing; ignored"));
+        return problem(0, SettingsText::tr("a link to nothing; ignored"));
     // A pipe or a device would hold the game up, or never end.
     if (!info.isFile())
-        return problem(0, QStringLiteral("not a plain file; ignored"));
+        return problem(0, SettingsText::tr("not a plain file; ignored"));
     if (info.size() > kMaxSettingsFileSize)
-        return problem(0, QStringLiteral("larger than %1 KiB, not a settings file; ignored")
+        return problem(0, SettingsText::tr("larger than %1 KiB, not a settings file; ignored")
                               .arg(kMaxSettingsFileSize / 1024));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return problem(0, QStringLiteral("cannot be read (%1); ignored").arg(file.errorString()));
+        return problem(0, SettingsText::tr("cannot be read (%1); ignored").arg(file.errorString()));
     const QByteArray bytes = file.read(kMaxSettingsFileSize + 1);
     if (bytes.size() > kMaxSettingsFileSize)
-        return problem(0, QStringLiteral("larger than %1 KiB, not a settings file; ignored")
+        return problem(0, SettingsText::tr("larger than %1 KiB, not a settings file; ignored")
                               .arg(kMaxSettingsFileSize / 1024));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError() || bytes.contains('\0'))
-        return problem(0, QStringLiteral("not a text file, so not an INI file; ignored"));
+        return problem(0, SettingsText::tr("not a text file, so not an INI file; ignored"));
 
     const FileLines lines = lookAtLines(path, text);
     problems.append(lines.problems);
 
     const QSettings ini(path, QSettings::IniFormat);
     if (ini.status() == QSettings::AccessError)
-        return problem(0, QStringLiteral("cannot be read; ignored"));
+        return problem(0, SettingsText::tr("cannot be read; ignored"));
     if (ini.status() == QSettings::FormatError && lines.problems.isEmpty())
-        problem(0, QStringLiteral("not an INI file as a whole; what could be read is used"));
+        problem(0, SettingsText::tr("not an INI file as a whole; what could be read is used"));
 
     const QString baseDir = info.absolutePath();
     QStringList keys = ini.allKeys();
@@ -239,17 +277,17 @@ void readFileInto(const QString& path, SettingsReading& reading, QList<SettingsP
             slash > 0 && lines.unknownSections.contains(key.left(slash)))
             continue; // reported with its section
         if (!isKnownKey(key)) {
-            QString why = QStringLiteral("unknown key \"%1\"; ignored").arg(key);
+            QString why = SettingsText::tr("unknown key \"%1\"; ignored").arg(key);
             if (isKnownKey(key.toLower()))
-                why += QStringLiteral(" (keys are lower case: %1)").arg(key.toLower());
+                why += SettingsText::tr(" (keys are lower case: %1)").arg(key.toLower());
             problem(origin.line, why);
             continue;
         }
         const QVariant value = ini.value(key);
         if (value.typeId() == QMetaType::QStringList) {
             problem(origin.line,
-                    QStringLiteral("%1 has several values, separated by commas; one is wanted "
-                                   "(a path with a comma goes in double quotes); ignored")
+                    SettingsText::tr("%1 has several values, separated by commas; one is wanted "
+                                     "(a path with a comma goes in double quotes); ignored")
                         .arg(key));
             continue;
         }
@@ -300,15 +338,25 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
         });
         if (flag != kFlags.end()) {
             if (equals >= 0) {
-                problem(QStringLiteral("%1 takes no value; ignored").arg(argument));
+                problem(SettingsText::tr("%1 takes no value; ignored").arg(argument));
                 continue;
             }
             takeValue(reading.settings, QLatin1String(flag->key), QLatin1String(flag->value),
                       commandLine, here);
             continue;
         }
-        const bool puzzles = option == QLatin1String("--puzzles");
-        if (!puzzles && option != QLatin1String("--start"))
+        static constexpr std::array kValued = {
+            Flag{"--puzzles", SettingsKey::kPuzzles,
+                 QT_TRANSLATE_NOOP("SettingsText", "builtin, files, all or a folder")},
+            Flag{"--start", SettingsKey::kStart,
+                 QT_TRANSLATE_NOOP("SettingsText", "a puzzle number or a puzzle file")},
+            Flag{"--language", SettingsKey::kLanguage,
+                 QT_TRANSLATE_NOOP("SettingsText", "a language: %1")},
+        };
+        const auto* valued = std::find_if(kValued.begin(), kValued.end(), [&](const Flag& f) {
+            return option == QLatin1String(f.option);
+        });
+        if (valued == kValued.end())
             continue; // not a setting: the other options are read elsewhere
         QString value;
         if (equals >= 0) {
@@ -316,11 +364,13 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
         } else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
             value = arguments[++i];
         } else {
-            problem(puzzles ? QStringLiteral("--puzzles needs builtin, files, all or a folder")
-                            : QStringLiteral("--start needs a puzzle number or a puzzle file"));
+            QString wanted = SettingsText::tr(valued->value);
+            if (valued->key == SettingsKey::kLanguage)
+                wanted = wanted.arg(languageList());
+            problem(SettingsText::tr("%1 needs %2").arg(QLatin1String(valued->option), wanted));
             continue;
         }
-        const QString key = QLatin1String(puzzles ? SettingsKey::kPuzzles : SettingsKey::kStart);
+        const QString key = QLatin1String(valued->key);
         if (const QString why = takeValue(reading.settings, key, value, commandLine, here);
             !why.isEmpty())
             problem(QStringLiteral("--%1").arg(why));

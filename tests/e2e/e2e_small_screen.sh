@@ -6,10 +6,13 @@
 # must lie inside it, and the first puzzle must be playable to the reveal by
 # clicking the dots where they are seen and typing the answer.
 #
-# usage: e2e_small_screen.sh PROGRAM SHOTPROBE WIDTHxHEIGHT SCALE PANEL
+# usage: e2e_small_screen.sh PROGRAM SHOTPROBE WIDTHxHEIGHT SCALE PANEL [LANGUAGE:WORD...]
 #
 # SCALE is QT_SCALE_FACTOR; PANEL the height in pixels that a desktop panel
 # along the bottom keeps for itself (openbox's screen margin stands in for it).
+# Each LANGUAGE:WORD plays the puzzle once, the game started with --language
+# LANGUAGE and answered with WORD (default: the game's own Italian, with no
+# option, answered "casa").
 # The game is asked for its layout through its plimbora.layout diagnostics; what
 # that says is checked against the window and the screenshots. Without a sound
 # server the game plays on in silence. With PLIMBORA_E2E_KEEP=1 its work directory is kept.
@@ -21,6 +24,9 @@ SHOTPROBE=${2:?$USAGE}
 SIZE=${3:?$USAGE}
 SCALE=${4:?$USAGE}
 PANEL=${5:?$USAGE}
+shift 5
+PLAYS=("$@")
+((${#PLAYS[@]})) || PLAYS=(:casa)
 # The client area the layout is drawn for, in device-independent pixels.
 NEED_W=792 NEED_H=573
 
@@ -38,10 +44,14 @@ cat >"$WORK/rc.xml" <<EOF
 EOF
 start_x "$SIZE" --openbox-config "$WORK/rc.xml"
 
+# One whole play, in one language: LANGUAGE (empty: none asked for) and WORD.
+play() {
+local LANGUAGE=$1 WORD=$2 language_option=()
+[ -z "$LANGUAGE" ] || language_option=(--language "$LANGUAGE")
 # --- the program, telling how it fits its layout
-STEP="starting the program"
+STEP="starting the program${LANGUAGE:+ in $LANGUAGE}"
 QT_SCALE_FACTOR=$SCALE QT_LOGGING_RULES="plimbora.layout.debug=true" \
-    PULSE_SERVER=unix:$WORK/run/no-sound-server start_game "$PROGRAM"
+    PULSE_SERVER=unix:$WORK/run/no-sound-server start_game "$PROGRAM" "${language_option[@]}"
 wait_until 15 one_window || fail "no window of the program appears, log: $(tail -3 "$WORK/plimbora.log")"
 WINDOW=$(game_windows)
 wait_until 5 is_maximised "$WINDOW" || fail "the window is not maximised: $(xprop -id "$WINDOW" _NET_WM_STATE)"
@@ -137,11 +147,17 @@ wait_until 3 answer_panel_open || fail "the answer panel did not open ($(share F
 
 # --- the answer typed, the picture revealed
 STEP="the answer"
-xdotool type --delay 60 casa || fail "xdotool cannot type"
+xdotool type --delay 60 "$WORD" || fail "xdotool cannot type"
 # The house's orange walls in the reveal picture, and the white next-puzzle button.
 revealed() { shot 3-revealed; (($(share Image1 f5a03a 24) >= 10)) && (($(share Command2 ffffff 8) >= 30)); }
-wait_until 3 revealed || fail "after \"casa\" the picture ($(share Image1 f5a03a 24)% orange) or the next-puzzle button ($(share Command2 ffffff 8)% white) did not appear"
+wait_until 3 revealed || fail "after \"$WORD\" the picture ($(share Image1 f5a03a 24)% orange) or the next-puzzle button ($(share Command2 ffffff 8)% white) did not appear"
 read -r x y < <(centre Command2)
 ((x < CX + CW && y < CY + CH)) || fail "the next-puzzle button's centre $x,$y is off the client area"
 
-log "fitted by $FACTOR, every control inside the window, Form1 played to the reveal"
+log "fitted by $FACTOR, every control inside the window, Form1 played to the reveal${LANGUAGE:+ in $LANGUAGE}"
+stop_pid "$GAME_PID"
+}
+
+for pair in "${PLAYS[@]}"; do
+    play "${pair%%:*}" "${pair#*:}"
+done

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -125,6 +126,14 @@ void TestClassPage::showsTheUserFileOverTheSystems_data()
         << QStringLiteral("1");
     QTest::newRow("bad system value") << QByteArray("fullscreen=si\n") << QByteArray() << QString()
                                       << noDefault << yesDefault << 1 << QString();
+    // The language: the user's kept, the system's shown beside it, a bad one dropped.
+    QTest::newRow("the user's language over the system's")
+        << QByteArray("language=de\n") << QByteArray("language=fr_FR\nsound=false\n")
+        << QStringLiteral("sound=false\nlanguage=fr\n") << noDefault << yesDefault << 0
+        << QString();
+    QTest::newRow("a language the game does not speak")
+        << QByteArray() << QByteArray("language=pt\n") << QString() << noDefault << yesDefault << 1
+        << QStringLiteral("1");
 }
 
 // A page that shows the system's values as the user's (or writes them into
@@ -153,6 +162,14 @@ void TestClassPage::showsTheUserFileOverTheSystems()
     QCOMPARE(page.systemLabel(SettingsKey::kSound)->text(), soundShown);
     // Said to a screen reader with the control.
     QCOMPARE(page.flagBox(SettingsKey::kFullscreen)->accessibleDescription(), fullscreenShown);
+    // The language box holds the user's language, and the system's stands beside it by name.
+    const QString language =
+        QRegularExpression(QStringLiteral("language=(\\w+)")).match(text).captured(1);
+    QCOMPARE(page.languageBox()->currentData().toString(), language);
+    QCOMPARE(page.systemLabel(SettingsKey::kLanguage)->text(),
+             system.contains("language=de")
+                 ? QStringLiteral("nel sistema: Deutsch (%1:1)").arg(systemFile())
+                 : QStringLiteral("nel sistema: quella del desktop (predefinito)"));
 
     QCOMPARE(!page.problemsLabel()->isHidden(), problems > 0);
     if (problems > 0) {
@@ -380,9 +397,9 @@ void TestClassPage::everyControlIsNamedAndReachedByTab()
         QVERIFY2(reached.contains(widget), qPrintable(widget->accessibleName()));
     }
     // Three flags, the puzzles with their folder and its button, the start with
-    // its number, the file's text and Salva.
-    QCOMPARE(focusable, 10);
-    QCOMPARE(reached.size(), 10);
+    // its number, the language, the file's text and Salva.
+    QCOMPARE(focusable, 11);
+    QCOMPARE(reached.size(), 11);
 }
 
 QTEST_MAIN(TestClassPage)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "answerfields.h"
 #include "makerwindow.h"
 
 #include "platform/fonts.h"
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -128,7 +130,8 @@ void TestMakerWindow::sliderRemakesThePreview()
 }
 
 // Salva that writes somewhere else, leaves a half-written or temporary file
-// behind, writes a file the game cannot read or with the wrong answers, or
+// behind, writes a file the game cannot read or with the wrong answers (a
+// language's words lost or made up), or
 // replaces a file already there, fails here.
 void TestMakerWindow::saveWritesANewReadableFile()
 {
@@ -149,6 +152,9 @@ void TestMakerWindow::saveWritesANewReadableFile()
     QCOMPARE(filesIn(folder), QStringList{QStringLiteral("house-line.plimbora")});
 
     window->answerEdit()->setText(QStringLiteral("  casa  casetta "));
+    window->answerFields()
+        ->languageEdit(QStringLiteral("en"))
+        ->setText(QStringLiteral("house home"));
     const QString saved = window->save();
     QCOMPARE(saved, folder + QStringLiteral("/house-line-2.plimbora"));
     const QString again = window->save();
@@ -165,6 +171,9 @@ void TestMakerWindow::saveWritesANewReadableFile()
     QVERIFY2(read, qPrintable(error.text()));
     QCOMPARE(read->answerWord, QStringLiteral("casa"));
     QCOMPARE(read->otherAnswers, QStringList{QStringLiteral("casetta")});
+    QCOMPARE(read->answersByLanguage.value(QStringLiteral("en")),
+             QStringList({QStringLiteral("house"), QStringLiteral("home")}));
+    QVERIFY(!read->answersByLanguage.contains(QStringLiteral("fr")));
     QCOMPARE(read->dots, window->puzzle()->dots);
     QCOMPARE(messages.size(), 1);
     // The game's list shows the new files.
@@ -210,10 +219,11 @@ void TestMakerWindow::badDrawingWritesNothing()
 }
 
 // A control that Tab never reaches, or that a screen reader can only call by
-// its kind, fails here.
+// its kind, fails here; the answer's fields of each language, unfolded, too.
 void TestMakerWindow::everyControlIsNamedAndReachedByTab()
 {
     QVERIFY(window->openDrawing(drawingPath(QStringLiteral("house-line.svg"))));
+    window->answerFields()->foldButton()->setChecked(true);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
@@ -223,7 +233,7 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
     QVERIFY(window->saveButton()->isEnabled());
 
     QSet<QWidget*> reached;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 30; ++i) {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus);
         reached.insert(focus);
@@ -237,17 +247,19 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
             continue;
         // The list's scroll bars and viewport are parts of the list; the
         // class page is not shown.
-        if (widget->parentWidget() != window->puzzlePage())
+        if (!window->puzzlePage()->isAncestorOf(widget) ||
+            (widget != window->puzzleList() && window->puzzleList()->isAncestorOf(widget)))
             continue;
         ++focusable;
         QVERIFY2(reached.contains(widget), qPrintable(widget->metaObject()->className()));
         QVERIFY2(!widget->accessibleName().isEmpty(),
                  qPrintable(widget->metaObject()->className()));
     }
-    QCOMPARE(focusable, 8);
+    // The page's eight, the fold and the fields of the four other languages.
+    QCOMPARE(focusable, 8 + 1 + 4);
     // And the tabs of the two pages.
     QVERIFY(reached.contains(window->pages()->tabBar()));
-    QCOMPARE(reached.size(), 8 + 1);
+    QCOMPARE(reached.size(), 8 + 1 + 4 + 1);
 }
 
 // A click in the list that shows no board or the wrong one, lets a game's own
