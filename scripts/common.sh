@@ -64,7 +64,7 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 # private sound server of either kind (the PulseAudio daemon, or PipeWire's
 # Pulse server with WirePlumber on a session bus), which it chooses itself. The
 # tests need all of these too.
-BENCH_PACKAGES=(xvfb x11-utils pulseaudio-utils)
+BENCH_PACKAGES=(xvfb x11-utils pulseaudio-utils python3 imagemagick time)
 BENCH_PIPEWIRE_PACKAGES=(pipewire pipewire-pulse wireplumber dbus-daemon)
 # What scripts/lint needs: clang-format; for clang-tidy, besides a build's
 # packages, clang-tidy itself, and its version 22 too where the archive has it

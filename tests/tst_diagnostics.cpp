@@ -16,14 +16,15 @@
 
 namespace {
 
-// Every message of a plimbora.* category, from whatever thread it comes.
+// Every message of a plimbora.* category or of none (a plain qWarning()), from
+// whatever thread it comes.
 QMutex heardMutex;
 QStringList heard;
 
 void recordMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
 {
     const QString category = QString::fromLatin1(context.category);
-    if (!category.startsWith(QLatin1String("plimbora.")))
+    if (!category.startsWith(QLatin1String("plimbora.")) && category != QLatin1String("default"))
         return;
     const QMutexLocker lock(&heardMutex);
     heard << category + QStringLiteral(": ") + message;
@@ -65,6 +66,9 @@ void TestDiagnostics::init()
     heard.clear();
     QLoggingCategory::setFilterRules(QString());
     previous = qInstallMessageHandler(recordMessage);
+    // As the game and the maker start: Qt's own warnings about pictures go
+    // to plimbora.pictures.
+    Diagnostics::catchPictureWarnings();
 }
 
 void TestDiagnostics::cleanup()
@@ -76,7 +80,8 @@ void TestDiagnostics::cleanup()
 }
 
 // Catches a category that prints in normal play: declared at the default level,
-// or a failure reported through qWarning() instead of its category.
+// a failure reported through qWarning() instead of its category, or Qt's own
+// warnings about a picture printed where they are not asked for.
 void TestDiagnostics::silentByDefault()
 {
     for (const QLoggingCategory* category : {&lcSound(), &lcPictures(), &lcLayout()}) {
@@ -87,7 +92,21 @@ void TestDiagnostics::silentByDefault()
     QImage canvas(16, 16, QImage::Format_ARGB32);
     QPainter painter(&canvas);
     SvgPicture(QStringLiteral(":/no/such/picture.svg")).paint(painter, canvas.rect());
+    // Qt warns of a link to nothing and of path data it cannot read.
+    SvgPicture odd;
+    odd.loadData("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                 "<use href='#nothing'/><path d='M0 0 L1 x'/></svg>");
+    odd.paint(painter, canvas.rect());
     QCOMPARE(heardSoFar(), QStringList());
+
+    // Asked for, they are heard under the program's category.
+    QLoggingCategory::setFilterRules(QStringLiteral("plimbora.pictures=true"));
+    SvgPicture again;
+    again.loadData("<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'>"
+                   "<use href='#nothing'/></svg>");
+    again.paint(painter, canvas.rect());
+    QVERIFY2(heardOne(QStringLiteral("plimbora.pictures"), QStringLiteral("qt.svg")),
+             qPrintable(heardSoFar().join('\n')));
 }
 
 void TestDiagnostics::failuresAreNamedWhenTurnedOn_data()

@@ -154,6 +154,45 @@ QByteArray declareSize(QByteArray bytes, const QByteArray& name, quint32 size)
     return bytes;
 }
 
+// The CRC-32 of a PNG chunk's type and data.
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= uchar(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A PNG's signature and header, and an empty start of its data: all a reader
+// sees before it decodes.
+QByteArray pngHeader(quint32 width, quint32 height, quint8 depth, quint8 colour)
+{
+    const auto big = [](quint32 v) {
+        const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    };
+    const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
+        return big(quint32(data.size())) + type + data + big(crc32(type + data));
+    };
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", big(width) + big(height) + char(depth) + char(colour) + QByteArray(3, 0)) +
+           chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", {});
+}
+
+// The archive's last record made to say it holds entries entries.
+QByteArray declaringEntries(QByteArray bytes, quint16 entries)
+{
+    const qsizetype at = bytes.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    for (const int field : {8, 10}) {
+        bytes[at + field] = char(entries & 0xff);
+        bytes[at + field + 1] = char(entries >> 8);
+    }
+    return bytes;
+}
+
 QString nested(int depth)
 {
     return QString("<g>").repeated(depth) + QString("</g>").repeated(depth);
@@ -506,6 +545,56 @@ void TestPuzzleFile::badFileGetsItsLine_data()
         << withSvg(svgWith(QByteArray("<g/>").repeated(100000)))
         << "has a picture \"reveal.svg\" nested deeper than 64 levels or with more than 100000 "
            "elements";
+    const QString costly = "has a picture \"reveal.svg\" that the game will not draw: ";
+    QByteArray rules;
+    for (int i = 0; i < 3000; ++i)
+        rules += ".c" + QByteArray::number(i) + ",.d" + QByteArray::number(i) + "{fill:red}";
+    QTest::newRow("SVG style sheet of many rules over many elements")
+        << withSvg(
+               svgWith("<style>" + rules + "</style>" +
+                       QByteArray("<rect class=\"c1\" width=\"1\" height=\"1\"/>").repeated(400)))
+        << costly + "6000 style rules over 402 elements";
+    QTest::newRow("SVG style sheet of 10001 rules")
+        << withSvg(svgWith("<style>" + QByteArray(".a{fill:red}").repeated(10001) + "</style>"))
+        << costly + "10001 style rules over 2 elements";
+    QByteArray gradients;
+    for (int i = 0; i < 17; ++i)
+        gradients +=
+            QStringLiteral("<linearGradient id=\"g%1\" href=\"#g%2\"/>").arg(i).arg(i + 1).toUtf8();
+    const QString chained = costly + "gradients or patterns that refer to one another more than 16 "
+                                     "deep or in a circle";
+    QTest::newRow("SVG gradients in a chain of 17")
+        << withSvg(svgWith(gradients + "<linearGradient id=\"g17\"><stop/></linearGradient>"))
+        << chained;
+    QTest::newRow("SVG gradients in a circle")
+        << withSvg(svgWith("<radialGradient id=\"a\" xlink:href=\"#b\"/>"
+                           "<linearGradient id=\"b\" href=\"#a\"/>"))
+        << chained;
+    const QString sizeless = costly + "its size is not finite, or too small or too large to draw";
+    QTest::newRow("SVG viewBox too small to scale")
+        << withSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1e-30 1e-30">)"
+                   R"(<rect width="1" height="1"/></svg>)")
+        << sizeless;
+    QTest::newRow("SVG viewBox too wide to scale")
+        << withSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-1e308 0 1e308 10">)"
+                   R"(<rect width="1" height="1"/></svg>)")
+        << sizeless;
+    QByteArray zigzag = "M0 0";
+    for (int i = 0; i < 4000; ++i)
+        zigzag += " L" + QByteArray::number(i % 2 * 10) + " " + QByteArray::number(i * 7 % 10);
+    QTest::newRow("SVG path zigzagging across the whole picture")
+        << withSvg(svgWith("<path d=\"" + zigzag + "\"/>"))
+        << costly + "one paint at the board's size costs";
+    QTest::newRow("SVG of 4001 letters")
+        << withSvg(svgWith("<text y=\"5\">" + QByteArray("Plimbora? ").repeated(400) +
+                           "<tspan>!</tspan></text>"))
+        << costly + "4001 letters of text; a picture may hold at most 4000";
+    QTest::newRow("PNG of 16 bits a channel, 4096 x 4096")
+        << withPicture("reveal.png", pngHeader(4096, 4096, 16, 6))
+        << "has a picture \"reveal.png\" that the game will not draw: it takes 128 MiB once "
+           "decoded; a picture may take at most 64 MiB";
+    QTest::newRow("directory that says 60000 entries")
+        << declaringEntries(puzzle(), 60000) << "holds 60000 parts; a puzzle file holds at most 16";
 }
 
 void TestPuzzleFile::badFileGetsItsLine()
@@ -525,7 +614,11 @@ void TestPuzzleFile::badFileGetsItsLine()
     PuzzleFileError error;
     const std::optional<PuzzleDefinition> read = parsePuzzle(bytes, &error);
     QVERIFY(!read);
-    QCOMPARE(error.text(), line);
+    // A cost counted at paint is named with its figure, which the row leaves out.
+    if (line.endsWith(QLatin1String("costs")))
+        QVERIFY2(error.text().startsWith(line), qPrintable(error.text()));
+    else
+        QCOMPARE(error.text(), line);
 }
 
 // Catches a good file refused for a reason that does not hold, or read with a

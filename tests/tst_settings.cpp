@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -272,9 +273,13 @@ void TestSettings::readsTheSourcesInOrder()
     QFETCH(QStringList, expected);
     QFETCH(QStringList, problems);
 
-    if (geteuid() == 0 &&
-        (weakSystem == "<unreadable>" || strongSystem == "<unreadable>" || user == "<unreadable>"))
-        QSKIP("root reads every file");
+    // Root reads every file: a row with an unreadable file reads as nobody.
+    const bool asNobody =
+        geteuid() == 0 &&
+        (weakSystem == "<unreadable>" || strongSystem == "<unreadable>" || user == "<unreadable>");
+    const passwd* nobody = asNobody ? getpwnam("nobody") : nullptr;
+    if (asNobody && !nobody)
+        QSKIP("root reads every file, and there is no user nobody to read as");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     SettingsSources sources;
@@ -299,7 +304,19 @@ void TestSettings::readsTheSourcesInOrder()
         {sources.userFile, "user"},
         {dir.filePath("user/plimbora"), "USER"},
     };
+    if (asNobody) {
+        // Every folder open to all, as a user's files would be to that user.
+        QStringList folders{dir.path()};
+        for (int i = 0; i < folders.size(); ++i) {
+            QVERIFY(::chmod(QFile::encodeName(folders[i]).constData(), 0755) == 0);
+            for (const QString& sub : QDir(folders[i]).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                folders.append(folders[i] + QLatin1Char('/') + sub);
+        }
+        QVERIFY(::setegid(nobody->pw_gid) == 0 && ::seteuid(nobody->pw_uid) == 0);
+    }
     const SettingsReading reading = readSettings(sources);
+    if (asNobody)
+        QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
     QCOMPARE(describe(reading.settings, tags), expected);
 
     QStringList found;

@@ -277,6 +277,22 @@
         <translation>die SVG-Datei ist zu tief verschachtelt oder hat zu viele Elemente (%1)</translation>
     </message>
     <message>
+        <source>the SVG would take too long to draw (%1)</source>
+        <translation>das SVG bräuchte zu lange zum Zeichnen (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file</source>
+        <translation>%1 kann nicht gelesen werden: keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the PNG picture is damaged or cut short</source>
+        <translation>das PNG-Bild ist beschädigt oder abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the JPEG picture would take too long to decode (%1)</source>
+        <translation>das JPEG-Bild bräuchte zu lange zum Dekodieren (%1)</translation>
+    </message>
+    <message>
         <source>there is no file %1</source>
         <translation>die Datei %1 gibt es nicht</translation>
     </message>

@@ -277,6 +277,22 @@
         <translation>the SVG is nested too deeply or has too many elements (%1)</translation>
     </message>
     <message>
+        <source>the SVG would take too long to draw (%1)</source>
+        <translation>the SVG would take too long to draw (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file</source>
+        <translation>cannot read %1: not a regular file</translation>
+    </message>
+    <message>
+        <source>the PNG picture is damaged or cut short</source>
+        <translation>the PNG picture is damaged or cut short</translation>
+    </message>
+    <message>
+        <source>the JPEG picture would take too long to decode (%1)</source>
+        <translation>the JPEG picture would take too long to decode (%1)</translation>
+    </message>
+    <message>
         <source>there is no file %1</source>
         <translation>there is no file %1</translation>
     </message>

@@ -277,6 +277,22 @@
         <translation>el SVG está demasiado anidado o tiene demasiados elementos (%1)</translation>
     </message>
     <message>
+        <source>the SVG would take too long to draw (%1)</source>
+        <translation>el SVG tardaría demasiado en dibujarse (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file</source>
+        <translation>no se puede leer %1: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the PNG picture is damaged or cut short</source>
+        <translation>la imagen PNG está dañada o incompleta</translation>
+    </message>
+    <message>
+        <source>the JPEG picture would take too long to decode (%1)</source>
+        <translation>la imagen JPEG tardaría demasiado en decodificarse (%1)</translation>
+    </message>
+    <message>
         <source>there is no file %1</source>
         <translation>no existe el archivo %1</translation>
     </message>

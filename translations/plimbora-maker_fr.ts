@@ -277,6 +277,22 @@
         <translation>le SVG est trop imbriqué ou a trop d&apos;éléments (%1)</translation>
     </message>
     <message>
+        <source>the SVG would take too long to draw (%1)</source>
+        <translation>le SVG prendrait trop de temps à dessiner (%1)</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a regular file</source>
+        <translation>impossible de lire %1 : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the PNG picture is damaged or cut short</source>
+        <translation>l&apos;image PNG est abîmée ou tronquée</translation>
+    </message>
+    <message>
+        <source>the JPEG picture would take too long to decode (%1)</source>
+        <translation>l&apos;image JPEG prendrait trop de temps à décoder (%1)</translation>
+    </message>
+    <message>
         <source>there is no file %1</source>
         <translation>le fichier %1 n&apos;existe pas</translation>
     </message>

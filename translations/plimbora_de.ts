@@ -324,6 +324,10 @@ Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
         <translation>hat ein Bild &quot;%1&quot;, das tiefer als %2 Ebenen verschachtelt ist oder mehr als %3 Elemente hat</translation>
     </message>
     <message>
+        <source>ha un&apos;immagine &quot;%1&quot; che il gioco non disegna: costerebbe troppo tempo o memoria</source>
+        <translation>hat ein Bild &quot;%1&quot;, das das Spiel nicht zeichnet: es würde zu viel Zeit oder Speicher kosten</translation>
+    </message>
+    <message>
         <source>non si può scrivere: %1</source>
         <translation>kann nicht geschrieben werden: %1</translation>
     </message>

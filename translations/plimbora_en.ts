@@ -322,6 +322,10 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>has a picture &quot;%1&quot; nested deeper than %2 levels or with more than %3 elements</translation>
     </message>
     <message>
+        <source>ha un&apos;immagine &quot;%1&quot; che il gioco non disegna: costerebbe troppo tempo o memoria</source>
+        <translation>has a picture &quot;%1&quot; that the game will not draw: it would cost too much time or memory</translation>
+    </message>
+    <message>
         <source>non si può scrivere: %1</source>
         <translation>cannot be written: %1</translation>
     </message>

@@ -322,6 +322,10 @@ Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>tiene una imagen &quot;%1&quot; anidada en más de %2 niveles o con más de %3 elementos</translation>
     </message>
     <message>
+        <source>ha un&apos;immagine &quot;%1&quot; che il gioco non disegna: costerebbe troppo tempo o memoria</source>
+        <translation>tiene una imagen &quot;%1&quot; que el juego no dibuja: costaría demasiado tiempo o memoria</translation>
+    </message>
+    <message>
         <source>non si può scrivere: %1</source>
         <translation>no se puede escribir: %1</translation>
     </message>

@@ -323,6 +323,10 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>a une image &quot;%1&quot; imbriquée sur plus de %2 niveaux ou avec plus de %3 éléments</translation>
     </message>
     <message>
+        <source>ha un&apos;immagine &quot;%1&quot; che il gioco non disegna: costerebbe troppo tempo o memoria</source>
+        <translation>a une image &quot;%1&quot; que le jeu ne dessine pas : elle coûterait trop de temps ou de mémoire</translation>
+    </message>
+    <message>
         <source>non si può scrivere: %1</source>
         <translation>ne peut pas être écrit : %1</translation>
     </message>

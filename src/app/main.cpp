@@ -6,6 +6,7 @@
 #include "app/displaychoice.h"
 #include "app/game.h"
 #include "library/puzzlelibrary.h"
+#include "platform/diagnostics.h"
 #include "platform/language.h"
 #include "platform/shutdownwatch.h"
 #include "settings/settingsreader.h"
@@ -30,8 +31,8 @@ int main(int argc, char* argv[])
     // A puzzle's picture from clip art may hold an element Qt's SVG renderer
     // cannot read (a gradient it does not know); it draws the rest and says so
     // on the console. The picture shows as it would in any viewer: the line is
-    // noise. QT_LOGGING_RULES brings it back.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    // noise, said under plimbora.pictures, which QT_LOGGING_RULES turns on.
+    Diagnostics::catchPictureWarnings();
     // The language first, so that every text after it is made in that language.
     // The settings' own problems are read again once it is in effect.
     SettingsReading raw = readSettings(SettingsSources::standard(argumentList(argc, argv)));

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -61,8 +62,14 @@ bool svgIsSelfContained(const QByteArray& bytes, QString* error, QRectF* box)
                         "Drawing", "the SVG is nested too deeply or has too many elements (%1)")
                         .arg(detail));
         break;
+    case PictureCheck::Verdict::TooCostly:
+        fail(error,
+             QCoreApplication::translate("Drawing", "the SVG would take too long to draw (%1)")
+                 .arg(detail));
+        break;
     case PictureCheck::Verdict::Unreadable:
     case PictureCheck::Verdict::TooBig:
+    case PictureCheck::Verdict::NoSize:
         fail(error, QCoreApplication::translate("Drawing",
                                                 "the SVG has no drawing area the maker can use"));
         break;
@@ -77,6 +84,12 @@ std::optional<Drawing> Drawing::fromFile(const QString& path, QString* error)
     QFile file(path);
     if (!file.exists()) {
         fail(error, QCoreApplication::translate("Drawing", "there is no file %1").arg(path));
+        return std::nullopt;
+    }
+    // A folder, a device or a named pipe could block or never end.
+    if (!QFileInfo(path).isFile()) {
+        fail(error, QCoreApplication::translate("Drawing", "cannot read %1: not a regular file")
+                        .arg(path));
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -110,6 +123,12 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
     drawing.fileBytes = bytes;
     const bool png = PictureCheck::isPng(bytes);
     const bool jpeg = PictureCheck::isJpeg(bytes);
+    // A broken chunk makes libpng print a line of its own: found here first.
+    if (png && !PictureCheck::pngWhole(bytes)) {
+        fail(error,
+             QCoreApplication::translate("Drawing", "the PNG picture is damaged or cut short"));
+        return std::nullopt;
+    }
     if (png || jpeg) {
         QBuffer buffer(&drawing.fileBytes);
         buffer.open(QIODevice::ReadOnly);
@@ -132,6 +151,23 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
                             .arg(DrawingLimits::kRasterPixels / 1'000'000));
             return std::nullopt;
         }
+        if (jpeg) {
+            QString detail;
+            if (PictureCheck::jpegScans(bytes, &detail) != PictureCheck::Verdict::Ok) {
+                fail(error, QCoreApplication::translate(
+                                "Drawing", "the JPEG picture would take too long to decode (%1)")
+                                .arg(detail));
+                return std::nullopt;
+            }
+            // Decoded no larger than the maker ever uses it, which a JPEG does
+            // at a fraction of the time and memory.
+            if (qint64(size.width()) * size.height() > DrawingLimits::kDecodedPixels)
+                reader.setScaledSize(size.scaled(DrawingLimits::kDecodedSide,
+                                                 DrawingLimits::kDecodedSide, Qt::KeepAspectRatio));
+        }
+        // Sixteen bits a channel take twice the memory of eight: refused past
+        // what the largest picture takes at eight.
+        reader.setAllocationLimit(DrawingLimits::kDecodedMiB);
         reader.setAutoTransform(true);
         QImage image = reader.read();
         if (image.isNull()) {
@@ -140,7 +176,8 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
             return std::nullopt;
         }
         drawing.drawingKind = Kind::Raster;
-        drawing.rasterImage = image.convertToFormat(QImage::Format_ARGB32);
+        // In place where it can be: no second copy of a large picture.
+        drawing.rasterImage = std::move(image).convertToFormat(QImage::Format_ARGB32);
         drawing.canvasRect = QRectF(QPointF(0, 0), QSizeF(drawing.rasterImage.size()));
         return drawing;
     }
@@ -172,7 +209,8 @@ QImage Drawing::render(const QSize& size) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF target(QPointF(0, 0), QSizeF(size));
     if (drawingKind == Kind::Svg) {
-        QSvgRenderer renderer(fileBytes);
+        QSvgRenderer renderer;
+        PictureCheck::loadSvg(renderer, fileBytes);
         renderer.render(&painter, target);
     } else {
         painter.drawImage(target, rasterImage);

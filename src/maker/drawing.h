@@ -25,6 +25,12 @@ inline constexpr qint64 kFileBytes = qint64(32) * 1024 * 1024;
 // Pixels of a PNG or JPEG, each way and in all.
 inline constexpr int kRasterSide = 10000;
 inline constexpr qint64 kRasterPixels = 25'000'000;
+// Decoded, a picture takes at most the memory of 25 million pixels at 8 bits a
+// channel; a JPEG of more than 4096 x 4096 is decoded no larger than that,
+// more than the maker ever uses (it traces at 1600 pixels).
+inline constexpr int kDecodedMiB = 96;
+inline constexpr qint64 kDecodedPixels = qint64(4096) * 4096;
+inline constexpr int kDecodedSide = 4096;
 
 } // namespace DrawingLimits
 

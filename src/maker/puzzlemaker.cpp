@@ -8,6 +8,7 @@
 #include "dotplacer.h"
 #include "outline.h"
 #include "platform/twips.h"
+#include "puzzlefile/picturecheck.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -210,9 +211,12 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
 
     // An SVG stays as it was drawn, unless its own size is beyond what a puzzle
     // file holds; a picture goes in as PNG, no larger than it is ever shown.
-    const QSize svgSize = drawing.kind() == Drawing::Kind::Svg
-                              ? QSvgRenderer(drawing.bytes()).defaultSize()
-                              : QSize();
+    QSize svgSize;
+    if (drawing.kind() == Drawing::Kind::Svg) {
+        QSvgRenderer renderer;
+        PictureCheck::loadSvg(renderer, drawing.bytes());
+        svgSize = renderer.defaultSize();
+    }
     if (drawing.kind() == Drawing::Kind::Svg && !svgSize.isEmpty() &&
         svgSize.width() <= kPictureSide && svgSize.height() <= kPictureSide) {
         made.picture = drawing.bytes();

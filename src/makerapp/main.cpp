@@ -8,6 +8,7 @@
 
 #include "app/classroom.h"
 #include "app/displaychoice.h"
+#include "platform/diagnostics.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
 #include "platform/shutdownwatch.h"
@@ -64,9 +65,9 @@ int main(int argc, char* argv[])
     // Clip art often holds an element Qt's SVG renderer cannot read (a
     // gradient it does not know); it leaves that element out and says so on
     // the console each time it loads the drawing. The drawing is still made
-    // as it shows: those lines would only be noise. QT_LOGGING_RULES brings
-    // them back.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+    // as it shows: those lines are noise, said under plimbora.pictures, which
+    // QT_LOGGING_RULES turns on.
+    Diagnostics::catchPictureWarnings();
     if (argc <= 1)
         return openWindow(argc, argv);
     // Checking and exporting read and write files only: no display is needed.

@@ -14,6 +14,7 @@
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
 #include "platform/language.h"
+#include "puzzlefile/picturecheck.h"
 #include "puzzlefile/puzzlefile.h"
 #include "screen/puzzlescreen.h"
 
@@ -64,7 +65,7 @@ QImage thumbnail(const PuzzleDefinition& puzzle)
     if (!puzzle.revealPicture.isEmpty())
         svg.load(puzzle.revealPicture);
     else if (!raster.loadFromData(bytes))
-        svg.load(bytes);
+        PictureCheck::loadSvg(svg, bytes);
     if (!raster.isNull())
         natural = raster.size();
     else if (svg.isValid())

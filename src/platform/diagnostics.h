@@ -21,3 +21,13 @@ Q_DECLARE_LOGGING_CATEGORY(lcPuzzles)
 // How each window's layout is fitted to the room it has: the factor and where
 // every control stands in the window, in pixels.
 Q_DECLARE_LOGGING_CATEGORY(lcLayout)
+
+namespace Diagnostics {
+
+// Qt's own warnings about the pictures it reads (its SVG renderer's, its image
+// readers'), which a stranger's file brings by the hundred: said under
+// lcPictures, so silent unless asked for, never after a command's verdict.
+// Installed once at start, before the first picture is read.
+void catchPictureWarnings();
+
+} // namespace Diagnostics

@@ -72,7 +72,7 @@ QPixmap SvgIconEngine::draw(const QSize& pixels, QIcon::Mode mode, qreal ratio) 
     if (bytes.isEmpty())
         svg.load(resource);
     else
-        svg.load(bytes);
+        SvgPicture::loadData(svg, bytes);
     if (!svg.isValid()) {
         qCWarning(lcPictures) << "cannot parse icon" << resource;
         return {};

@@ -33,14 +33,24 @@ bool SvgPicture::isPng(const QByteArray& data)
     return data.startsWith("\x89PNG\r\n\x1a\n");
 }
 
+bool SvgPicture::loadData(QSvgRenderer& renderer, const QByteArray& data)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    renderer.setOptions(QtSvg::Tiny12FeaturesOnly);
+#endif
+    return renderer.load(data);
+}
+
 QSvgRenderer* SvgPicture::renderer()
 {
-    if (!parsed && !resource.isEmpty())
+    if (!parsed && !resource.isEmpty()) {
         parsed = std::make_unique<QSvgRenderer>(resource);
-    else if (!parsed && !bytes.isEmpty())
-        parsed = std::make_unique<QSvgRenderer>(bytes);
-    else
+    } else if (!parsed && !bytes.isEmpty()) {
+        parsed = std::make_unique<QSvgRenderer>();
+        loadData(*parsed, bytes);
+    } else {
         return parsed.get();
+    }
     if (!parsed->isValid())
         qCWarning(lcPictures) << "cannot parse picture" << resource;
     return parsed.get();

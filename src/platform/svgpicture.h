@@ -30,6 +30,10 @@ public:
 
     // Whether data is a PNG picture (else it is taken for SVG).
     static bool isPng(const QByteArray& data);
+    // Loads a puzzle file's SVG into renderer with the features the file was
+    // checked for: where Qt draws more than SVG Tiny 1.2 (markers, patterns,
+    // masks, filters, from Qt 6.7), those are left out, as older Qt leaves them.
+    static bool loadData(QSvgRenderer& renderer, const QByteArray& data);
 
 private:
     QSvgRenderer* renderer();

@@ -7,6 +7,7 @@
 #include "ziparchive.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -133,6 +134,9 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
     const bool png = PictureCheck::isPng(data);
     if (png != name.endsWith(QLatin1String(".png")))
         return faults.fail(Code::PictureInvalid, {name});
+    // A broken chunk makes libpng print a line of its own: found here first.
+    if (png && !PictureCheck::pngWhole(data))
+        return faults.fail(Code::PictureInvalid, {name});
     if (png) {
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
@@ -150,10 +154,21 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
         default:
             return faults.fail(Code::PictureInvalid, {name});
         }
+        // Sixteen bits a channel take twice the memory of eight.
+        const qint64 decoded = qint64(size.width()) * size.height() *
+                               QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8;
+        if (decoded > qint64(PuzzleLimits::kPictureDecodedMiB) * 1024 * 1024)
+            return faults.fail(Code::PictureTooCostly,
+                               {name, QStringLiteral("it takes %1 MiB once decoded; a picture may "
+                                                     "take at most %2 MiB")
+                                          .arg(decoded >> 20)
+                                          .arg(PuzzleLimits::kPictureDecodedMiB)});
+        reader.setAllocationLimit(PuzzleLimits::kPictureDecodedMiB);
         if (reader.read().isNull())
             return faults.fail(Code::PictureInvalid, {name});
     } else {
-        switch (PictureCheck::svg(data)) {
+        QString detail;
+        switch (PictureCheck::svg(data, &detail)) {
         case PictureCheck::Verdict::Ok:
             break;
         case PictureCheck::Verdict::LinksOut:
@@ -163,6 +178,9 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
         case PictureCheck::Verdict::TooComplex:
             return faults.fail(Code::PictureTooComplex, {name, number(PuzzleLimits::kSvgDepth),
                                                          number(PuzzleLimits::kSvgElements)});
+        case PictureCheck::Verdict::TooCostly:
+        case PictureCheck::Verdict::NoSize:
+            return faults.fail(Code::PictureTooCostly, {name, detail});
         default:
             return faults.fail(Code::PictureInvalid, {name});
         }

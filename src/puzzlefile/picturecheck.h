@@ -9,11 +9,13 @@
 #include <QString>
 
 class QImageReader;
+class QSvgRenderer;
 
 // The checks a stranger's picture passes before anything decodes or draws it,
 // the same for a puzzle file's pictures and for the maker's drawings: a PNG or
 // JPEG measured from its header, an SVG that stands alone and that Qt's
-// renderer reads. Each caller says the verdict in its own words.
+// renderer reads. Each caller says the verdict in its own words; detail says
+// more, in English, for the command line.
 namespace PictureCheck {
 
 enum class Verdict {
@@ -24,6 +26,8 @@ enum class Verdict {
     LinksOut,   // refers to something outside itself
     HasDtd,     // a document type or entities
     TooComplex, // nested too deeply or too many elements
+    TooCostly,  // would take the reader or the renderer too long or too much memory
+    NoSize,     // an SVG whose size is not finite and positive, or too small or large to scale
 };
 
 bool isPng(const QByteArray& bytes);
@@ -32,9 +36,20 @@ bool isJpeg(const QByteArray& bytes);
 // The size a raster picture's header gives, read without decoding: at most
 // side pixels each way and pixels in all.
 Verdict rasterHeader(QImageReader& reader, int side, qint64 pixels, QSize* size);
+// A PNG whose every chunk is whole and unchanged (its checksum holds), up to
+// its end: libpng prints a line of its own where it finds one broken.
+bool pngWhole(const QByteArray& bytes);
+// A progressive JPEG with more scans than a picture needs is TooCostly: the
+// decoder walks the whole picture once for each.
+Verdict jpegScans(const QByteArray& bytes, QString* detail = nullptr);
 
-// An SVG that stands alone and that the renderer reads; detail says where
-// the guard stopped, viewBox is the renderer's.
+// An SVG that stands alone, that the renderer reads, and whose size can be
+// drawn; viewBox is the renderer's.
 Verdict svg(const QByteArray& bytes, QString* detail = nullptr, QRectF* viewBox = nullptr);
+
+// Loads a stranger's SVG into renderer with the features that were checked
+// and no others: where Qt draws more than SVG Tiny 1.2 (markers, patterns,
+// masks, filters, from Qt 6.7), those are left out, as older Qt leaves them.
+bool loadSvg(QSvgRenderer& renderer, const QByteArray& bytes);
 
 } // namespace PictureCheck

@@ -84,6 +84,12 @@ std::optional<PuzzleDefinition> parsePuzzle(const QByteArray& bytes, PuzzleFileE
         faults.fail(Code::FileTooBig, {number(bytes.size()), number(PuzzleLimits::kFileBytes)});
         return std::nullopt;
     }
+    // Thousands of entries are refused before libzip reads their directory.
+    if (const qint64 declared = ZipReader::declaredEntries(bytes);
+        declared > PuzzleLimits::kEntries) {
+        faults.fail(Code::TooManyEntries, {number(declared), number(PuzzleLimits::kEntries)});
+        return std::nullopt;
+    }
     ZipReader zip(bytes);
     QJsonObject manifest;
     PuzzleDefinition puzzle{};

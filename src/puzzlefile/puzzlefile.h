@@ -58,6 +58,7 @@ struct PuzzleFileError {
         PictureLinksOut,   // an SVG that refers to something outside itself
         PictureHasDtd,     // an SVG whose document type declares something, or with entities
         PictureTooComplex, // an SVG nested too deep or with too many elements
+        PictureTooCostly,  // a picture that would cost too much time or memory to draw
         CannotWrite,       // the file cannot be written
     };
 

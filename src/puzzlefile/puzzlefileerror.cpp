@@ -73,6 +73,8 @@ constexpr std::array kLines{
     Line{Code::PictureTooComplex,
          "has a picture \"%1\" nested deeper than %2 levels or with more than %3 elements",
          QT_TRANSLATE_NOOP("PuzzleFileError", "ha un'immagine \"%1\" annidata oltre %2 livelli o con più di %3 elementi")},
+    Line{Code::PictureTooCostly, "has a picture \"%1\" that the game will not draw: %2",
+         QT_TRANSLATE_NOOP("PuzzleFileError", "ha un'immagine \"%1\" che il gioco non disegna: costerebbe troppo tempo o memoria")},
     Line{Code::CannotWrite, "cannot be written: %1", QT_TRANSLATE_NOOP("PuzzleFileError", "non si può scrivere: %1")},
 };
 

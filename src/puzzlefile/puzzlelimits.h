@@ -17,12 +17,28 @@ inline constexpr qint64 kPictureBytes = qint64(8) * 1024 * 1024;
 inline constexpr qint64 kIconBytes = qint64(1024) * 1024;
 inline constexpr int kEntries = 16;
 
-// Pixels of a picture (reveal picture and window icon), each way.
+// Pixels of a picture (reveal picture and window icon), each way, and the
+// memory it may take once decoded: 4096 x 4096 at 8 bits a channel.
 inline constexpr int kPicturePixels = 4096;
+inline constexpr int kPictureDecodedMiB = 64;
+// Scans of a progressive JPEG drawing: a few suffice for any picture, and the
+// decoder walks the whole picture once for each.
+inline constexpr qint64 kJpegScans = 100;
 // How deep the elements of an SVG picture may nest, and how many it may hold:
 // the renderer walks them recursively, and parses them all before the first frame.
 inline constexpr int kSvgDepth = 64;
 inline constexpr int kSvgElements = 100000;
+// A style sheet's selectors, and those times the elements: the renderer tries
+// each selector on each element as it reads the picture (some 50 ns a try).
+inline constexpr qint64 kSvgStyleRules = 10000;
+inline constexpr qint64 kSvgStyleMatches = 2'000'000;
+// How many gradients or patterns deep one may take its settings from another.
+inline constexpr int kSvgReferenceChain = 16;
+// Letters of text in an SVG picture: each is laid out and drawn at each paint.
+inline constexpr qint64 kSvgLetters = 4000;
+// What one paint of an SVG picture at the board's size may cost (paintcost.h):
+// some 100 ms on a slow machine.
+inline constexpr qint64 kSvgPaintCost = 400'000;
 
 // Dots 0 and 1 are joined when the board is set up, so a puzzle needs a third
 // dot to be played; the dot labels are numbered 0 to 50 at most.
@@ -42,6 +58,7 @@ inline constexpr int kNameLength = 64;
 // wholly inside it.
 inline constexpr int kBoardWidth = 11880;
 inline constexpr int kBoardHeight = 8595;
+inline constexpr int kTwipsPerPixel = 15;
 // The controls a puzzle places, as large as the screen makes them: a dot's
 // marker, the title with its offset copy, the side panel, the peek button.
 inline constexpr int kDotSize = 255;

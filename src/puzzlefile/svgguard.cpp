@@ -7,8 +7,8 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <vector>
@@ -72,65 +72,183 @@ bool isInternalReference(QStringView href)
     return href.trimmed().startsWith(u'#');
 }
 
-// The elements of one subtree, and the ids its <use> elements name: each <use>
-// draws its target's subtree again, so a few lines that use a group that uses a
-// group... make the renderer draw millions of elements.
-struct Subtree {
-    QString id;
-    qint64 elements = 1;
-    std::vector<QString> uses;
+// Names (ids, the targets of links) as small numbers: a picture that names
+// one id a hundred thousand times keeps one copy of it.
+class Names {
+public:
+    int number(QStringView name)
+    {
+        const auto found = numbers.constFind(name.toString());
+        if (found != numbers.cend())
+            return *found;
+        const int next = int(numbers.size());
+        numbers.insert(name.toString(), next);
+        return next;
+    }
+    int count() const { return int(numbers.size()); }
+
+private:
+    QHash<QString, int> numbers;
+};
+
+// One element in document order: its subtree is it and the elements after
+// it up to end, its id and the id its <use> draws (-1 for none).
+struct Element {
+    int end = 0;
+    int id = -1;
+    int uses = -1;
 };
 
 // How many elements the renderer draws for a subtree once every <use> in it is
 // drawn out; past limit (or in a loop, or a chain deeper than the SVG's depth
-// limit, of uses) just limit + 1.
+// limit, of uses) just limit + 1. Counted, never copied: the uses of a subtree
+// are found in one sorted list by the positions of its elements.
 class UseExpansion {
 public:
-    UseExpansion(const QHash<QString, std::vector<Subtree>>& byId, qint64 limit)
-        : byId(byId), limit(limit)
+    UseExpansion(const std::vector<Element>& elements, int names, qint64 limit)
+        : elements(elements), byId(std::size_t(names)), done(std::size_t(names), -1),
+          visiting(std::size_t(names), false), limit(limit)
     {
+        for (int at = 0; at < int(elements.size()); ++at) {
+            if (elements[std::size_t(at)].id >= 0)
+                byId[std::size_t(elements[std::size_t(at)].id)].push_back(at);
+            if (elements[std::size_t(at)].uses >= 0)
+                uses.push_back(at);
+        }
     }
 
-    qint64 drawn(const Subtree& subtree)
+    bool any() const { return !uses.empty(); }
+
+    // The elements drawn for the whole picture.
+    qint64 whole() { return drawnRange(0, int(elements.size())); }
+
+private:
+    // The elements from begin up to end, and what their uses draw.
+    qint64 drawnRange(int begin, int end)
     {
-        qint64 total = subtree.elements;
-        for (const QString& target : subtree.uses) {
-            total += drawnFor(target);
+        qint64 total = end - begin;
+        const auto first = std::lower_bound(uses.begin(), uses.end(), begin);
+        const auto last = std::lower_bound(first, uses.end(), end);
+        for (auto use = first; use != last; ++use) {
+            total += drawnFor(elements[std::size_t(*use)].uses);
             if (total > limit)
                 return limit + 1;
         }
         return total;
     }
 
-private:
-    qint64 drawnFor(const QString& id)
+    qint64 drawnFor(int id)
     {
-        if (const auto known = done.constFind(id); known != done.cend())
-            return *known;
-        const auto found = byId.constFind(id);
-        if (found == byId.cend())
+        const auto slot = std::size_t(id);
+        if (done[slot] >= 0)
+            return done[slot];
+        if (byId[slot].empty())
             return 0; // a use of nothing draws nothing
         // A use that leads back to itself never ends; a long chain of uses
         // would wear out the stack, here and in the renderer alike.
-        if (visiting.contains(id) || visiting.size() >= PuzzleLimits::kSvgDepth)
+        if (visiting[slot] || depth >= PuzzleLimits::kSvgDepth)
             return limit + 1;
-        visiting.insert(id);
+        visiting[slot] = true;
+        ++depth;
         qint64 most = 0;
         // Of two elements with one id, count the larger: either may be the one drawn.
-        for (const Subtree& subtree : *found)
-            most = std::max(most, drawn(subtree));
-        visiting.remove(id);
-        done.insert(id, most);
+        for (const int at : byId[slot])
+            most = std::max(most, drawnRange(at, elements[std::size_t(at)].end));
+        --depth;
+        visiting[slot] = false;
+        done[slot] = most;
         return most;
     }
 
-    const QHash<QString, std::vector<Subtree>>& byId;
+    const std::vector<Element>& elements;
+    std::vector<int> uses; // the positions of the <use> elements, in order
+    std::vector<std::vector<int>> byId;
+    std::vector<qint64> done;
+    std::vector<bool> visiting;
     const qint64 limit;
-    QHash<QString, qint64> done;
-    QSet<QString> visiting;
+    int depth = 0;
 };
 
+// The selectors of a style sheet: each rule's, its commas counted.
+qint64 selectors(QStringView css)
+{
+    qint64 count = 0;
+    qint64 commas = 0;
+    for (const QChar c : css) {
+        if (c == u',') {
+            ++commas;
+        } else if (c == u'{') {
+            count += 1 + commas;
+            commas = 0;
+        } else if (c == u'}') {
+            commas = 0;
+        }
+    }
+    return count;
+}
+
+// The elements whose link (href) takes the stops, the tiles or the settings
+// of another: Qt follows each such link every time it paints.
+bool inherits(QStringView element)
+{
+    return element == QLatin1String("linearGradient") ||
+           element == QLatin1String("radialGradient") || element == QLatin1String("pattern") ||
+           element == QLatin1String("filter");
+}
+
+bool isText(QStringView element)
+{
+    return element == QLatin1String("text") || element == QLatin1String("textArea");
+}
+
+// True when no chain of such links is longer than limit or goes round.
+bool referenceChainsEnd(const std::vector<std::pair<int, int>>& links, int names, int limit)
+{
+    std::vector<int> target(std::size_t(names), -1);
+    for (const auto& [from, to] : links)
+        target[std::size_t(from)] = to;
+    std::vector<int> length(std::size_t(names), -1); // the chain's length from here, once known
+    for (const auto& link : links) {
+        std::vector<int> walked;
+        int at = link.first;
+        while (at >= 0 && length[std::size_t(at)] < 0) {
+            if (int(walked.size()) > limit)
+                return false; // too long, or round
+            walked.push_back(at);
+            at = target[std::size_t(at)];
+        }
+        int known = at >= 0 ? length[std::size_t(at)] : 0;
+        for (auto it = walked.rbegin(); it != walked.rend(); ++it)
+            length[std::size_t(*it)] = ++known;
+        if (known > limit)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QByteArray SvgGuard::withoutText(const QByteArray& svg)
+{
+    QXmlStreamReader in(svg);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    int skipping = 0;
+    while (!in.atEnd()) {
+        const QXmlStreamReader::TokenType token = in.readNext();
+        if (token == QXmlStreamReader::StartElement && (skipping > 0 || isText(in.name()))) {
+            ++skipping;
+            continue;
+        }
+        if (token == QXmlStreamReader::EndElement && skipping > 0) {
+            --skipping;
+            continue;
+        }
+        if (skipping == 0 && token != QXmlStreamReader::Invalid)
+            writer.writeCurrentToken(in);
+    }
+    return out;
+}
 
 SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
 {
@@ -138,12 +256,15 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
     QString& why = detail ? *detail : scratch;
     QXmlStreamReader xml(svg);
     int depth = 0;
-    int elements = 0;
     bool seenRoot = false;
-    std::vector<Subtree> open; // the elements open now, the root first
-    QHash<QString, std::vector<Subtree>> byId;
-    Subtree whole; // above the root: the whole picture
-    whole.elements = 0;
+    Names names;
+    std::vector<Element> elements;                // every element, in document order
+    std::vector<int> open;                        // the positions of the elements open now
+    std::vector<std::pair<int, int>> inheritance; // (id, id it takes its settings from)
+    int styleDepth = 0;                           // inside a <style> element
+    int textDepth = 0;                            // inside a <text> or <textArea>
+    qint64 rules = 0;
+    qint64 letters = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
@@ -170,12 +291,15 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
                     return Verdict::NotSvg;
                 }
             }
-            if (++depth > PuzzleLimits::kSvgDepth || ++elements > PuzzleLimits::kSvgElements) {
+            if (++depth > PuzzleLimits::kSvgDepth ||
+                elements.size() >= std::size_t(PuzzleLimits::kSvgElements)) {
                 why = QStringLiteral("line %1").arg(xml.lineNumber());
                 return Verdict::TooComplex;
             }
-            Subtree subtree;
+            Element element;
             const bool use = xml.name() == QLatin1String("use");
+            const bool inheriting = inherits(xml.name());
+            int linked = -1;
             for (const QXmlStreamAttribute& attribute : xml.attributes()) {
                 const bool link = attribute.name() == QLatin1String("href");
                 if ((link && !isInternalReference(attribute.value())) ||
@@ -185,27 +309,34 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
                               .arg(xml.lineNumber());
                     return Verdict::LinksOut;
                 }
-                if (link && use)
-                    subtree.uses.push_back(attribute.value().trimmed().mid(1).toString());
+                if (link && (use || inheriting))
+                    linked = names.number(attribute.value().trimmed().mid(1));
                 else if (attribute.name() == QLatin1String("id") && attribute.prefix().isEmpty())
-                    subtree.id = attribute.value().toString();
+                    element.id = names.number(attribute.value());
             }
-            open.push_back(std::move(subtree));
+            if (use)
+                element.uses = linked;
+            else if (inheriting && linked >= 0 && element.id >= 0)
+                inheritance.emplace_back(element.id, linked);
+            if (xml.name() == QLatin1String("style"))
+                ++styleDepth;
+            if (textDepth > 0 || isText(xml.name()))
+                ++textDepth;
+            open.push_back(int(elements.size()));
+            elements.push_back(element);
             break;
         }
-        case QXmlStreamReader::EndElement: {
+        case QXmlStreamReader::EndElement:
             --depth;
+            if (xml.name() == QLatin1String("style") && styleDepth > 0)
+                --styleDepth;
+            if (textDepth > 0)
+                --textDepth;
             if (open.empty())
                 break;
-            Subtree closed = std::move(open.back());
+            elements[std::size_t(open.back())].end = int(elements.size());
             open.pop_back();
-            Subtree& parent = open.empty() ? whole : open.back();
-            parent.elements += closed.elements;
-            parent.uses.insert(parent.uses.end(), closed.uses.begin(), closed.uses.end());
-            if (!closed.id.isEmpty())
-                byId[closed.id].push_back(std::move(closed));
             break;
-        }
         case QXmlStreamReader::Characters:
             // Style sheets inside the picture: no @import, no url() leading out.
             if (xml.text().contains(QLatin1String("@import"), Qt::CaseInsensitive) ||
@@ -213,6 +344,10 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
                 why = QStringLiteral("a style rule, line %1").arg(xml.lineNumber());
                 return Verdict::LinksOut;
             }
+            if (styleDepth > 0)
+                rules += selectors(xml.text());
+            if (textDepth > 0)
+                letters += xml.text().size();
             break;
         default:
             break;
@@ -226,8 +361,28 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
         why = QStringLiteral("no element");
         return Verdict::NotSvg;
     }
-    if (!whole.uses.empty() &&
-        UseExpansion(byId, PuzzleLimits::kSvgElements).drawn(whole) > PuzzleLimits::kSvgElements) {
+    // The renderer matches every selector against every element as it reads
+    // the picture.
+    if (rules > PuzzleLimits::kSvgStyleRules ||
+        rules * qint64(elements.size()) > PuzzleLimits::kSvgStyleMatches) {
+        why = QStringLiteral("%1 style rules over %2 elements").arg(rules).arg(elements.size());
+        return Verdict::TooCostly;
+    }
+    // Each letter is laid out and drawn from its outline at every paint.
+    if (letters > PuzzleLimits::kSvgLetters) {
+        why = QStringLiteral("%1 letters of text; a picture may hold at most %2")
+                  .arg(letters)
+                  .arg(PuzzleLimits::kSvgLetters);
+        return Verdict::TooCostly;
+    }
+    if (!referenceChainsEnd(inheritance, names.count(), PuzzleLimits::kSvgReferenceChain)) {
+        why = QStringLiteral("gradients or patterns that refer to one another more than %1 deep "
+                             "or in a circle")
+                  .arg(PuzzleLimits::kSvgReferenceChain);
+        return Verdict::TooCostly;
+    }
+    UseExpansion expansion(elements, names.count(), PuzzleLimits::kSvgElements);
+    if (expansion.any() && expansion.whole() > PuzzleLimits::kSvgElements) {
         why = QStringLiteral("its <use> elements draw more than %1 elements")
                   .arg(PuzzleLimits::kSvgElements);
         return Verdict::TooComplex;

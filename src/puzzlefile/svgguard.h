@@ -10,12 +10,17 @@
 // loads the file an <image> names from the disk, and its XML reader expands
 // entities declared in a document type; a puzzle's picture must stand alone, so
 // such pictures are turned away, as are ones nested or sized to wear the
-// renderer out. The standard SVG document type, which declares nothing, is read.
+// renderer out (TooComplex), and ones whose style sheet or chains of
+// references would cost the renderer more than the picture is worth
+// (TooCostly). The standard SVG document type, which declares nothing, is read.
 struct SvgGuard {
     // HasDtd: a document type that declares something (entities, an internal
     // subset, a local file), or an entity used.
-    enum class Verdict { Ok, NotSvg, LinksOut, HasDtd, TooComplex };
+    enum class Verdict { Ok, NotSvg, LinksOut, HasDtd, TooComplex, TooCostly };
 
     // The first fault found, with a short detail (the line, the link) for the log.
     static Verdict check(const QByteArray& svg, QString* detail = nullptr);
+    // The same picture without its text (which the guard bounds by its
+    // letters), for measuring its shapes where no fonts can be had.
+    static QByteArray withoutText(const QByteArray& svg);
 };

@@ -5,6 +5,7 @@
 
 #include "ziplibrary.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,7 +30,46 @@ struct FileCloser {
     void operator()(zip_file_t* file) const { lib->closeFile(file); }
 };
 
+// Little-endian numbers inside an archive's records.
+quint64 little(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint64 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | uchar(bytes[at + i]);
+    return value;
+}
+
 } // namespace
+
+qint64 ZipReader::declaredEntries(const QByteArray& bytes)
+{
+    // The end-of-central-directory record: 22 bytes and a comment of up to
+    // 65535 at the very end. The last one whose comment ends the file.
+    constexpr qsizetype kRecord = 22;
+    const qsizetype lowest = std::max<qsizetype>(0, bytes.size() - kRecord - 0xffff);
+    for (qsizetype at = bytes.size() - kRecord; at >= lowest; --at) {
+        if (bytes[at] != 'P' || bytes[at + 1] != 'K' || bytes[at + 2] != 5 || bytes[at + 3] != 6)
+            continue;
+        if (at + kRecord + qsizetype(little(bytes, at + 20, 2)) != bytes.size())
+            continue;
+        const quint64 here = little(bytes, at + 8, 2);
+        const quint64 total = little(bytes, at + 10, 2);
+        if (here != 0xffff && total != 0xffff)
+            return qint64(std::max(here, total));
+        // Zip64: a locator just before the record names the larger record.
+        constexpr qsizetype kLocator = 20;
+        if (at < kLocator || little(bytes, at - kLocator, 4) != 0x07064b50)
+            return qint64(std::max(here, total));
+        const quint64 record = little(bytes, at - kLocator + 8, 8);
+        if (bytes.size() < 56 || record > quint64(bytes.size() - 56) ||
+            little(bytes, qsizetype(record), 4) != 0x06064b50)
+            return qint64(std::max(here, total));
+        const quint64 most = std::max(little(bytes, qsizetype(record) + 24, 8),
+                                      little(bytes, qsizetype(record) + 32, 8));
+        return qint64(std::min<quint64>(most, quint64(1) << 62));
+    }
+    return -1;
+}
 
 ZipReader::ZipReader(const QByteArray& bytes) : lib(ZipLibrary::instance())
 {

@@ -30,6 +30,11 @@ public:
     // Ok, NotAZip, Damaged or Unavailable.
     Status openStatus() const { return opened; }
 
+    // The number of entries the archive's last record says it holds, read
+    // before anything else (libzip reads the whole directory when it opens an
+    // archive); -1 where there is no such record.
+    static qint64 declaredEntries(const QByteArray& bytes);
+
     int entryCount() const;
     // The name of entry index, and whether it is stored without compression.
     QString entryName(int index) const;

@@ -10,11 +10,19 @@
 // zip goes inside one: one that starts with "{" as the manifest beside a good
 // picture, any other as the picture beside a good manifest. The seed corpus has
 // whole files, manifests and pictures.
+//
+// A file that is taken is read back field by field from what the writer gives,
+// and its reveal picture is drawn once at the board's size, as the game would:
+// a picture the reader takes must never cost a paint more than its limits allow.
 
+#include "puzzlefile/picturecheck.h"
 #include "puzzlefile/puzzlefile.h"
 #include "puzzlefile/ziparchive.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <cstdint>
 #include <cstdio>
@@ -59,12 +67,46 @@ QByteArray asFile(const QByteArray& input)
     return writeZip(entries, &why).value_or(input);
 }
 
+// Every field the file holds, compared.
+bool sameFields(const PuzzleDefinition& a, const PuzzleDefinition& b)
+{
+    return a.screenName == b.screenName && a.caption == b.caption &&
+           a.numberingOrder == b.numberingOrder && a.dots == b.dots &&
+           a.answerWord == b.answerWord && a.titlePosition == b.titlePosition &&
+           a.sidePanelPosition == b.sidePanelPosition &&
+           a.peekButtonPosition == b.peekButtonPosition && a.revealPicture == b.revealPicture &&
+           a.revealPictureSize == b.revealPictureSize && a.revealRect == b.revealRect &&
+           a.revealStretch == b.revealStretch && a.extraLines == b.extraLines &&
+           a.windowIcon == b.windowIcon && a.otherAnswers == b.otherAnswers &&
+           a.revealPictureData == b.revealPictureData && a.windowIconData == b.windowIconData &&
+           a.variant == b.variant;
+}
+
+// The reveal picture drawn once at the board's size (792 x 573 pixels).
+void drawReveal(const PuzzleDefinition& puzzle)
+{
+    QImage board(792, 573, QImage::Format_ARGB32_Premultiplied);
+    board.fill(Qt::white);
+    QPainter painter(&board);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF target(QPointF(0, 0), QSizeF(board.size()));
+    if (PictureCheck::isPng(puzzle.revealPictureData)) {
+        painter.drawImage(target, QImage::fromData(puzzle.revealPictureData, "PNG"));
+    } else {
+        QSvgRenderer svg;
+        PictureCheck::loadSvg(svg, puzzle.revealPictureData);
+        svg.render(&painter, target);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qInstallMessageHandler(quiet);
-    static QCoreApplication app(*argc, *argv);
+    // A GUI application without a display: SVG text needs fonts.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
     return 0;
 }
 
@@ -88,10 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     const std::optional<PuzzleDefinition> reread = parsePuzzle(*written);
-    if (!reread || reread->dots != puzzle->dots || reread->answerWord != puzzle->answerWord ||
-        reread->otherAnswers != puzzle->otherAnswers ||
-        reread->revealPictureData != puzzle->revealPictureData ||
-        reread->windowIconData != puzzle->windowIconData || reread->variant != puzzle->variant)
+    if (!reread || !sameFields(*reread, *puzzle))
         std::abort();
+    drawReveal(*puzzle);
     return 0;
 }

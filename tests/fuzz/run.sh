@@ -24,12 +24,14 @@ nice cmake --build "$build" -j2
 mkdir -p "$build/corpus"
 cd "$build"
 status=0
-# -rss_limit_mb: a file may unpack to 8 MiB and a picture decode to 64 MiB; far
-# beyond that is a fault. -timeout: one input that takes seconds is a fault too.
+# -rss_limit_mb: the budget of any file is 256 MiB above the program's own
+# size; a file may unpack to 8 MiB and a picture decode to 64 MiB, counted twice
+# or so under AddressSanitizer: past 768 MiB is a fault. -timeout: one input
+# that takes seconds is a fault too.
 ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
 LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/data/lsan.supp} \
 QT_QPA_PLATFORM=offscreen \
-    ./fuzz_puzzlefile -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    ./fuzz_puzzlefile -max_total_time="$seconds" -timeout=10 -rss_limit_mb=768 \
     -max_len=65536 -print_final_stats=1 corpus "$here/corpus" 2>&1 | tee fuzz.log || status=$?
 executions=$(sed -n 's/^stat::number_of_executed_units: *//p' fuzz.log | tail -n 1)
 echo "fuzz: ${executions:-0} executions in $seconds s, exit status $status"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/game.h"
+#include "catalogue/puzzlecatalogue.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
 #include "puzzlefile/puzzlefile.h"
@@ -50,6 +51,7 @@ class TestMakerCommand : public GameTestCase {
 private slots:
     void refusesInOneLine_data();
     void refusesInOneLine();
+    void checkSaysOneLineAFile();
     void makesTheSameFileEveryTime();
     void dotsDescribeTheBoard();
     void builtInDotsMatchTheCatalogue();
@@ -111,6 +113,34 @@ void TestMakerCommand::refusesInOneLine()
     QCOMPARE(readAll(output), QByteArray("the teacher's earlier puzzle"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{"old.plimbora"});
+}
+
+// Catches Qt's or libpng's own warnings printed beside a file's verdict: a
+// picture Qt warns about yet draws, and a PNG cut short, each get one line.
+void TestMakerCommand::checkSaysOneLineAFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    PuzzleDefinition puzzle = PuzzleCatalogue::row(0);
+    puzzle.revealPicture.clear();
+    puzzle.revealPictureData = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+                               "height=\"10\"><use href=\"#nothing\"/><path d=\"M0 0 L1 x\"/>"
+                               "<rect width=\"5\" height=\"5\"/></svg>";
+    const QString warned = folder.filePath(QStringLiteral("warned.plimbora"));
+    PuzzleFileError error;
+    QVERIFY2(writePuzzleFile(puzzle, warned, &error), qPrintable(error.text()));
+    const QString cut =
+        QStringLiteral(PLIMBORA_MAKER_DRAWINGS "/../../fuzz/corpus/bad-png-cut-short.plimbora");
+    QVERIFY(QFile::exists(cut));
+
+    const ProgramRun good = runMaker({"check", warned});
+    QCOMPARE(good.status, 0);
+    QCOMPARE(good.out, (warned + QStringLiteral(": ok\n")).toUtf8());
+    QCOMPARE(good.err, QByteArray());
+    const ProgramRun bad = runMaker({"check", cut});
+    QCOMPARE(bad.status, 1);
+    QCOMPARE(bad.err.count('\n'), 1);
+    QVERIFY2(bad.err.contains("neither a readable PNG"), bad.err.constData());
 }
 
 void TestMakerCommand::makesTheSameFileEveryTime()

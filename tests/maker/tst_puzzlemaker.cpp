@@ -6,10 +6,16 @@
 #include "maker/drawing.h"
 #include "maker/puzzlemaker.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QLineF>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -115,10 +121,38 @@ QPolygonF drawnSilhouette(const QString& name, const QRectF& figure)
 std::optional<PuzzleMaker::Made> makeFrom(const QString& name, const PuzzleMaker::Options& options,
                                           QString* error = nullptr)
 {
-    const std::optional<Drawing> drawing = Drawing::fromFile(drawingPath(name), error);
+    const std::optional<Drawing> drawing =
+        Drawing::fromFile(QFileInfo(name).isAbsolute() ? name : drawingPath(name), error);
     if (!drawing)
         return std::nullopt;
     return PuzzleMaker::make(*drawing, options, error);
+}
+
+// A drawing of a disc and what follows it, to be read as a stranger's SVG.
+QByteArray svgDrawing(const QByteArray& inside, const QByteArray& root = {})
+{
+    return (root.isEmpty() ? QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" "
+                                        "height=\"300\">")
+                           : root) +
+           "<circle cx=\"200\" cy=\"150\" r=\"100\"/>" + inside + "</svg>";
+}
+
+// A progressive JPEG whose last scan comes again and again: a few bytes
+// each, and each a walk over the whole picture for the decoder.
+QByteArray jpegOfManyScans(int repeats)
+{
+    QImage image(512, 512, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        qFatal("cannot write a progressive JPEG");
+    const qsizetype last = jpeg.lastIndexOf("\xff\xda");
+    const QByteArray scan = jpeg.mid(last, jpeg.size() - 2 - last);
+    return jpeg.left(jpeg.size() - 2) + scan.repeated(repeats) + "\xff\xd9";
 }
 
 } // namespace
@@ -340,20 +374,38 @@ void TestMaker::saysWhenTheDotsCannotBe()
 
 void TestMaker::refusesBadDrawings_data()
 {
+    // A drawing kept in the tree, or one made here: its name and its bytes
+    // ("pipe": a named pipe of that name).
     QTest::addColumn<QString>("drawing");
+    QTest::addColumn<QByteArray>("made");
     QTest::addColumn<QString>("says");
-    QTest::newRow("no file") << "no-such-drawing.svg"
-                             << "no file";
-    QTest::newRow("not a picture") << "not-a-picture.txt"
-                                   << "not a picture";
-    QTest::newRow("SVG with an external reference") << "external.svg"
-                                                    << "outside itself";
-    QTest::newRow("20000 x 20000 PNG") << "huge-20000.png"
-                                       << "20000 x 20000";
-    QTest::newRow("blank SVG") << "empty.svg"
-                               << "blank";
-    QTest::newRow("blank PNG") << "blank.png"
-                               << "blank";
+    QTest::newRow("no file") << "no-such-drawing.svg" << QByteArray() << "no file";
+    QTest::newRow("not a picture") << "not-a-picture.txt" << QByteArray() << "not a picture";
+    QTest::newRow("SVG with an external reference")
+        << "external.svg" << QByteArray() << "outside itself";
+    QTest::newRow("20000 x 20000 PNG") << "huge-20000.png" << QByteArray() << "20000 x 20000";
+    QTest::newRow("blank SVG") << "empty.svg" << QByteArray() << "blank";
+    QTest::newRow("blank PNG") << "blank.png" << QByteArray() << "blank";
+    QTest::newRow("named pipe") << "pipe.svg" << QByteArray("pipe") << "not a regular file";
+    QByteArray rules;
+    for (int i = 0; i < 3000; ++i)
+        rules += ".c" + QByteArray::number(i) + "{fill:red}";
+    QTest::newRow("style sheet of many rules over many elements")
+        << "style.svg"
+        << svgDrawing("<style>" + rules + "</style>" +
+                      QByteArray("<rect class=\"c1\" width=\"1\" height=\"1\"/>").repeated(1000))
+        << "3000 style rules over 1003 elements";
+    QTest::newRow("viewBox too small to scale")
+        << "tiny.svg"
+        << svgDrawing("", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1e-30 1e-30\">")
+        << "no drawing area";
+    QByteArray zigzag = "M0 0";
+    for (int i = 0; i < 3000; ++i)
+        zigzag += " L" + QByteArray::number(i % 2 * 400) + " " + QByteArray::number(i * 7 % 300);
+    QTest::newRow("path zigzagging across the whole drawing")
+        << "zigzag.svg" << svgDrawing("<path d=\"" + zigzag + "\"/>") << "too long to draw";
+    QTest::newRow("JPEG of 200 scans")
+        << "scans.jpg" << jpegOfManyScans(200) << "too long to decode";
 }
 
 // Catches a bad drawing that is made into something, or refused with no
@@ -361,7 +413,19 @@ void TestMaker::refusesBadDrawings_data()
 void TestMaker::refusesBadDrawings()
 {
     QFETCH(QString, drawing);
+    QFETCH(QByteArray, made);
     QFETCH(QString, says);
+    QTemporaryDir scratch;
+    if (!made.isEmpty()) {
+        QVERIFY(scratch.isValid());
+        drawing = scratch.filePath(drawing);
+        if (made == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(drawing).constData(), 0600), 0);
+        } else {
+            QFile file(drawing);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(made) == made.size());
+        }
+    }
     QString error;
     QVERIFY(!makeFrom(drawing, {}, &error));
     QVERIFY2(error.contains(says), qPrintable(error));
