@@ -88,8 +88,9 @@ std::optional<Drawing> Drawing::fromFile(const QString& path, QString* error)
     }
     // A folder, a device or a named pipe could block or never end.
     if (!QFileInfo(path).isFile()) {
-        fail(error, QCoreApplication::translate("Drawing", "cannot read %1: not a regular file")
-                        .arg(path));
+        fail(
+            error,
+            QCoreApplication::translate("Drawing", "cannot read %1: not a regular file").arg(path));
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {

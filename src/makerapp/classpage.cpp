@@ -385,8 +385,7 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
                                      : language->itemText(language->findData(settings.language)),
          settings.languageOrigin},
         {flag(settings.guide), settings.guideOrigin},
-        {settings.answer == AnswerInput::Pictures ? tr("scelta fra tre disegni")
-                                                  : tr("scritta"),
+        {settings.answer == AnswerInput::Pictures ? tr("scelta fra tre disegni") : tr("scritta"),
          settings.answerOrigin},
         {flag(settings.voice), settings.voiceOrigin},
     }};

@@ -87,8 +87,7 @@ ZipReader::ZipReader(const QByteArray& bytes) : lib(ZipLibrary::instance())
     archive = lib->openFromSource(source, ZIP_RDONLY | ZIP_CHECKCONS, &error.error);
     if (!archive) {
         lib->sourceFree(source);
-        opened =
-            lib->errorCode(&error.error) == ZIP_ER_NOZIP ? Status::NotAZip : Status::Damaged;
+        opened = lib->errorCode(&error.error) == ZIP_ER_NOZIP ? Status::NotAZip : Status::Damaged;
         return;
     }
     opened = Status::Ok;
@@ -212,8 +211,8 @@ std::optional<QByteArray> writeZip(const std::vector<std::pair<QString, QByteArr
             lib->sourceFree(target);
             return std::nullopt;
         }
-        lib->setCompression(archive, zip_uint64_t(index),
-                                 first ? ZIP_CM_STORE : ZIP_CM_DEFLATE, first ? 0 : 9);
+        lib->setCompression(archive, zip_uint64_t(index), first ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                            first ? 0 : 9);
         lib->setTime(archive, zip_uint64_t(index), kFixedTime, 0);
         first = false;
     }

@@ -69,10 +69,8 @@ bool ZipLibrary::resolve(void* library)
            find(library, "zip_open_from_source", openFromSource) &&
            find(library, "zip_discard", discard) && find(library, "zip_close", close) &&
            find(library, "zip_get_num_entries", entryCount) &&
-           find(library, "zip_get_name", entryName) &&
-           find(library, "zip_name_locate", locate) &&
-           find(library, "zip_stat_init", statInit) &&
-           find(library, "zip_stat_index", statIndex) &&
+           find(library, "zip_get_name", entryName) && find(library, "zip_name_locate", locate) &&
+           find(library, "zip_stat_init", statInit) && find(library, "zip_stat_index", statIndex) &&
            find(library, "zip_fopen_index", openIndex) && find(library, "zip_fread", read) &&
            find(library, "zip_fclose", closeFile) && find(library, "zip_file_add", addFile) &&
            find(library, "zip_set_file_compression", setCompression) &&
