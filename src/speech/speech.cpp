@@ -18,7 +18,7 @@ SpeechService* injected = nullptr;
 bool (*screenReaderCheck)() = nullptr;
 
 // Made by start(), kept for the rest of the run.
-std::unique_ptr<SpeechService>& systemService()
+std::unique_ptr<SpeechService>& speechSystemService()
 {
     static std::unique_ptr<SpeechService> service;
     return service;
@@ -49,12 +49,12 @@ void say(const QString& text)
 
 void start(const QLocale& language)
 {
-    std::unique_ptr<SpeechService>& service = systemService();
+    std::unique_ptr<SpeechService>& service = speechSystemService();
     if (service)
         return;
     service = std::make_unique<SystemSpeechService>(moduleDirectory(), language);
     // Ended with the application, while its event dispatching still works.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { systemService().reset(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { speechSystemService().reset(); });
 }
 
 QLocale language()
@@ -87,7 +87,7 @@ SpeechService& service()
     static SilentSpeechService silence;
     if (injected)
         return *injected;
-    return systemService() ? *systemService() : silence;
+    return speechSystemService() ? *speechSystemService() : silence;
 }
 
 void setScreenReaderCheck(bool (*running)())
