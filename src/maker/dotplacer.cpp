@@ -676,6 +676,7 @@ Result Walker::run() const
     for (int i = 1; i < count(); ++i)
         if (distance(sample(i), middle) > distance(sample(farthest), middle))
             farthest = i;
+    starts.reserve(kStarts);
     for (int s = 0; s < kStarts; ++s)
         starts.push_back((farthest + s * count() / kStarts) % count());
 
@@ -733,6 +734,7 @@ Result place(const Request& request)
     const double diagonal = std::hypot(bounds.width(), bounds.height());
     auto stray = [&](const Result& r) {
         std::vector<QRectF> boxes;
+        boxes.reserve(r.centres.size());
         for (const QPointF& c : r.centres)
             boxes.emplace_back(c.x() - request.labelBox.width() / 2,
                                c.y() - request.labelBox.height() / 2, request.labelBox.width(),

@@ -501,8 +501,8 @@ QString MakerWindow::save()
     }
     const QString folder = puzzleFolder();
     PuzzleSaver::Fault saveFault = PuzzleSaver::Fault::None;
-    const QString target = PuzzleSaver::saveNew(
-        *bytes, folder, PuzzleSaver::fileStem(session.drawingName()), &saveFault);
+    QString target = PuzzleSaver::saveNew(*bytes, folder,
+                                          PuzzleSaver::fileStem(session.drawingName()), &saveFault);
     switch (saveFault) {
     case PuzzleSaver::Fault::None:
         break;

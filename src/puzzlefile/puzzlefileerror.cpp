@@ -111,7 +111,7 @@ constexpr qsizetype kArgumentLength = 120;
 // translation applies, the English one.
 QString pick(const char* english, const char* italian, bool forPlayer)
 {
-    const QString translated = QCoreApplication::translate("PuzzleFileError", italian);
+    QString translated = QCoreApplication::translate("PuzzleFileError", italian);
     if (forPlayer || translated != QString::fromUtf8(italian))
         return translated;
     return QString::fromUtf8(english);

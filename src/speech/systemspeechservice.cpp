@@ -137,8 +137,9 @@ SystemSpeechService::~SystemSpeechService()
         worker->context, [w = worker.get()] { w->close(); }, Qt::QueuedConnection);
     // A service that hangs keeps the thread: it ends with the program, and the
     // worker it uses is left to it, never destroyed (a running QThread must not be).
-    if (!worker->thread.wait(kShutdownWaitMs))
-        static_cast<void>(std::make_unique<std::shared_ptr<Worker>>(worker).release());
+    if (!worker->thread.wait(kShutdownWaitMs)) {
+        [[maybe_unused]] auto* kept = std::make_unique<std::shared_ptr<Worker>>(worker).release();
+    }
 }
 
 void SystemSpeechService::say(const QString& text)
