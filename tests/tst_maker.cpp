@@ -29,6 +29,9 @@ Run maker(const QStringList& arguments, const QString& lang = {})
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(name);
         environment.insert(QStringLiteral("LANG"), lang);
+        // The characters stay UTF-8 whichever locales the machine has made:
+        // where LANG's is missing, or is C, Qt 6.8 would warn on standard error.
+        environment.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
     }
     const ProgramRun run = runProgram(PLIMBORA_MAKER, arguments, environment, 30000);
     if (!run.finished)
