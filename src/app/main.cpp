@@ -28,6 +28,7 @@ int main(int argc, char* argv[])
     // 0.2 MB after the first figure); the game's few threads hardly allocate, so
     // sharing costs them nothing.
     mallopt(M_ARENA_MAX, 1);
+    Language::adoptEnvironmentLocale();
     // A puzzle's picture from clip art may hold an element Qt's SVG renderer
     // cannot read (a gradient it does not know); it draws the rest and says so
     // on the console. The picture shows as it would in any viewer: the line is

@@ -62,6 +62,7 @@ int openWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    Language::adoptEnvironmentLocale();
     // Clip art often holds an element Qt's SVG renderer cannot read (a
     // gradient it does not know); it leaves that element out and says so on
     // the console each time it loads the drawing. The drawing is still made

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
 #include <memory>
 #include <vector>
 
@@ -139,4 +140,10 @@ void Language::install(const QString& code, const QStringList& catalogues, bool 
 QString Language::current()
 {
     return installed().code;
+}
+
+void Language::adoptEnvironmentLocale()
+{
+    if (std::setlocale(LC_ALL, "") == nullptr)
+        std::setlocale(LC_CTYPE, "");
 }

@@ -46,4 +46,11 @@ void install(const QString& code, const QStringList& catalogues = {QStringLitera
 // The language in effect: "it" until install() has made another one.
 QString current();
 
+// Takes the locale the environment asks for, as Qt would. Where one of its
+// categories names a locale this machine has not made (LANG=fr_FR.UTF-8 with
+// only C.UTF-8 installed), the C library refuses them all; the characters'
+// own category is then taken alone, so that a UTF-8 LC_CTYPE still counts
+// and Qt has no reason to warn. Call it first thing in main().
+void adoptEnvironmentLocale();
+
 } // namespace Language
