@@ -175,6 +175,8 @@ private slots:
     void badFileGetsItsLine_data();
     void badFileGetsItsLine();
     void goodFileReadsWhole();
+    void standardDocumentTypeIsRead_data();
+    void standardDocumentTypeIsRead();
     void fileThatIsNoPuzzleFileOnDisk_data();
     void fileThatIsNoPuzzleFileOnDisk();
     void builtInPuzzleReadsBackEqual_data();
@@ -394,7 +396,8 @@ void TestPuzzleFile::badFileGetsItsLine_data()
     QTest::newRow("XML that is no SVG")
         << withSvg("<html><body/></html>")
         << "has a picture \"reveal.svg\" that is neither a readable PNG nor a readable SVG";
-    const QString dtd = "has a picture \"reveal.svg\" with a document type or entity declarations, "
+    const QString dtd = "has a picture \"reveal.svg\" with entities or other declarations in its "
+                        "document type, "
                         "which the game does not read";
     QTest::newRow("SVG with an external entity")
         << withSvg("<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY e SYSTEM "
@@ -405,11 +408,24 @@ void TestPuzzleFile::badFileGetsItsLine_data()
         << withSvg("<!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
                    "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&b;&b;</text></svg>")
         << dtd;
-    QTest::newRow("SVG with a DTD") << withSvg("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-                                               "\"http://www.w3.org/Graphics/SVG/1.1/DTD/"
-                                               "svg11.dtd\"><svg xmlns=\"http://www.w3.org/2000/"
-                                               "svg\"/>")
-                                    << dtd;
+    QTest::newRow("SVG document type with an internal subset")
+        << withSvg("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                   "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" "
+                   "[<!ATTLIST svg onload CDATA \"x\">]>" +
+                   svgWith(""))
+        << dtd;
+    QTest::newRow("SVG document type with an entity")
+        << withSvg("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                   "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\" "
+                   "[<!ENTITY e \"]\">]>" +
+                   svgWith("<text>&e;</text>"))
+        << dtd;
+    QTest::newRow("SVG document type naming a local file")
+        << withSvg("<!DOCTYPE svg SYSTEM \"/usr/share/xml/svg/svg11.dtd\">" + svgWith("")) << dtd;
+    QTest::newRow("SVG document type naming a file URL")
+        << withSvg("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.0//EN\" \"file:///etc/svg10.dtd\">" +
+                   svgWith(""))
+        << dtd;
     const QString links = "has a picture \"reveal.svg\" that refers to other files or web "
                           "addresses, which the game does not follow";
     QTest::newRow("SVG image from a path")
@@ -575,6 +591,30 @@ void TestPuzzleFile::goodFileReadsWhole()
     QVERIFY(!plain->hasWindowIcon());
     QCOMPARE(plain->variant, ScreenVariant{});
     QCOMPARE(plain->revealStretch, true);
+}
+
+void TestPuzzleFile::standardDocumentTypeIsRead_data()
+{
+    QTest::addColumn<QByteArray>("prologue");
+    QTest::newRow("SVG 1.0") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+        "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.0//EN\"\n"
+        "\"http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd\">\n");
+    QTest::newRow("SVG 1.1") << QByteArray("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                                           "'http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd'>");
+    QTest::newRow("name alone") << QByteArray("<!DOCTYPE svg>");
+}
+
+// Catches the standard document type of older drawing programs refused,
+// though it declares nothing and nothing is fetched for it.
+void TestPuzzleFile::standardDocumentTypeIsRead()
+{
+    QFETCH(QByteArray, prologue);
+    const QByteArray svg = prologue + svgWith("<rect width=\"5\" height=\"5\"/>");
+    PuzzleFileError error;
+    const std::optional<PuzzleDefinition> read = parsePuzzle(withSvg(svg), &error);
+    QVERIFY2(read, qPrintable(error.text()));
+    QCOMPARE(read->revealPictureData, svg);
 }
 
 // Catches a reader that opens what it should not (and blocks on a pipe), or

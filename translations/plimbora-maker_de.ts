@@ -241,7 +241,7 @@
         <translation>die SVG-Datei verweist auf etwas außerhalb ihrer selbst (%1), das die Werkstatt nicht liest</translation>
     </message>
     <message>
-        <source>the SVG has a document type or entities (%1), which the maker does not read</source>
+        <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
         <translation>die SVG-Datei hat einen Dokumenttyp oder Entitäten (%1), die die Werkstatt nicht liest</translation>
     </message>
     <message>

@@ -241,8 +241,8 @@
         <translation>the SVG refers to something outside itself (%1), which the maker does not read</translation>
     </message>
     <message>
-        <source>the SVG has a document type or entities (%1), which the maker does not read</source>
-        <translation>the SVG has a document type or entities (%1), which the maker does not read</translation>
+        <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
+        <translation>the SVG has entities or other declarations in its document type (%1), which the maker does not read</translation>
     </message>
     <message>
         <source>the SVG is nested too deeply or has too many elements (%1)</source>

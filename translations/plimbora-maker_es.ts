@@ -241,7 +241,7 @@
         <translation>el SVG remite a algo fuera de sí mismo (%1), que el creador no lee</translation>
     </message>
     <message>
-        <source>the SVG has a document type or entities (%1), which the maker does not read</source>
+        <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
         <translation>el SVG tiene un tipo de documento o entidades (%1), que el creador no lee</translation>
     </message>
     <message>

@@ -241,7 +241,7 @@
         <translation>le SVG renvoie à quelque chose hors de lui-même (%1), que le créateur ne lit pas</translation>
     </message>
     <message>
-        <source>the SVG has a document type or entities (%1), which the maker does not read</source>
+        <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
         <translation>le SVG a un type de document ou des entités (%1), que le créateur ne lit pas</translation>
     </message>
     <message>

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace DotPlacer {
 
@@ -321,12 +322,400 @@ Result Placer::run()
     return result;
 }
 
+// A second way to choose the dots, for figures whose greedy refinement gets
+// stuck: a walk round the outline from a starting dot, each next dot as far
+// along as the segment to it still follows the outline within the tolerances,
+// at the farthest such point where its label keeps every rule for targets with
+// the dots before it. Along a part thinner than the labels' spacing the walk
+// goes down one side to the tip and up the other, and any further dots wanted
+// fall staggered along the two sides, where they fit. Walks from several
+// starting dots are made and the best is kept.
+class Walker {
+public:
+    explicit Walker(const Request& request) : req(request)
+    {
+        samples = Quality::resample(request.outline, kSampleStep);
+        const QRectF bounds = request.outline.boundingRect();
+        const double diagonal = std::hypot(bounds.width(), bounds.height());
+        // A little inside the tolerances: the labels' places are rounded to
+        // whole twips, and each is placed by its own size.
+        outlineTolerance = 0.9 * Quality::kOutlineTolerance * diagonal;
+        pathTolerance = 0.9 * Quality::kPathTolerance * diagonal;
+    }
+
+    Result run() const;
+
+private:
+    struct Walk {
+        std::vector<int> chosen; // sample indices in joining order, from the start
+        int strays = 0;          // stretches past the tolerances
+        double worst = 0;        // the worst stretch, in tolerances
+        bool similar() const { return strays == 0 && worst <= 1; }
+    };
+
+    int count() const { return int(samples.size()); }
+    const QPointF& sample(int i) const
+    {
+        return samples[size_t(((i % count()) + count()) % count())];
+    }
+    QRectF labelAt(const QPointF& c) const
+    {
+        return {c.x() - req.labelBox.width() / 2, c.y() - req.labelBox.height() / 2,
+                req.labelBox.width(), req.labelBox.height()};
+    }
+    double outlineError(int a, int length) const;
+    double pathError(int a, int length) const;
+    double openError(int a, int length) const;
+    double stretchScore(int a, int length) const;
+    bool fitsAfter(const Walk& walk, int candidate) const;
+    bool fitsBetween(const Walk& walk, size_t k, int candidate) const;
+    int reachFrom(int a, int left, double slack) const;
+    Walk walkFrom(int start, double slack) const;
+    void spread(Walk& walk, int wanted) const;
+    Walk measured(Walk walk) const;
+
+    const Request& req;
+    std::vector<QPointF> samples;
+    double outlineTolerance = 1;
+    double pathTolerance = 1;
+};
+
+double Walker::outlineError(int a, int length) const
+{
+    const Geometry::Segment chord(Geometry::point(sample(a)), Geometry::point(sample(a + length)));
+    double error = 0;
+    for (int i = 1; i < length; ++i)
+        error = std::max(error, double(bg::distance(Geometry::point(sample(a + i)), chord)));
+    return error;
+}
+
+double Walker::pathError(int a, int length) const
+{
+    Geometry::Line arc;
+    for (int i = 0; i <= length; ++i)
+        arc.push_back(Geometry::point(sample(a + i)));
+    const QPointF pa = sample(a);
+    const QPointF pb = sample(a + length);
+    const int steps = std::max(1, int(std::ceil(distance(pa, pb) / kSampleStep)));
+    double error = 0;
+    for (int i = 1; i < steps; ++i)
+        error = std::max(error, double(bg::distance(
+                                    Geometry::point(pa + (pb - pa) * (double(i) / steps)), arc)));
+    return error;
+}
+
+// How far the outline left out where the figure is open lies from the dots at
+// either end of the opening.
+double Walker::openError(int a, int length) const
+{
+    double error = 0;
+    for (int i = 1; i < length; ++i)
+        error = std::max(error, std::min(distance(sample(a + i), sample(a)),
+                                         distance(sample(a + i), sample(a + length))));
+    return error;
+}
+
+// A stretch's stray, in tolerances: at most 1 where it follows the outline.
+double Walker::stretchScore(int a, int length) const
+{
+    const double outline = outlineError(a, length);
+    // The path strays no farther than the outline does (each point of the
+    // segment has a point of the stretch square to it), so it is measured
+    // only where it might matter.
+    const double path = outline > pathTolerance ? pathError(a, length) : outline;
+    return std::max(outline / outlineTolerance, path / pathTolerance);
+}
+
+// Whether a dot at candidate may follow the walk's last dot.
+bool Walker::fitsAfter(const Walk& walk, int candidate) const
+{
+    const QPointF c = sample(candidate);
+    const QRectF box = labelAt(c);
+    const QPointF last = sample(walk.chosen.back());
+    const size_t n = walk.chosen.size();
+    for (size_t j = 0; j < n; ++j) {
+        const QPointF p = sample(walk.chosen[j]);
+        if (distance(c, p) < req.minSpacing || box.intersects(labelAt(p)))
+            return false;
+        if (j + 1 < n && Geometry::crosses(c, last, labelAt(p)))
+            return false;
+        if (j + 1 < n && Geometry::crosses(p, sample(walk.chosen[j + 1]), box))
+            return false;
+    }
+    return true;
+}
+
+// Whether a dot at candidate may go between dots k and k + 1 of the walk.
+bool Walker::fitsBetween(const Walk& walk, size_t k, int candidate) const
+{
+    const QPointF c = sample(candidate);
+    const QRectF box = labelAt(c);
+    const QPointF a = sample(walk.chosen[k]);
+    const QPointF b = sample(walk.chosen[k + 1]);
+    const size_t n = walk.chosen.size();
+    for (size_t j = 0; j < n; ++j) {
+        const QPointF p = sample(walk.chosen[j]);
+        if (distance(c, p) < req.minSpacing || box.intersects(labelAt(p)))
+            return false;
+        if (j != k && Geometry::crosses(a, c, labelAt(p)))
+            return false;
+        if (j != k + 1 && Geometry::crosses(c, b, labelAt(p)))
+            return false;
+        if (j != k && j + 1 < n && Geometry::crosses(p, sample(walk.chosen[j + 1]), box))
+            return false;
+    }
+    return true;
+}
+
+int Walker::reachFrom(int a, int left, double slack) const
+{
+    // The farthest point the segment may reach and still follow the outline:
+    // looked for a few samples at a time, then sample by sample.
+    constexpr int kStride = 4;
+    int reach = 0;
+    for (int length = 1; length < left; length += kStride) {
+        const double error = outlineError(a, length);
+        if (error <= outlineTolerance * slack)
+            reach = length;
+        else if (error > 3 * outlineTolerance * slack)
+            break;
+    }
+    for (int length = std::min(reach + kStride - 1, left - 1); length > reach; --length) {
+        if (outlineError(a, length) <= outlineTolerance * slack) {
+            reach = length;
+            break;
+        }
+    }
+    if (reach > 1 && stretchScore(a, reach) > slack) {
+        int low = 1;
+        while (reach - low > 1) {
+            const int middle = (low + reach) / 2;
+            (stretchScore(a, middle) <= slack ? low : reach) = middle;
+        }
+        reach = low;
+    }
+    return reach;
+}
+
+Walker::Walk Walker::walkFrom(int start, double slack) const
+{
+    // Where a dot cannot go on, the walk goes back a few dots and tries
+    // their other places, this many times at most.
+    constexpr int kBacktracks = 24;
+    constexpr size_t kDepth = 3;
+    constexpr size_t kAlternatives = 3;
+    struct Frame {
+        int travelled = 0;             // samples from the start to this dot
+        std::vector<int> alternatives; // other steps to it from the dot before, best last
+    };
+    std::vector<Frame> frames{Frame{}};
+    Walk walk;
+    walk.chosen = {start};
+    int backtracks = 0;
+    while (int(walk.chosen.size()) < req.maxDots) {
+        const int travelled = frames.back().travelled;
+        const int a = start + travelled;
+        const int left = count() - travelled; // samples from the last dot back to the start
+        if (walk.chosen.size() > 1 && openError(a, left) <= outlineTolerance * slack)
+            break;
+        // Within reach, the points where the label fits, farthest from the last
+        // dot first: the far end of a straight stretch, the tip of a thin part.
+        const int reach = reachFrom(a, left, slack);
+        std::vector<std::pair<double, int>> byDistance;
+        for (int length = reach; length >= 1; --length)
+            byDistance.emplace_back(-distance(sample(a + length), sample(a)), length);
+        std::stable_sort(byDistance.begin(), byDistance.end());
+        std::vector<int> steps;
+        for (const auto& [negative, length] : byDistance) {
+            if (steps.size() > kAlternatives)
+                break;
+            if (std::all_of(steps.begin(), steps.end(),
+                            [&](int kept) {
+                                return std::abs(kept - length) >=
+                                       req.minSpacing / (2 * kSampleStep);
+                            }) &&
+                fitsAfter(walk, a + length))
+                steps.push_back(length);
+        }
+        if (steps.empty() && backtracks < kBacktracks) {
+            // The nearest of the last few dots that has another place to try.
+            std::optional<size_t> back;
+            for (size_t k = frames.size() - 1; k >= 1 && frames.size() - k <= kDepth; --k) {
+                if (!frames[k].alternatives.empty()) {
+                    back = k;
+                    break;
+                }
+            }
+            if (back) {
+                frames.resize(*back + 1);
+                walk.chosen.resize(*back + 1);
+                Frame& frame = frames.back();
+                frame.travelled = frames[*back - 1].travelled + frame.alternatives.back();
+                frame.alternatives.pop_back();
+                walk.chosen.back() = (start + frame.travelled) % count();
+                ++backtracks;
+                continue;
+            }
+        }
+        if (steps.empty()) {
+            // Nowhere within reach: the nearest place beyond it, straying.
+            for (int length = reach + 1; length < left && steps.empty(); ++length)
+                if (fitsAfter(walk, a + length))
+                    steps.push_back(length);
+            if (steps.empty())
+                break;
+        }
+        Frame next;
+        next.travelled = travelled + steps.front();
+        next.alternatives.assign(steps.rbegin(), steps.rend() - 1);
+        frames.push_back(std::move(next));
+        walk.chosen.push_back((start + frames.back().travelled) % count());
+    }
+    return walk;
+}
+
+// Dots still wanted go into the middle of the longest stretches, where they fit.
+void Walker::spread(Walk& walk, int wanted) const
+{
+    std::vector<bool> blocked(walk.chosen.size(), false);
+    while (int(walk.chosen.size()) < wanted) {
+        std::optional<size_t> longest;
+        int longestLength = 0;
+        for (size_t k = 0; k + 1 < walk.chosen.size(); ++k) {
+            const int length = (walk.chosen[k + 1] - walk.chosen[k] + count()) % count();
+            if (!blocked[k] && length > longestLength) {
+                longest = k;
+                longestLength = length;
+            }
+        }
+        if (!longest)
+            return;
+        const size_t k = *longest;
+        const int a = walk.chosen[k];
+        std::optional<int> found;
+        for (int away = 0; away < longestLength / 2 && !found; ++away) {
+            for (int offset : {longestLength / 2 - away, longestLength / 2 + away}) {
+                if (offset > 0 && offset < longestLength && fitsBetween(walk, k, a + offset)) {
+                    found = (a + offset) % count();
+                    break;
+                }
+            }
+        }
+        if (!found) {
+            blocked[k] = true;
+            continue;
+        }
+        walk.chosen.insert(walk.chosen.begin() + std::ptrdiff_t(k) + 1, *found);
+        blocked.insert(blocked.begin() + std::ptrdiff_t(k) + 1, false);
+        blocked[k] = false;
+    }
+}
+
+// The walk's strays measured again, stretch by stretch and at the opening.
+Walker::Walk Walker::measured(Walk walk) const
+{
+    walk.strays = 0;
+    walk.worst = 0;
+    const size_t n = walk.chosen.size();
+    for (size_t k = 0; k + 1 < n; ++k) {
+        const int length = (walk.chosen[k + 1] - walk.chosen[k] + count()) % count();
+        const double score = stretchScore(walk.chosen[k], length);
+        walk.worst = std::max(walk.worst, score);
+        walk.strays += score > 1 ? 1 : 0;
+    }
+    if (n >= 2) {
+        const int length = (walk.chosen.front() - walk.chosen.back() + count()) % count();
+        const double open = openError(walk.chosen.back(), length) / outlineTolerance;
+        walk.worst = std::max(walk.worst, open);
+        walk.strays += open > 1 ? 1 : 0;
+    }
+    return walk;
+}
+
+Result Walker::run() const
+{
+    Result result;
+    if (count() < 4)
+        return result;
+    const int wanted = req.dots > 0 ? req.dots : req.minDots;
+    const int most = req.dots > 0 ? req.dots : req.maxDots;
+    // Starting dots spread round the outline, and the point farthest from its middle.
+    constexpr int kStarts = 12;
+    std::vector<int> starts;
+    QPointF middle(0, 0);
+    for (const QPointF& p : samples)
+        middle += p;
+    middle /= double(samples.size());
+    int farthest = 0;
+    for (int i = 1; i < count(); ++i)
+        if (distance(sample(i), middle) > distance(sample(farthest), middle))
+            farthest = i;
+    for (int s = 0; s < kStarts; ++s)
+        starts.push_back((farthest + s * count() / kStarts) % count());
+
+    std::optional<Walk> best;
+    auto better = [&](const Walk& a, const Walk& b) {
+        const bool aEnough = int(a.chosen.size()) >= wanted;
+        const bool bEnough = int(b.chosen.size()) >= wanted;
+        if (aEnough != bEnough)
+            return aEnough;
+        if (a.similar() != b.similar())
+            return a.similar();
+        if (a.similar() && a.chosen.size() != b.chosen.size())
+            return a.chosen.size() < b.chosen.size();
+        return a.worst < b.worst;
+    };
+    for (int start : starts) {
+        // Looser where the walk would need more dots than there may be.
+        Walk walk;
+        for (double slack : {1.0, 1.25, 1.6, 2.0, 3.0, 5.0, 8.0}) {
+            walk = walkFrom(start, slack);
+            if (int(walk.chosen.size()) < req.maxDots && int(walk.chosen.size()) <= most)
+                break;
+        }
+        spread(walk, wanted);
+        if (int(walk.chosen.size()) > most)
+            continue;
+        walk = measured(std::move(walk));
+        if (!best || better(walk, *best))
+            best = std::move(walk);
+    }
+    if (!best)
+        return result;
+    result.similar = best->similar();
+    for (int index : best->chosen)
+        result.centres.push_back(sample(index));
+    return result;
+}
+
 } // namespace
 
 Result place(const Request& request)
 {
-    Placer placer(request);
-    return placer.run();
+    Result greedy = Placer(request).run();
+    const Result walked = Walker(request).run();
+    const int wanted = request.dots > 0 ? request.dots : request.minDots;
+    auto enough = [&](const Result& r) { return int(r.centres.size()) >= wanted; };
+    if (enough(walked) != enough(greedy))
+        return enough(walked) ? walked : greedy;
+    if (walked.similar != greedy.similar)
+        return walked.similar ? walked : greedy;
+    if (greedy.similar)
+        return greedy;
+    // Neither follows the figure closely: the one that strays less.
+    const QRectF bounds = request.outline.boundingRect();
+    const double diagonal = std::hypot(bounds.width(), bounds.height());
+    auto stray = [&](const Result& r) {
+        std::vector<QRectF> boxes;
+        for (const QPointF& c : r.centres)
+            boxes.emplace_back(c.x() - request.labelBox.width() / 2,
+                               c.y() - request.labelBox.height() / 2, request.labelBox.width(),
+                               request.labelBox.height());
+        const Quality::Figures q = Quality::measure(request.outline, r.centres, boxes);
+        return std::max(q.pathToOutline / (Quality::kPathTolerance * diagonal),
+                        q.outlineToPath / (Quality::kOutlineTolerance * diagonal));
+    };
+    return stray(walked) < stray(greedy) ? walked : greedy;
 }
 
 } // namespace DotPlacer

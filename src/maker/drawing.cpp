@@ -50,7 +50,8 @@ bool svgIsSelfContained(const QByteArray& bytes, QString* error, QRectF* box)
     case PictureCheck::Verdict::HasDtd:
         fail(error,
              QCoreApplication::translate("Drawing",
-                 "the SVG has a document type or entities (%1), which the maker does not read")
+                 "the SVG has entities or other declarations in its document "
+                 "type (%1), which the maker does not read")
                  .arg(detail));
         break;
     case PictureCheck::Verdict::TooComplex:

@@ -13,7 +13,8 @@
 
 // A teacher's drawing, read as untrusted input: an SVG, a PNG or a JPEG.
 //
-// An SVG is read only when it stands on its own: no document type or entities,
+// An SVG is read only when it stands on its own: no entities, no document type
+// but the standard one that declares nothing,
 // no reference to a file or an embedded image, no style sheet from elsewhere,
 // nothing nested or repeated beyond what a drawing needs.
 // A PNG or JPEG is measured before it is decoded, so that a picture of absurd

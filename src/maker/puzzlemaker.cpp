@@ -106,8 +106,23 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
                         .arg(kMaxLastIndex));
         return std::nullopt;
     }
+    const PuzzleDefinition& first = PuzzleCatalogue::row(0);
+    const QSize label = BoardGeometry::widestDotLabel();
+    const QRectF room =
+        BoardGeometry::boardArea().adjusted(label.width() / 2.0 + 1, label.height() / 2.0 + 1,
+                                            -label.width() / 2.0 - 1, -label.height() / 2.0 - 1);
+
+    // A gap between two strokes narrower than the labels' spacing would be
+    // jumped by the dots anyway: the strokes are seen as one line, and what
+    // they enclose as the figure. The drawing's ink fills the room about as
+    // its figure will, which sets the scale.
+    const auto gapWidth = [&room](const QRect& ink) {
+        const double scale = std::min(room.width() / std::max(ink.width(), 1),
+                                      room.height() / std::max(ink.height(), 1));
+        return 2 * Quality::kMinSpacing / scale;
+    };
     const QSize traced = traceSize(drawing);
-    const std::optional<QPolygonF> outline = Outline::traceFigure(drawing.render(traced));
+    const std::optional<QPolygonF> outline = Outline::traceFigure(drawing.render(traced), gapWidth);
     if (!outline) {
         fail(error, QCoreApplication::translate("PuzzleMaker","the drawing is blank: it has no ink to make a figure of"));
         return std::nullopt;
@@ -119,11 +134,6 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
         return std::nullopt;
     }
 
-    const PuzzleDefinition& first = PuzzleCatalogue::row(0);
-    const QSize label = BoardGeometry::widestDotLabel();
-    const QRectF room =
-        BoardGeometry::boardArea().adjusted(label.width() / 2.0 + 1, label.height() / 2.0 + 1,
-                                            -label.width() / 2.0 - 1, -label.height() / 2.0 - 1);
     const QRectF window(0, 0, double(first.sidePanelPosition.x()) / kTwipsPerPixel,
                         BoardGeometry::client().height());
     const std::optional<Fit> fit = fitFigure(bounds, QSizeF(traced), room, window);

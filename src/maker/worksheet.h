@@ -9,6 +9,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <vector>
+
+class QPaintDevice;
 class QPainter;
 
 // A puzzle on paper: the numbers at their places, each with a small dot, the
@@ -20,6 +23,27 @@ namespace Worksheet {
 QPageSize localPageSize();
 // The paper of the named locale ("en_US.UTF-8", "it_IT"...).
 QPageSize pageSizeFor(const QString& localeName);
+
+// Where the dots and their numbers stand on a sheet drawn into area of device,
+// in the device's units. Each number sits beside its dot, on the side away from
+// its neighbours, clear of every line of the finished figure, and at least
+// 2 mm from every other number and every other dot.
+struct Layout {
+    struct Number {
+        int number = 0;
+        QPointF dot;      // the dot's centre
+        QRectF box;       // the number's ink
+        QPointF baseline; // where its text starts
+    };
+    std::vector<Number> numbers; // in the order the dots are joined
+    double dotRadius = 0;
+    double fontPixels = 0;
+    double millimetre = 0; // one millimetre on the sheet
+};
+Layout layout(const QRectF& area, const PuzzleDefinition& puzzle, QPaintDevice* device);
+
+// The layout of the sheet writePdf writes, in points from the page's top-left corner.
+Layout pdfLayout(const PuzzleDefinition& puzzle, const QPageSize& pageSize);
 
 // Draws the sheet into area of any paint device, in its own units.
 void draw(QPainter& painter, const QRectF& area, const PuzzleDefinition& puzzle);

@@ -56,7 +56,7 @@ struct PuzzleFileError {
         PictureInvalid,    // neither a readable PNG nor a well-formed SVG
         PictureTooBig,     // over the pixel limit
         PictureLinksOut,   // an SVG that refers to something outside itself
-        PictureHasDtd,     // an SVG with a document type or entities
+        PictureHasDtd,     // an SVG whose document type declares something, or with entities
         PictureTooComplex, // an SVG nested too deep or with too many elements
         CannotWrite,       // the file cannot be written
     };

@@ -36,6 +36,36 @@ bool urlsStayInside(QStringView value)
     return true;
 }
 
+// A document type that only names the SVG's standard one: a public identifier,
+// a system identifier on the web, and no internal subset. Drawing programs have
+// long written <!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.0//EN" "http://...">;
+// it declares nothing, and Qt's reader fetches nothing for it. An internal
+// subset ([...]) is where entities, notations and the rest are declared, and a
+// system identifier naming a file on this computer points out of the picture:
+// both are refused.
+bool documentTypeDeclaresNothing(const QXmlStreamReader& xml)
+{
+    if (!xml.entityDeclarations().isEmpty() || !xml.notationDeclarations().isEmpty())
+        return false;
+    const QStringView system = xml.dtdSystemId();
+    if (!system.isEmpty() && !system.startsWith(QLatin1String("http://")) &&
+        !system.startsWith(QLatin1String("https://")))
+        return false;
+    // The internal subset opens with a '[' outside the quoted identifiers.
+    QChar quote;
+    for (const QChar c : xml.text()) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'[') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A link inside the picture, to one of its own elements.
 bool isInternalReference(QStringView href)
 {
@@ -117,6 +147,10 @@ SvgGuard::Verdict SvgGuard::check(const QByteArray& svg, QString* detail)
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
+            if (documentTypeDeclaresNothing(xml))
+                break;
+            why = QStringLiteral("line %1").arg(xml.lineNumber());
+            return Verdict::HasDtd;
         case QXmlStreamReader::EntityReference:
             why = QStringLiteral("line %1").arg(xml.lineNumber());
             return Verdict::HasDtd;

@@ -6,8 +6,10 @@
 #include "maker/drawing.h"
 #include "maker/puzzlemaker.h"
 
+#include <QFile>
 #include <QLineF>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
@@ -67,6 +69,49 @@ bool segmentCrossesBox(const QPointF& a, const QPointF& b, const QRectF& box)
     return false;
 }
 
+// The figure a person sees in a drawing made for these tests of polylines and
+// polygons: every point they list, in order, as one closed polygon, in board
+// pixels where the maker put the drawing's canvas. An open-stroke drawing
+// leaves out bits of that polygon's edges; a silhouette fills it.
+QPolygonF drawnSilhouette(const QString& name, const QRectF& figure)
+{
+    QFile file(drawingPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QRectF viewBox;
+    QPolygonF polygon;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("svg")) {
+            const QStringList box = attributes.value(QLatin1String("viewBox"))
+                                        .toString()
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (box.size() == 4)
+                viewBox = QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(),
+                                 box[3].toDouble());
+        } else if (xml.name() == QLatin1String("polyline") ||
+                   xml.name() == QLatin1String("polygon")) {
+            for (const QString& pair : attributes.value(QLatin1String("points"))
+                                           .toString()
+                                           .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QStringList xy = pair.split(QLatin1Char(','));
+                if (xy.size() == 2)
+                    polygon << QPointF(xy[0].toDouble(), xy[1].toDouble());
+            }
+        }
+    }
+    if (viewBox.isEmpty())
+        return {};
+    for (QPointF& p : polygon)
+        p = figure.topLeft() +
+            QPointF((p.x() - viewBox.left()) * figure.width() / viewBox.width(),
+                    (p.y() - viewBox.top()) * figure.height() / viewBox.height());
+    return polygon;
+}
+
 std::optional<PuzzleMaker::Made> makeFrom(const QString& name, const PuzzleMaker::Options& options,
                                           QString* error = nullptr)
 {
@@ -100,27 +145,34 @@ void TestMaker::makesAPlayablePuzzle_data()
     QTest::addColumn<QString>("drawing");
     QTest::addColumn<bool>("similar"); // whether the figure can be followed closely
     QTest::addColumn<int>("order");
+    // Whether the drawing's own polygon is the figure to follow (see drawnSilhouette).
+    QTest::addColumn<bool>("silhouette");
 
     QTest::newRow("line drawing (strokes)")
-        << "house-line.svg" << true << int(NumberingOrder::Crescendo);
+        << "house-line.svg" << true << int(NumberingOrder::Crescendo) << false;
     QTest::newRow("line drawing with a separate eye")
-        << "fish-line.svg" << true << int(NumberingOrder::Decrescendo);
+        << "fish-line.svg" << true << int(NumberingOrder::Decrescendo) << false;
     QTest::newRow("silhouette") << "rabbit-silhouette.svg" << false
-                                << int(NumberingOrder::Crescendo);
-    QTest::newRow("holes") << "key-holes.svg" << true << int(NumberingOrder::Decrescendo);
+                                << int(NumberingOrder::Crescendo) << false;
+    QTest::newRow("holes") << "key-holes.svg" << true << int(NumberingOrder::Decrescendo) << false;
     QTest::newRow("two separate pieces")
-        << "pear-two-pieces.svg" << false << int(NumberingOrder::Crescendo);
-    QTest::newRow("huge canvas") << "star-huge.svg" << true << int(NumberingOrder::Crescendo);
+        << "pear-two-pieces.svg" << false << int(NumberingOrder::Crescendo) << false;
+    QTest::newRow("huge canvas") << "star-huge.svg" << true << int(NumberingOrder::Crescendo)
+                                 << false;
     QTest::newRow("parts thinner than the labels")
-        << "giraffe-thin.svg" << false << int(NumberingOrder::Crescendo);
+        << "giraffe-thin.svg" << true << int(NumberingOrder::Crescendo) << false;
     QTest::newRow("raster rendered small, enlarged")
-        << "boat-enlarged.png" << true << int(NumberingOrder::Crescendo);
+        << "boat-enlarged.png" << true << int(NumberingOrder::Crescendo) << false;
     QTest::newRow("JPEG at quality 60")
-        << "cat-face.jpg" << true << int(NumberingOrder::Decrescendo);
+        << "cat-face.jpg" << true << int(NumberingOrder::Decrescendo) << false;
     QTest::newRow("grey scan with noise")
-        << "teapot-grey-scan.png" << true << int(NumberingOrder::Crescendo);
+        << "teapot-grey-scan.png" << true << int(NumberingOrder::Crescendo) << false;
     QTest::newRow("transparent ground")
-        << "flower-transparent.png" << true << int(NumberingOrder::Crescendo);
+        << "flower-transparent.png" << true << int(NumberingOrder::Crescendo) << false;
+    QTest::newRow("line drawing in open strokes, seen as its silhouette")
+        << "dog-open-strokes.svg" << true << int(NumberingOrder::Crescendo) << true;
+    QTest::newRow("silhouette with legs thinner than the labels' spacing")
+        << "deer-thin-legs.svg" << true << int(NumberingOrder::Decrescendo) << true;
 }
 
 void TestMaker::makesAPlayablePuzzle()
@@ -128,6 +180,7 @@ void TestMaker::makesAPlayablePuzzle()
     QFETCH(QString, drawing);
     QFETCH(bool, similar);
     QFETCH(int, order);
+    QFETCH(bool, silhouette);
 
     PuzzleMaker::Options options;
     options.order = NumberingOrder(order);
@@ -205,6 +258,27 @@ void TestMaker::makesAPlayablePuzzle()
                  qPrintable(QStringLiteral("path %1 %, outline %2 % of the diagonal")
                                 .arg(100 * pathStray / diagonal)
                                 .arg(100 * outlineStray / diagonal)));
+    // Judged against the figure a person sees in the drawing, where the test
+    // knows it: the path near every part of it (legs, ears, a tail included)
+    // and near nothing else. Its strokes' half width is allowed for.
+    if (silhouette) {
+        const QPolygonF seen = drawnSilhouette(drawing, made->figure);
+        QVERIFY(seen.size() >= 3);
+        const QRectF seenBounds = seen.boundingRect();
+        const double seenDiagonal = std::hypot(seenBounds.width(), seenBounds.height());
+        constexpr double kHalfStroke = 3;
+        double stray = 0;
+        for (const QPointF& p : densely(path, false))
+            stray = std::max(stray, distanceToPolyline(p, seen, true));
+        double missed = 0;
+        for (const QPointF& p : densely(seen, true))
+            missed = std::max(missed, distanceToPolyline(p, path, false));
+        QVERIFY2(stray <= 0.02 * seenDiagonal + kHalfStroke &&
+                     missed <= 0.04 * seenDiagonal + kHalfStroke,
+                 qPrintable(QStringLiteral("path %1 %, figure %2 % of the diagonal from each other")
+                                .arg(100 * stray / seenDiagonal)
+                                .arg(100 * missed / seenDiagonal)));
+    }
     // The outline stands inside the reveal picture's rectangle.
     QVERIFY(made->figure.adjusted(-1, -1, 1, 1).contains(bounds));
 

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catalogue/puzzlecatalogue.h"
+#include "maker/boardgeometry.h"
 #include "maker/worksheet.h"
 #include "support/programrun.h"
 
@@ -10,6 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -34,6 +38,52 @@ QProcessEnvironment paperLocale(const QString& lcPaper,
     return env;
 }
 
+// A puzzle whose labels stand as close as the game lets them: a ribbon
+// of dots 24.5 px apart going to and fro, the rows 26 px apart, and one dot far
+// off so that the ribbon is printed small.
+PuzzleDefinition crowdedPuzzle()
+{
+    PuzzleDefinition puzzle = PuzzleCatalogue::row(0);
+    puzzle.dots.clear();
+    std::vector<QPointF> centres;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 10; ++column)
+            centres.emplace_back(40 + 24.5 * (row % 2 ? 9 - column : column), 40 + 26 * row);
+    centres.emplace_back(480, 500);
+    for (size_t i = 0; i < centres.size(); ++i) {
+        const QSizeF size = QSizeF(BoardGeometry::dotLabelSize(int(i))) * 15;
+        puzzle.dots.emplace_back(int(std::lround(centres[i].x() * 15 - size.width() / 2)),
+                                 int(std::lround(centres[i].y() * 15 - size.height() / 2)));
+    }
+    puzzle.numberingOrder = NumberingOrder::Crescendo;
+    return puzzle;
+}
+
+double pointToRect(const QPointF& p, const QRectF& r)
+{
+    const double dx = std::max({r.left() - p.x(), 0.0, p.x() - r.right()});
+    const double dy = std::max({r.top() - p.y(), 0.0, p.y() - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+double rectToRect(const QRectF& a, const QRectF& b)
+{
+    const double dx = std::max({b.left() - a.right(), 0.0, a.left() - b.right()});
+    const double dy = std::max({b.top() - a.bottom(), 0.0, a.top() - b.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Whether the segment passes within clearance of the rectangle, sampled finely.
+bool segmentNear(const QPointF& a, const QPointF& b, const QRectF& r, double clearance)
+{
+    const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const int steps = std::max(1, int(std::ceil(length * 8)));
+    for (int s = 0; s <= steps; ++s)
+        if (pointToRect(a + (b - a) * (double(s) / steps), r) < clearance)
+            return true;
+    return false;
+}
+
 } // namespace
 
 // Prints worksheets as a teacher does: a sheet on the wrong paper, numbers
@@ -47,6 +97,8 @@ private slots:
     void paperFollowsTheLocale();
     void printsEveryNumberAsText_data();
     void printsEveryNumberAsText();
+    void numbersStandApart_data();
+    void numbersStandApart();
     void looksLikeTheReference();
 };
 
@@ -123,6 +175,96 @@ void TestWorksheet::printsEveryNumberAsText()
         numbers.insert(match.next().captured().toInt());
     for (int n = 0; n <= lastIndex; ++n)
         QVERIFY2(numbers.contains(n), qPrintable(QStringLiteral("%1 is not on the sheet").arg(n)));
+}
+
+void TestWorksheet::numbersStandApart_data()
+{
+    QTest::addColumn<int>("builtIn"); // its row, or -1 for the crowded ribbon
+    QTest::newRow("the house") << 0;
+    QTest::newRow("the extinguisher") << 5;
+    QTest::newRow("a crowded ribbon") << -1;
+}
+
+// Catches numbers printed where they touch each other or a line, read by a
+// text extractor (and a child) as one number, or standing nearer another
+// number's dot than their own.
+void TestWorksheet::numbersStandApart()
+{
+    QFETCH(int, builtIn);
+    const PuzzleDefinition puzzle = builtIn >= 0 ? PuzzleCatalogue::row(builtIn) : crowdedPuzzle();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    const QPageSize a4(QPageSize::A4);
+    QString error;
+    QVERIFY2(Worksheet::writePdf(puzzle, pdf, a4, &error), qPrintable(error));
+    const Worksheet::Layout sheet = Worksheet::pdfLayout(puzzle, a4);
+    QCOMPARE(int(sheet.numbers.size()), puzzle.lastIndex() + 1);
+    const double millimetre = 72 / 25.4;
+
+    // What poppler reads: each number a word of its own, once, nearest its dot.
+    const ProgramRun text = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    QCOMPARE(text.status, 0);
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<std::pair<int, QRectF>> words;
+    for (auto match = word.globalMatch(QString::fromUtf8(text.out)); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        bool isNumber = false;
+        const int number = m.captured(5).toInt(&isNumber);
+        if (isNumber)
+            words.emplace_back(number,
+                               QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    QCOMPARE(int(words.size()), puzzle.lastIndex() + 1);
+    std::vector<int> seen(words.size(), 0);
+    for (const auto& [number, box] : words) {
+        QVERIFY2(number >= 0 && number < int(seen.size()) && ++seen[size_t(number)] == 1,
+                 qPrintable(QStringLiteral("%1 is read twice or is not a dot's").arg(number)));
+        const auto own = std::find_if(sheet.numbers.begin(), sheet.numbers.end(),
+                                      [&](const auto& n) { return n.number == number; });
+        QVERIFY(own != sheet.numbers.end());
+        for (const Worksheet::Layout::Number& other : sheet.numbers)
+            if (other.number != number)
+                QVERIFY2(pointToRect(own->dot, box) + millimetre < pointToRect(other.dot, box),
+                         qPrintable(QStringLiteral("%1 is not clearly nearest its dot: %2's is "
+                                                   "as near")
+                                        .arg(number)
+                                        .arg(other.number)));
+        for (const auto& [otherNumber, otherBox] : words)
+            QVERIFY2(otherNumber == number || !box.intersects(otherBox),
+                     qPrintable(QStringLiteral("%1 and %2 touch").arg(number).arg(otherNumber)));
+    }
+
+    // Where the numbers' ink stands: 2 mm from every other number and dot,
+    // clear of every line the child will draw.
+    for (size_t i = 0; i < sheet.numbers.size(); ++i) {
+        const Worksheet::Layout::Number& number = sheet.numbers[i];
+        for (size_t j = 0; j < sheet.numbers.size(); ++j) {
+            if (j == i)
+                continue;
+            const Worksheet::Layout::Number& other = sheet.numbers[j];
+            QVERIFY2(rectToRect(number.box, other.box) >= 2 * millimetre - 0.01,
+                     qPrintable(QStringLiteral("%1 and %2 are %3 mm apart")
+                                    .arg(number.number)
+                                    .arg(other.number)
+                                    .arg(rectToRect(number.box, other.box) / millimetre)));
+            QVERIFY2(pointToRect(other.dot, number.box) - sheet.dotRadius >= 2 * millimetre - 0.01,
+                     qPrintable(QStringLiteral("%1 is %2 mm from the dot of %3")
+                                    .arg(number.number)
+                                    .arg((pointToRect(other.dot, number.box) - sheet.dotRadius) /
+                                         millimetre)
+                                    .arg(other.number)));
+            if (j + 1 < sheet.numbers.size())
+                QVERIFY2(!segmentNear(other.dot, sheet.numbers[j + 1].dot, number.box, 0.3),
+                         qPrintable(QStringLiteral("the line %1-%2 touches %3")
+                                        .arg(other.number)
+                                        .arg(sheet.numbers[j + 1].number)
+                                        .arg(number.number)));
+        }
+        QVERIFY2(pointToRect(number.dot, number.box) > sheet.dotRadius,
+                 qPrintable(QStringLiteral("%1 covers its dot").arg(number.number)));
+    }
 }
 
 // Rendered by poppler and compared with the page as it looked when it was
