@@ -57,11 +57,14 @@ QStringList describe(const ClassroomSettings& settings, const Tags& tags)
             .arg(settings.valueText(SettingsKey::kSound), where(settings.soundOrigin)),
         QStringLiteral("puzzles=%1@%2").arg(puzzles, where(settings.puzzlesOrigin)),
         QStringLiteral("start=%1@%2").arg(start, where(settings.startOrigin)),
+        QStringLiteral("level=%1@%2")
+            .arg(settings.valueText(SettingsKey::kLevel), where(settings.levelOrigin)),
     };
 }
 
 const QStringList kDefaults = {"fullscreen=false@default", "noquit=false@default",
-                               "sound=true@default", "puzzles=all@default", "start=1@default"};
+                               "sound=true@default", "puzzles=all@default", "start=1@default",
+                               "level=all@default"};
 
 // kDefaults with some lines replaced, by key.
 QStringList defaultsWith(const QStringList& changed)
@@ -130,8 +133,21 @@ void TestSettings::readsTheSourcesInOrder_data()
         << none << "fullscreen=true\nnoquit=true\nsound=false\npuzzles=builtin\nstart=3\n"
         << none << QStringList{}
         << QStringList{"fullscreen=true@strong:1", "noquit=true@strong:2", "sound=false@strong:3",
-                       "puzzles=builtin@strong:4", "start=3@strong:5"}
+                       "puzzles=builtin@strong:4", "start=3@strong:5", "level=all@default"}
         << QStringList{};
+    // The level: file, option and the values that are not one.
+    QTest::newRow("a level in a file, another on the command line")
+        << none << "level=1\n" << "level=ALL\n" << QStringList{"--level", "3"}
+        << defaultsWith({"level=3@command line"}) << QStringList{};
+    QTest::newRow("a level of the user's over the system's")
+        << "level=2\n" << none << "level=1\n" << QStringList{}
+        << defaultsWith({"level=1@user:1"}) << QStringList{};
+    QTest::newRow("levels that are not one")
+        << "level=4\n" << "level=2\n" << "level=\n" << QStringList{"--level=0", "--level"}
+        << defaultsWith({"level=2@strong:1"})
+        << QStringList{"weak:1: level=4: not 1, 2, 3 or all", "user:1: level has no value",
+                       "command line: --level=0: not 1, 2, 3 or all",
+                       "command line: --level needs 1, 2, 3 or all"};
     QTest::newRow("the first folder of XDG_CONFIG_DIRS over the last")
         << "start=2\nnoquit=true\n"
         << "start=4\n"
@@ -147,10 +163,10 @@ void TestSettings::readsTheSourcesInOrder_data()
         << "sound=true\n"
         << "sound=true\nstart=5\n"
         << QStringList{"--nosound", "--start",           "7",         "--fullscreen",
-                       "--noquit",  "--puzzles=builtin", "-platform", "xcb"}
+                       "--noquit",  "--puzzles=builtin", "-platform", "xcb", "--level=2"}
         << QStringList{"fullscreen=true@command line", "noquit=true@command line",
                        "sound=false@command line", "puzzles=builtin@command line",
-                       "start=7@command line"}
+                       "start=7@command line", "level=2@command line"}
         << QStringList{};
     QTest::newRow("nothing read after --")
         << none << none << none << QStringList{"--", "--nosound", "--start"} << kDefaults
@@ -326,7 +342,10 @@ void TestSettings::checkSettingsAnswers_data()
                                          "USER:2: start=12: there are 11 built-in puzzles; ignored",
                                          "2 problems; the game starts all the same, without them.",
                                          "  noquit=false              (default)",
-                                         "  start=1                   (default)"};
+                                         "  start=1                   (default)",
+                                         "  level=all                 (default)"};
+    QTest::newRow("a level") << "level=2\n" << QString() << QStringList{} << 0
+                             << QStringList{"No problems.", "  level=2                   (SYSTEM:1)"};
     QTest::newRow("a mistake on the command line")
         << QString() << QString() << QStringList{"--start"} << 1
         << QStringList{"command line: --start needs a puzzle number or a puzzle file", "  none"};

@@ -45,10 +45,12 @@ constexpr std::string_view kHelp =
     "                        puzzle file; FILE, when given, comes first\n"
     "      --language CODE   the game's language: it, en, fr, de or es (default:\n"
     "                        the desktop's, else Italian)\n"
+    "      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),\n"
+    "                        2 (6 and 7), 3 (8 and older), or all (default)\n"
     "\n"
     "The same settings can stand in an INI file, one key=value a line:\n"
     "  fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE\n"
-    "  language=CODE\n"
+    "  language=CODE  level=N\n"
     "read from, weakest first:\n"
     "  plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):\n"
     "    /etc/xdg/plimbora/plimbora.conf, for every user of the computer;\n"
@@ -68,11 +70,11 @@ constexpr std::string_view kVersionNotice =
 
 // Qt's own options that take the next argument as their value (with one dash,
 // or two: Qt reads both), and the classroom settings' own.
-constexpr std::array<std::string_view, 17> kQtOptionsWithValue = {
+constexpr std::array<std::string_view, 18> kQtOptionsWithValue = {
     "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
     "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
     "-display",     "-geometry",           "-title",         "-name",   "-start",
-    "-puzzles",     "-language"};
+    "-puzzles",     "-language",           "-level"};
 
 bool takesValue(std::string_view option)
 {
@@ -145,7 +147,7 @@ std::string listPuzzles(const std::string& extraFile)
         const QString source = entry.isBuiltIn()
                                    ? QStringLiteral("built-in %1").arg(entry.catalogueIndex + 1)
                                    : shown(entry.path);
-        lines << source + QLatin1Char('\t') +
+        lines << source + QStringLiteral("\tlevel %1\t").arg(puzzle->levelInEffect()) +
                      (QStringList{puzzle->answerWord} + puzzle->otherAnswers)
                          .join(QStringLiteral(", "));
         ++i;

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 // One puzzle: everything that differs from one puzzle screen to another.
@@ -40,6 +41,12 @@ struct PuzzleDefinition {
     QByteArray revealPictureData;  // the picture itself (SVG or PNG) where revealPicture is empty
     QByteArray windowIconData;     // the icon itself (SVG or PNG) where windowIcon is empty
     ScreenVariant variant;         // stacking and focus order of its screen
+    int level = 0;                 // the children it suits, 1 to 3; 0: told by its dots
+
+    // The largest number of dots of a puzzle for the youngest (1) and the middle (2) level.
+    static constexpr int kLevelOneDots = 15;
+    static constexpr int kLevelTwoDots = 30;
+    static constexpr int kLevels = 3;
 
     // The highest dot index.
     int lastIndex() const { return static_cast<int>(dots.size()) - 1; }
@@ -49,4 +56,12 @@ struct PuzzleDefinition {
         return !revealPicture.isEmpty() || !revealPictureData.isEmpty();
     }
     bool hasWindowIcon() const { return !windowIcon.isEmpty() || !windowIconData.isEmpty(); }
+    // The level it suits: its own where it has one, else the one its number of dots tells.
+    int levelInEffect() const
+    {
+        if (level >= 1 && level <= kLevels)
+            return level;
+        const auto count = dots.size();
+        return count <= std::size_t(kLevelOneDots) ? 1 : count <= std::size_t(kLevelTwoDots) ? 2 : 3;
+    }
 };

@@ -33,7 +33,8 @@
 namespace {
 
 constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles, SettingsKey::kStart, SettingsKey::kLanguage};
+                              SettingsKey::kPuzzles, SettingsKey::kStart, SettingsKey::kLanguage,
+                              SettingsKey::kLevel};
 
 int keyIndex(const char* key)
 {
@@ -145,6 +146,14 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
         language->addItem(QString::fromUtf8(name), QLatin1String(code));
     language->setAccessibleName(tr("Lingua"));
 
+    level = new QComboBox(this);
+    level->addItem(tr("come nel sistema"), kUnset);
+    level->addItem(tr("tutti i puzzle"), QStringLiteral("all"));
+    level->addItem(tr("1: quattro e cinque anni"), QStringLiteral("1"));
+    level->addItem(tr("2: sei e sette anni"), QStringLiteral("2"));
+    level->addItem(tr("3: otto anni e più"), QStringLiteral("3"));
+    level->setAccessibleName(tr("Livello"));
+
     auto* grid = new QGridLayout;
     const auto row = [&](int index, const QString& label, QWidget* control, QLayout* controls) {
         auto* name = new QLabel(label, this);
@@ -173,6 +182,7 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     row(3, tr("Puzzle &da giocare:"), puzzles, puzzlesRow);
     row(4, tr("Pri&mo puzzle:"), start, startRow);
     row(5, tr("Lin&gua:"), language, nullptr);
+    row(6, tr("Li&vello:"), level, nullptr);
     grid->setColumnStretch(1, 1);
 
     auto* intro = new QLabel(tr("Le impostazioni del gioco per questo account. Dove "
@@ -232,10 +242,11 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     setTabOrder(startNumber, startFile);
     setTabOrder(startFile, pickFile);
     setTabOrder(pickFile, language);
-    setTabOrder(language, fileText);
+    setTabOrder(language, level);
+    setTabOrder(level, fileText);
     setTabOrder(fileText, saveNow);
 
-    for (QComboBox* box : {fullscreen, noquit, sound, puzzles, start, language})
+    for (QComboBox* box : {fullscreen, noquit, sound, puzzles, start, language, level})
         connect(box, &QComboBox::currentIndexChanged, this, &ClassPage::update);
     connect(folder, &QLineEdit::textChanged, this, &ClassPage::update);
     connect(startFile, &QLineEdit::textChanged, this, &ClassPage::update);
@@ -337,6 +348,8 @@ void ClassPage::loadUser(const ClassroomSettings& settings, const QString& file)
 
     language->setCurrentIndex(mine(settings.languageOrigin) ? language->findData(settings.language)
                                                            : 0);
+    level->setCurrentIndex(
+        mine(settings.levelOrigin) ? level->findData(settings.valueText(SettingsKey::kLevel)) : 0);
 }
 
 void ClassPage::showSystem(const ClassroomSettings& settings)
@@ -356,10 +369,14 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
         {settings.language.isEmpty() ? tr("quella del desktop")
                                      : language->itemText(language->findData(settings.language)),
          settings.languageOrigin},
+        {settings.level == 0 ? tr("tutti i puzzle")
+                             : level->itemText(level->findData(QString::number(settings.level))),
+         settings.levelOrigin},
     }};
     const std::array controls = {static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
                                  static_cast<QWidget*>(sound), static_cast<QWidget*>(puzzles),
-                                 static_cast<QWidget*>(start), static_cast<QWidget*>(language)};
+                                 static_cast<QWidget*>(start), static_cast<QWidget*>(language),
+                                 static_cast<QWidget*>(level)};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const QString text =
             tr("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
@@ -377,7 +394,8 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
     QList<int> kept;
     for (const SettingsOrigin& origin :
          {settings.fullscreenOrigin, settings.noquitOrigin, settings.soundOrigin,
-          settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin}) {
+          settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin,
+          settings.levelOrigin}) {
         if (origin.file == file)
             kept << origin.line;
     }
@@ -430,6 +448,8 @@ QString ClassPage::text() const
     }
     if (const QString code = language->currentData().toString(); !code.isEmpty())
         line(SettingsKey::kLanguage, code);
+    if (const QString value = level->currentData().toString(); !value.isEmpty())
+        line(SettingsKey::kLevel, value);
     return text;
 }
 

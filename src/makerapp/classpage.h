@@ -48,6 +48,7 @@ public:
     QSpinBox* startNumberBox() const { return startNumber; }
     QLineEdit* startFileEdit() const { return startFile; }
     QComboBox* languageBox() const { return language; }
+    QComboBox* levelBox() const { return level; }
     QLabel* systemLabel(const char* key) const;
     QLabel* problemsLabel() const { return problems; }
     QLabel* droppedLabel() const { return dropped; }
@@ -75,7 +76,8 @@ private:
     QLineEdit* startFile = nullptr;     // a puzzle file
     QPushButton* pickFile = nullptr;    // opens a file dialog
     QComboBox* language = nullptr;      // the game's language, or the desktop's
-    QLabel* systemValues[6] = {};       // what the system-wide files give, key by key
+    QComboBox* level = nullptr;         // the level of the puzzles drawn, or the system's
+    QLabel* systemValues[7] = {};       // what the system-wide files give, key by key
     QLabel* problems = nullptr;         // what the reader found wrong, one line each
     QLabel* dropped = nullptr;          // lines of the user's file Salva will not keep
     QLabel* filePath = nullptr;         // the file Salva writes

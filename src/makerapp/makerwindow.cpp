@@ -299,8 +299,10 @@ void MakerWindow::loadNextThumbnail()
         puzzle = readPuzzleFile(path, &error);
     if (puzzle) {
         item->setIcon(QIcon(QPixmap::fromImage(thumbnail(*puzzle))));
-        if (path.isEmpty())
-            item->setText(puzzle->answerWord);
+        // By name, with the children it suits.
+        item->setText(tr("%1 · livello %2")
+                          .arg(path.isEmpty() ? puzzle->answerWord : item->text())
+                          .arg(puzzle->levelInEffect()));
     } else {
         item->setText(tr("%1 (non valido)").arg(item->text()));
         item->setToolTip(path + QStringLiteral(": ") + error.italianText());

@@ -92,6 +92,7 @@ constexpr std::array kKinds{
          "un rettangolo [sinistra, alto, larghezza, altezza] in twip, non vuoto"},
     Kind{"size", "a size [width, height] in pixels, from 1 to 4096 each",
          "una dimensione [larghezza, altezza] in pixel, da 1 a 4096 ciascuna"},
+    Kind{"level", "1, 2 or 3", "1, 2 o 3"},
     Kind{"entry", "the name of a picture in the file, ending in .svg or .png",
          "il nome di un'immagine nel file, che finisce in .svg o .png"},
 };

@@ -56,6 +56,8 @@ std::optional<QByteArray> serialisePuzzle(const PuzzleDefinition& puzzle, Puzzle
     for (const QString& word : puzzle.otherAnswers)
         answers.append(word);
     manifest[QLatin1String("answers")] = answers;
+    if (puzzle.level >= 1 && puzzle.level <= PuzzleDefinition::kLevels)
+        manifest[QLatin1String("level")] = puzzle.level;
     QJsonArray dots;
     for (const QPoint& dot : puzzle.dots)
         dots.append(array({dot.x(), dot.y()}));

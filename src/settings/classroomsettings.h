@@ -49,6 +49,7 @@ inline constexpr char kSound[] = "sound";
 inline constexpr char kPuzzles[] = "puzzles";
 inline constexpr char kStart[] = "start";
 inline constexpr char kLanguage[] = "language";
+inline constexpr char kLevel[] = "level";
 } // namespace SettingsKey
 
 // The languages the game speaks, as language= and --language name them: its own
@@ -81,6 +82,8 @@ struct ClassroomSettings {
     // The language a classroom asks for (one of kLanguageCodes); empty: the
     // desktop's.
     QString language;
+    // The level of the puzzles drawn, 1 to 3 (youngest children first); 0: all.
+    int level = 0;
 
     // Where each value comes from, for --check-settings and for reports that the
     // game finds only once it looks at the puzzles.
@@ -90,6 +93,7 @@ struct ClassroomSettings {
     SettingsOrigin puzzlesOrigin = SettingsOrigin::none();
     SettingsOrigin startOrigin = SettingsOrigin::none();
     SettingsOrigin languageOrigin = SettingsOrigin::none();
+    SettingsOrigin levelOrigin = SettingsOrigin::none();
 
     // The value of a key as a settings file would hold it ("true", "all", "3", a
     // path, "fr"; empty for a language left to the desktop).

@@ -20,7 +20,8 @@
 namespace {
 
 constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles, SettingsKey::kStart, SettingsKey::kLanguage};
+                              SettingsKey::kPuzzles, SettingsKey::kStart, SettingsKey::kLanguage,
+                              SettingsKey::kLevel};
 
 // A file with more broken lines than this is reported by its first ones and a count.
 constexpr int kMostLineProblems = 10;
@@ -150,6 +151,20 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
                 .arg(quoted(), languageList());
         settings.language = code;
         settings.languageOrigin = origin;
+        return {};
+    }
+    if (key == QLatin1String(SettingsKey::kLevel)) {
+        static const QHash<QString, int> kLevels = {
+            {QStringLiteral("all"), 0},
+            {QStringLiteral("1"), 1},
+            {QStringLiteral("2"), 2},
+            {QStringLiteral("3"), 3},
+        };
+        const auto level = kLevels.constFind(value.toLower());
+        if (level == kLevels.constEnd())
+            return QStringLiteral("%1: not 1, 2, 3 or all; ignored").arg(quoted());
+        settings.level = *level;
+        settings.levelOrigin = origin;
         return {};
     }
     return QStringLiteral("unknown key \"%1\"; ignored").arg(key);
@@ -343,6 +358,7 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
             Flag{"--puzzles", SettingsKey::kPuzzles, "builtin, files, all or a folder"},
             Flag{"--start", SettingsKey::kStart, "a puzzle number or a puzzle file"},
             Flag{"--language", SettingsKey::kLanguage, nullptr},
+            Flag{"--level", SettingsKey::kLevel, "1, 2, 3 or all"},
         };
         const auto* valued = std::find_if(kValued.begin(), kValued.end(), [&](const Flag& f) {
             return option == QLatin1String(f.option);

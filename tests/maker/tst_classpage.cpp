@@ -109,8 +109,8 @@ void TestClassPage::showsTheUserFileOverTheSystems_data()
         << QStringLiteral("nel sistema: sì (SYS:2)") << QStringLiteral("nel sistema: no (SYS:3)")
         << 0 << QString();
     QTest::newRow("user values") << QByteArray()
-                                 << QByteArray("noquit=yes\npuzzles=builtin\nstart=4\n")
-                                 << QStringLiteral("noquit=true\npuzzles=builtin\nstart=4\n")
+                                 << QByteArray("noquit=yes\npuzzles=builtin\nstart=4\nlevel=2\n")
+                                 << QStringLiteral("noquit=true\npuzzles=builtin\nstart=4\nlevel=2\n")
                                  << noDefault << yesDefault << 0 << QString();
     QTest::newRow("user over system")
         << QByteArray("sound=false\n") << QByteArray("[General]\nsound=on\n")
@@ -123,6 +123,10 @@ void TestClassPage::showsTheUserFileOverTheSystems_data()
     QTest::newRow("a start the game does not have")
         << QByteArray() << QByteArray("start=15\n") << QString() << noDefault << yesDefault << 1
         << QStringLiteral("1");
+    QTest::newRow("a system level, a user's all") << QByteArray("level=3\n")
+                                                 << QByteArray("level=all\n")
+                                                 << QStringLiteral("level=all\n") << noDefault
+                                                 << yesDefault << 0 << QString();
     QTest::newRow("bad system value") << QByteArray("fullscreen=si\n") << QByteArray() << QString()
                                       << noDefault << yesDefault << 1 << QString();
 }
@@ -380,9 +384,9 @@ void TestClassPage::everyControlIsNamedAndReachedByTab()
         QVERIFY2(reached.contains(widget), qPrintable(widget->accessibleName()));
     }
     // Three flags, the puzzles with their folder and its button, the start with
-    // its number, the language, the file's text and Salva.
-    QCOMPARE(focusable, 11);
-    QCOMPARE(reached.size(), 11);
+    // its number, the language, the level, the file's text and Salva.
+    QCOMPARE(focusable, 12);
+    QCOMPARE(reached.size(), 12);
 }
 
 QTEST_MAIN(TestClassPage)
