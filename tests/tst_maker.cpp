@@ -61,7 +61,8 @@ private slots:
 };
 
 // Catches a check that stops at the first bad file, passes a bad one, names the
-// wrong file, or exits 0 with a bad file among good ones.
+// wrong file, exits 0 with a bad file among good ones, or leaves out a language's
+// words of a good one.
 void TestMaker::checkNamesEachBadFileOnItsOwnLine()
 {
     QTemporaryDir dir;
@@ -81,7 +82,8 @@ void TestMaker::checkNamesEachBadFileOnItsOwnLine()
 
     const Run all = maker({"check", good, notZip, missing, cut});
     QCOMPARE(all.status, 1);
-    QCOMPARE(all.out, good + ": ok\n");
+    // The good one with the words of each language it carries (the house's).
+    QCOMPARE(all.out, good + ": ok\n  de: Haus\n  en: house, home\n  es: casa\n  fr: maison\n");
     QCOMPARE(all.err, notZip + ": is not a Plimbora puzzle file\n" + missing +
                           ": cannot be read: no such file\n" + cut + ": is damaged or cut short\n");
 
@@ -174,17 +176,22 @@ void TestMaker::speaksTheTeachersLanguage_data()
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("hint");
     const QString english = QStringLiteral("Try 'plimbora-maker --help' for more information.");
-    QTest::newRow("C") << "C" << "Usage: plimbora-maker COMMAND" << "unknown command 'draw'"
-                       << english;
-    QTest::newRow("English") << "en_GB.UTF-8" << "Usage: plimbora-maker COMMAND"
+    QTest::newRow("C") << "C"
+                       << "Usage: plimbora-maker COMMAND"
+                       << "unknown command 'draw'" << english;
+    QTest::newRow("English") << "en_GB.UTF-8"
+                             << "Usage: plimbora-maker COMMAND"
                              << "unknown command 'draw'" << english;
-    QTest::newRow("French") << "fr_FR.UTF-8" << "Utilisation\u00a0: plimbora-maker COMMANDE"
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "Utilisation\u00a0: plimbora-maker COMMANDE"
                             << "commande inconnue «\u00a0draw\u00a0»"
                             << "Essayez «\u00a0plimbora-maker --help\u00a0» pour en savoir plus.";
-    QTest::newRow("German") << "de_AT.UTF-8" << "Aufruf: plimbora-maker BEFEHL"
+    QTest::newRow("German") << "de_AT.UTF-8"
+                            << "Aufruf: plimbora-maker BEFEHL"
                             << "unbekannter Befehl „draw“"
                             << "„plimbora-maker --help“ gibt weitere Auskunft.";
-    QTest::newRow("Spanish") << "es_ES.UTF-8" << "Uso: plimbora-maker COMANDO"
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << "Uso: plimbora-maker COMANDO"
                              << "comando desconocido «draw»"
                              << "Pruebe «plimbora-maker --help» para saber más.";
 }

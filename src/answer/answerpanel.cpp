@@ -3,12 +3,15 @@
 
 #include "answerpanel.h"
 
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzledefinition.h"
 #include "platform/accessibility.h"
 #include "platform/intervaltimer.h"
+#include "platform/language.h"
 #include "screen/puzzlescreen.h"
 #include "sound/modulo1.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -39,12 +42,18 @@ bool AnswerPanel::isRightAnswer(const QString& text, const QString& answerWord)
     return text == answerWord || text == answerWord.toUpper();
 }
 
+bool AnswerPanel::isRightAnswer(const QString& text, const PuzzleDefinition& puzzle,
+                                const QString& language)
+{
+    const QStringList words = AnswerWords::forLanguage(puzzle, language);
+    return std::any_of(words.begin(), words.end(), [&](const QString& word) {
+        return AnswerWords::matches(text, word, language);
+    });
+}
+
 bool AnswerPanel::isRightAnswer(const QString& text, const PuzzleDefinition& puzzle)
 {
-    if (isRightAnswer(text, puzzle.answerWord))
-        return true;
-    return std::any_of(puzzle.otherAnswers.begin(), puzzle.otherAnswers.end(),
-                       [&text](const QString& word) { return isRightAnswer(text, word); });
+    return isRightAnswer(text, puzzle, Language::current());
 }
 
 void AnswerPanel::checkAnswer()
@@ -55,8 +64,11 @@ void AnswerPanel::checkAnswer()
     screen.setRevealVisible(true);
     screen.showNextButton();
     screen.answerTimer().setEnabled(false);
-    const QString& word = screen.definition().answerWord;
+    // The reveal names the object in the language in effect.
+    const QString word =
+        AnswerWords::forLanguage(screen.definition(), Language::current()).value(0);
     screen.nameReveal(word);
-    Accessibility::announce(screen.controls().Text1,
-                            QStringLiteral("Risposta giusta: %1").arg(word));
+    Accessibility::announce(
+        screen.controls().Text1,
+        QCoreApplication::translate("AnswerPanel", "Risposta giusta: %1").arg(word));
 }

@@ -37,7 +37,12 @@ public:
 
     // Exactly the word or exactly its upper-case form; nothing trimmed or ignored.
     static bool isRightAnswer(const QString& text, const QString& answerWord);
-    // The same against each word the puzzle takes: its answer word, then the others.
+    // Against each word the puzzle takes in language: in Italian its answer word
+    // and the others, by the rule above; in another language that language's
+    // words, kindly (any case, with or without accents).
+    static bool isRightAnswer(const QString& text, const PuzzleDefinition& puzzle,
+                              const QString& language);
+    // The same in the language in effect.
     static bool isRightAnswer(const QString& text, const PuzzleDefinition& puzzle);
 
 private:

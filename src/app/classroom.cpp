@@ -15,11 +15,17 @@
 #include "sound/modulo1.h"
 #include "sound/silentsoundservice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <array>
 
 namespace {
+
+// The context of the settings' texts here, for their translations.
+struct CheckText {
+    Q_DECLARE_TR_FUNCTIONS(CheckText)
+};
 
 // The puzzle files that puzzles=files or a folder would draw from; names only.
 int countPuzzleFiles(const ClassroomSettings& settings)
@@ -40,8 +46,8 @@ void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
         countPuzzleFiles(settings) == 0) {
         reading.problems.append(
             {settings.puzzlesOrigin,
-             QStringLiteral("puzzles=%1: no puzzle file (*%2) there; the built-in puzzles are "
-                            "drawn")
+             CheckText::tr("puzzles=%1: no puzzle file (*%2) there; the built-in puzzles are "
+                           "drawn")
                  .arg(settings.valueText(SettingsKey::kPuzzles),
                       QLatin1String(PuzzleLibrary::kSuffix))});
     }
@@ -51,13 +57,13 @@ void checkAgainstPuzzles(SettingsReading& reading, bool thorough)
             return;
         reading.problems.append(
             {settings.startOrigin,
-             QStringLiteral("start=%1: %2; ignored")
+             CheckText::tr("start=%1: %2; ignored")
                  .arg(QDir::toNativeSeparators(settings.startFile), fault.text())});
     } else if (settings.startNumber > PuzzleCatalogue::count()) {
-        reading.problems.append({settings.startOrigin,
-                                 QStringLiteral("start=%1: there are %2 built-in puzzles; ignored")
-                                     .arg(settings.startNumber)
-                                     .arg(PuzzleCatalogue::count())});
+        reading.problems.append(
+            {settings.startOrigin, CheckText::tr("start=%1: there are %2 built-in puzzles; ignored")
+                                       .arg(settings.startNumber)
+                                       .arg(PuzzleCatalogue::count())});
     } else {
         return;
     }
@@ -71,8 +77,8 @@ void keepFilesOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
 {
     if (!library.dropBuiltIns())
         qCWarning(lcSettings).noquote()
-            << QStringLiteral("%1: puzzles=%2: no puzzle file there; the built-in puzzles are "
-                              "drawn")
+            << CheckText::tr("%1: puzzles=%2: no puzzle file there; the built-in puzzles are "
+                             "drawn")
                    .arg(settings.puzzlesOrigin.text(), settings.valueText(SettingsKey::kPuzzles));
 }
 
@@ -120,7 +126,7 @@ LanguageChoice chooseLanguage(const ClassroomSettings& settings)
         return {settings.language, settings.languageOrigin.text(), true};
     const QStringList desktop = Language::desktopLanguages();
     if (const QString code = Language::firstAvailable(desktop); !code.isEmpty())
-        return {code, QStringLiteral("desktop: %1").arg(Language::desktopSource()), true};
+        return {code, CheckText::tr("desktop: %1").arg(Language::desktopSource()), true};
     return {QString::fromLatin1(Language::kOwn), SettingsOrigin::none().text(), false};
 }
 
@@ -130,18 +136,21 @@ std::string settingsCheckText(const SettingsReading& reading)
     for (const SettingsProblem& problem : reading.problems)
         text += problem.text() + QLatin1Char('\n');
     if (reading.problems.isEmpty())
-        text += QStringLiteral("No problems.\n");
+        text += CheckText::tr("No problems.") + QLatin1Char('\n');
+    else if (reading.problems.size() == 1)
+        text += CheckText::tr("1 problem; the game starts all the same, without it.") +
+                QLatin1Char('\n');
     else
-        text += QStringLiteral("%1 problem%2; the game starts all the same, without %3.\n")
-                    .arg(reading.problems.size())
-                    .arg(reading.problems.size() == 1 ? "" : "s")
-                    .arg(reading.problems.size() == 1 ? "it" : "them");
-    text += QStringLiteral("\nSettings files read (weakest first):\n");
+        text += CheckText::tr("%1 problems; the game starts all the same, without them.")
+                    .arg(reading.problems.size()) +
+                QLatin1Char('\n');
+    text += QLatin1Char('\n') + CheckText::tr("Settings files read (weakest first):") +
+            QLatin1Char('\n');
     if (reading.filesFound.isEmpty())
-        text += QStringLiteral("  none\n");
+        text += QStringLiteral("  %1\n").arg(CheckText::tr("none"));
     for (const QString& file : reading.filesFound)
         text += QStringLiteral("  %1\n").arg(file);
-    text += QStringLiteral("\nSettings in effect:\n");
+    text += QLatin1Char('\n') + CheckText::tr("Settings in effect:") + QLatin1Char('\n');
     const ClassroomSettings& settings = reading.settings;
     const std::array<std::pair<const char*, const SettingsOrigin*>, 6> keys = {{
         {SettingsKey::kFullscreen, &settings.fullscreenOrigin},

@@ -4,9 +4,12 @@
 #include "app/commandline.h"
 
 #include "app/classroom.h"
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
+#include "platform/language.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -17,9 +20,15 @@
 
 namespace {
 
-constexpr std::string_view kHelp =
+// The context of the command line's texts, for their translations.
+struct CommandText {
+    Q_DECLARE_TR_FUNCTIONS(CommandText)
+};
+
+constexpr char kHelp[] = QT_TRANSLATE_NOOP(
+    "CommandText",
     "Usage: plimbora [OPTION]... [FILE]\n"
-    "A join-the-dots game for children, in Italian: click the numbered dots in\n"
+    "A join-the-dots game for children: click the numbered dots in\n"
     "order, then type the name of the object that appears.\n"
     "\n"
     "Besides its eleven puzzles, the game plays every puzzle file (*.plimbora) in\n"
@@ -60,7 +69,7 @@ constexpr std::string_view kHelp =
     "standard error and left out; the game starts all the same.\n"
     "\n"
     "Any other option is ignored.\n"
-    "Report bugs at <https://github.com/plimbora/plimbora/issues>.\n";
+    "Report bugs at <https://github.com/plimbora/plimbora/issues>.\n");
 
 constexpr std::string_view kVersionNotice =
     "Copyright 2026 The Plimbora developers\n"
@@ -98,7 +107,7 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const a
         if (argument == "--")
             break;
         if (argument == "--help")
-            return CommandLineAnswer{std::string(kHelp)};
+            return CommandLineAnswer{CommandText::tr(kHelp).toStdString()};
         if (argument == "--check-settings") {
             const SettingsReading reading = readClassroomSettings(argc, argv, true);
             return CommandLineAnswer{settingsCheckText(reading),
@@ -145,19 +154,21 @@ std::string listPuzzles(const std::string& extraFile)
         if (!puzzle)
             continue; // it has left the library, with its reason
         const QString source = entry.isBuiltIn()
-                                   ? QStringLiteral("built-in %1").arg(entry.catalogueIndex + 1)
+                                   ? CommandText::tr("built-in %1").arg(entry.catalogueIndex + 1)
                                    : shown(entry.path);
-        lines << source + QStringLiteral("\tlevel %1\t").arg(puzzle->levelInEffect()) +
-                     (QStringList{puzzle->answerWord} + puzzle->otherAnswers)
+        lines << source + QLatin1Char('\t') +
+                     CommandText::tr("level %1").arg(puzzle->levelInEffect()) +
+                     QLatin1Char('\t') + AnswerWords::forLanguage(*puzzle, Language::current())
                          .join(QStringLiteral(", "));
         ++i;
     }
     text +=
-        QStringLiteral("The next-puzzle button draws among these %1 puzzles:\n").arg(lines.size());
+        CommandText::tr("The next-puzzle button draws among these %1 puzzles:").arg(lines.size()) +
+        QLatin1Char('\n');
     text += lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
     const std::vector<RejectedFile>& rejected = library.rejected();
     if (!rejected.empty()) {
-        text += QStringLiteral("Files left out:\n");
+        text += CommandText::tr("Files left out:") + QLatin1Char('\n');
         for (const RejectedFile& file : rejected)
             text += shown(file.path) + QStringLiteral(": ") + file.reason + QLatin1Char('\n');
     }

@@ -3,6 +3,7 @@
 
 #include "displaychoice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -74,17 +75,30 @@ bool waylandUsable(const DisplayFacts& facts)
     return facts.waylandReachable && facts.waylandPluginInstalled;
 }
 
+// A line in the language in effect, with its arguments in place.
+QByteArray said(const char* text, const QByteArray& first = {}, const QByteArray& second = {})
+{
+    const QString line = QCoreApplication::translate("Display", text);
+    if (!line.contains(QLatin1String("%1")))
+        return line.toLocal8Bit();
+    if (!line.contains(QLatin1String("%2")))
+        return line.arg(QString::fromLocal8Bit(first)).toLocal8Bit();
+    return line.arg(QString::fromLocal8Bit(first), QString::fromLocal8Bit(second)).toLocal8Bit();
+}
+
 // The one line that says why Wayland, X11 or both cannot be used.
 QByteArray whyNoWayland(const DisplayFacts& facts)
 {
     if (!facts.waylandReachable)
-        return "cannot connect to the Wayland display " + facts.waylandDisplay;
-    return "Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)";
+        return said(QT_TRANSLATE_NOOP("Display", "cannot connect to the Wayland display %1"),
+                    facts.waylandDisplay);
+    return said(QT_TRANSLATE_NOOP(
+        "Display", "Qt's Wayland platform plugin is not installed (Debian package qt6-wayland)"));
 }
 
 QByteArray whyNoX(const DisplayFacts& facts)
 {
-    return "cannot connect to the X display " + facts.xDisplay;
+    return said(QT_TRANSLATE_NOOP("Display", "cannot connect to the X display %1"), facts.xDisplay);
 }
 
 } // namespace
@@ -94,12 +108,17 @@ DisplayChoice chooseDisplay(const DisplayFacts& facts)
     const QByteArray& requested = facts.requestedPlatform;
     if (requested.startsWith(kWayland)) {
         if (facts.waylandDisplay.isEmpty())
-            return {{}, "QT_QPA_PLATFORM asks for Wayland, but WAYLAND_DISPLAY is not set"};
+            return {{},
+                    said(QT_TRANSLATE_NOOP(
+                        "Display",
+                        "QT_QPA_PLATFORM asks for Wayland, but WAYLAND_DISPLAY is not set"))};
         return waylandUsable(facts) ? DisplayChoice{} : DisplayChoice{{}, whyNoWayland(facts)};
     }
     if (requested.startsWith(kX11)) {
         if (facts.xDisplay.isEmpty())
-            return {{}, "QT_QPA_PLATFORM asks for X11, but DISPLAY is not set"};
+            return {{},
+                    said(QT_TRANSLATE_NOOP(
+                        "Display", "QT_QPA_PLATFORM asks for X11, but DISPLAY is not set"))};
         return facts.xReachable ? DisplayChoice{} : DisplayChoice{{}, whyNoX(facts)};
     }
     if (!requested.isEmpty())
@@ -112,12 +131,17 @@ DisplayChoice chooseDisplay(const DisplayFacts& facts)
     if (x && facts.xReachable)
         return {kX11, {}};
     if (wayland && x)
-        return {{}, whyNoWayland(facts) + ", and " + whyNoX(facts)};
+        return {
+            {},
+            said(QT_TRANSLATE_NOOP("Display", "%1, and %2"), whyNoWayland(facts), whyNoX(facts))};
     if (wayland)
         return {{}, whyNoWayland(facts)};
     if (x)
         return {{}, whyNoX(facts)};
-    return {{}, "no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)"};
+    return {
+        {},
+        said(QT_TRANSLATE_NOOP(
+            "Display", "no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)"))};
 }
 
 DisplayFacts lookAtDisplays()

@@ -14,6 +14,7 @@
 #include "sound/modulo1.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -50,10 +51,10 @@ void showPuzzleFault(const QString& file, const PuzzleFileError& fault)
 {
     // The file's name and the reason, nothing more: Qt's own buttons for details
     // would speak English.
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Plimbora?"),
-        QStringLiteral("Non si può giocare con il file «%1»:").arg(QFileInfo(file).fileName()),
-        QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Plimbora?"),
+                    QCoreApplication::translate("Game", "Non si può giocare con il file «%1»:")
+                        .arg(QFileInfo(file).fileName()),
+                    QMessageBox::Ok);
     box.setInformativeText(fault.italianText());
     box.exec();
 }

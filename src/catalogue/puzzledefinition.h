@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QLine>
+#include <QMap>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -47,6 +48,9 @@ struct PuzzleDefinition {
     static constexpr int kLevelOneDots = 15;
     static constexpr int kLevelTwoDots = 30;
     static constexpr int kLevels = 3;
+    // The object's names in other languages, by language code ("en": house,
+    // home); the first of each names it at the reveal.
+    QMap<QString, QStringList> answersByLanguage;
 
     // The highest dot index.
     int lastIndex() const { return static_cast<int>(dots.size()) - 1; }

@@ -7,6 +7,7 @@
 #include "platform/diagnostics.h"
 #include "puzzlefile/puzzlefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -72,8 +73,9 @@ void PuzzleLibrary::addFolders(const QStringList& folders)
             const QString path = dir.absoluteFilePath(name);
             if (const auto earlier = seenNames.constFind(name); earlier != seenNames.cend()) {
                 notTaken.push_back(
-                    {path,
-                     QStringLiteral("hidden by %1, which has the same name").arg(plain(*earlier))});
+                    {path, QCoreApplication::translate("PuzzleLibrary",
+                                                       "hidden by %1, which has the same name")
+                               .arg(plain(*earlier))});
                 continue;
             }
             seenNames.insert(name, path);
@@ -81,7 +83,8 @@ void PuzzleLibrary::addFolders(const QStringList& folders)
                 continue; // there already
             if (files >= kMaxFiles) {
                 notTaken.push_back(
-                    {path, QStringLiteral("more than %1 puzzle files; this one is left out")
+                    {path, QCoreApplication::translate(
+                               "PuzzleLibrary", "more than %1 puzzle files; this one is left out")
                                .arg(kMaxFiles)});
                 continue;
             }

@@ -39,11 +39,14 @@ bool svgIsSelfContained(const QByteArray& bytes, QString* error, QRectF* box)
     case PictureCheck::Verdict::Ok:
         return true;
     case PictureCheck::Verdict::NotSvg:
-        fail(error, QCoreApplication::translate("Drawing","the file is not a well-formed SVG drawing (%1)").arg(detail));
+        fail(error, QCoreApplication::translate("Drawing",
+                                                "the file is not a well-formed SVG drawing (%1)")
+                        .arg(detail));
         break;
     case PictureCheck::Verdict::LinksOut:
         fail(error,
-             QCoreApplication::translate("Drawing",
+             QCoreApplication::translate(
+                 "Drawing",
                  "the SVG refers to something outside itself (%1), which the maker does not read")
                  .arg(detail));
         break;
@@ -55,12 +58,14 @@ bool svgIsSelfContained(const QByteArray& bytes, QString* error, QRectF* box)
                  .arg(detail));
         break;
     case PictureCheck::Verdict::TooComplex:
-        fail(error, QCoreApplication::translate("Drawing","the SVG is nested too deeply or has too many elements (%1)")
+        fail(error, QCoreApplication::translate(
+                        "Drawing", "the SVG is nested too deeply or has too many elements (%1)")
                         .arg(detail));
         break;
     case PictureCheck::Verdict::Unreadable:
     case PictureCheck::Verdict::TooBig:
-        fail(error, QCoreApplication::translate("Drawing","the SVG has no drawing area the maker can use"));
+        fail(error, QCoreApplication::translate("Drawing",
+                                                "the SVG has no drawing area the maker can use"));
         break;
     }
     return false;
@@ -72,22 +77,23 @@ std::optional<Drawing> Drawing::fromFile(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.exists()) {
-        fail(error, QCoreApplication::translate("Drawing","there is no file %1").arg(path));
+        fail(error, QCoreApplication::translate("Drawing", "there is no file %1").arg(path));
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, QCoreApplication::translate("Drawing","cannot read %1: %2").arg(path, file.errorString()));
+        fail(error, QCoreApplication::translate("Drawing", "cannot read %1: %2")
+                        .arg(path, file.errorString()));
         return std::nullopt;
     }
     if (file.size() > DrawingLimits::kFileBytes) {
-        fail(error, QCoreApplication::translate("Drawing","%1 is larger than %2 MiB")
+        fail(error, QCoreApplication::translate("Drawing", "%1 is larger than %2 MiB")
                         .arg(path)
                         .arg(DrawingLimits::kFileBytes >> 20));
         return std::nullopt;
     }
     const QByteArray bytes = file.read(DrawingLimits::kFileBytes + 1);
     if (bytes.size() > DrawingLimits::kFileBytes) {
-        fail(error, QCoreApplication::translate("Drawing","%1 is larger than %2 MiB")
+        fail(error, QCoreApplication::translate("Drawing", "%1 is larger than %2 MiB")
                         .arg(path)
                         .arg(DrawingLimits::kFileBytes >> 20));
         return std::nullopt;
@@ -113,11 +119,13 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         const PictureCheck::Verdict header = PictureCheck::rasterHeader(
             reader, DrawingLimits::kRasterSide, DrawingLimits::kRasterPixels, &size);
         if (header == PictureCheck::Verdict::Unreadable) {
-            fail(error, QCoreApplication::translate("Drawing","the %1 picture cannot be read").arg(png ? "PNG" : "JPEG"));
+            fail(error, QCoreApplication::translate("Drawing", "the %1 picture cannot be read")
+                            .arg(png ? "PNG" : "JPEG"));
             return std::nullopt;
         }
         if (header == PictureCheck::Verdict::TooBig) {
-            fail(error, QCoreApplication::translate("Drawing","the picture is %1 x %2 pixels; the maker reads at most %3 "
+            fail(error, QCoreApplication::translate(
+                            "Drawing", "the picture is %1 x %2 pixels; the maker reads at most %3 "
                                        "pixels each way and %4 million in all")
                             .arg(size.width())
                             .arg(size.height())
@@ -128,7 +136,7 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         reader.setAutoTransform(true);
         QImage image = reader.read();
         if (image.isNull()) {
-            fail(error, QCoreApplication::translate("Drawing","the %1 picture is damaged: %2")
+            fail(error, QCoreApplication::translate("Drawing", "the %1 picture is damaged: %2")
                             .arg(png ? "PNG" : "JPEG", reader.errorString()));
             return std::nullopt;
         }
@@ -138,7 +146,8 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         return drawing;
     }
     if (!looksLikeSvg(bytes)) {
-        fail(error, QCoreApplication::translate("Drawing","the file is not a picture the maker reads (SVG, PNG or JPEG)"));
+        fail(error, QCoreApplication::translate(
+                        "Drawing", "the file is not a picture the maker reads (SVG, PNG or JPEG)"));
         return std::nullopt;
     }
     QRectF box;
@@ -146,7 +155,8 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         return std::nullopt;
     if (!box.isValid() || !std::isfinite(box.width()) || !std::isfinite(box.height()) ||
         box.width() > 1e7 || box.height() > 1e7) {
-        fail(error, QCoreApplication::translate("Drawing","the SVG has no drawing area the maker can use"));
+        fail(error, QCoreApplication::translate("Drawing",
+                                                "the SVG has no drawing area the maker can use"));
         return std::nullopt;
     }
     drawing.drawingKind = Kind::Svg;

@@ -21,8 +21,7 @@ namespace PuzzleMaker {
 
 QStringList answerLanguages()
 {
-    return {QStringLiteral("it"), QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"),
-            QStringLiteral("es")};
+    return {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("es")};
 }
 
 namespace {
@@ -101,9 +100,10 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
 {
     if (options.lastIndex != 0 &&
         (options.lastIndex < kMinLastIndex || options.lastIndex > kMaxLastIndex)) {
-        fail(error, QCoreApplication::translate("PuzzleMaker","the number of dots must be from %1 to %2")
-                        .arg(kMinLastIndex)
-                        .arg(kMaxLastIndex));
+        fail(error,
+             QCoreApplication::translate("PuzzleMaker", "the number of dots must be from %1 to %2")
+                 .arg(kMinLastIndex)
+                 .arg(kMaxLastIndex));
         return std::nullopt;
     }
     const PuzzleDefinition& first = PuzzleCatalogue::row(0);
@@ -124,13 +124,15 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     const QSize traced = traceSize(drawing);
     const std::optional<QPolygonF> outline = Outline::traceFigure(drawing.render(traced), gapWidth);
     if (!outline) {
-        fail(error, QCoreApplication::translate("PuzzleMaker","the drawing is blank: it has no ink to make a figure of"));
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker", "the drawing is blank: it has no ink to make a figure of"));
         return std::nullopt;
     }
     const QRectF bounds = outline->boundingRect();
     if (bounds.width() < 2 || bounds.height() < 2) {
-        fail(error,
-             QCoreApplication::translate("PuzzleMaker","the drawing's largest piece of ink is too small to make a figure of"));
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker",
+                        "the drawing's largest piece of ink is too small to make a figure of"));
         return std::nullopt;
     }
 
@@ -138,7 +140,8 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
                         BoardGeometry::client().height());
     const std::optional<Fit> fit = fitFigure(bounds, QSizeF(traced), room, window);
     if (!fit) {
-        fail(error, QCoreApplication::translate("PuzzleMaker",
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker",
                         "the drawing's figure is too small a part of its canvas to fit the board"));
         return std::nullopt;
     }
@@ -158,14 +161,17 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     const DotPlacer::Result placed = DotPlacer::place(request);
     const int lastIndex = int(placed.centres.size()) - 1;
     if (options.lastIndex > 0 && lastIndex < options.lastIndex) {
-        fail(error, QCoreApplication::translate("PuzzleMaker","the figure has room for only %1 dots a child can hit, not %2; "
-                                   "ask for fewer with --dots")
-                        .arg(lastIndex + 1)
-                        .arg(options.lastIndex + 1));
+        fail(error,
+             QCoreApplication::translate(
+                 "PuzzleMaker", "the figure has room for only %1 dots a child can hit, not %2; "
+                                "ask for fewer with --dots")
+                 .arg(lastIndex + 1)
+                 .arg(options.lastIndex + 1));
         return std::nullopt;
     }
     if (lastIndex < kMinLastIndex) {
-        fail(error, QCoreApplication::translate("PuzzleMaker",
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker",
                         "the figure has room for only %1 dots a child can hit; a puzzle needs %2")
                         .arg(std::max(lastIndex + 1, 0))
                         .arg(kMinLastIndex + 1));
@@ -231,6 +237,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     puzzle.revealPictureSize = made.pictureSize;
     puzzle.revealPictureData = made.picture;
     puzzle.otherAnswers = options.answers.mid(1);
+    puzzle.answersByLanguage = options.answersByLanguage;
 
     std::vector<QPointF> centres;
     std::vector<QRectF> boxes;
@@ -241,7 +248,8 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     made.quality = Quality::measure(made.outline, centres, boxes);
     if (!made.quality.similar())
         made.note =
-            QCoreApplication::translate("PuzzleMaker",
+            QCoreApplication::translate(
+                "PuzzleMaker",
                 "the dots follow the outline only to within %1 % (path) and %2 % (outline) of its "
                 "size, "
                 "not 2 % and 4 %: it is too intricate or too thin for %3 dots a child can hit")

@@ -25,8 +25,8 @@ namespace PuzzleMaker {
 inline constexpr int kMinLastIndex = 8;
 inline constexpr int kMaxLastIndex = 50;
 
-// The languages a puzzle may carry answers in, by their codes: the game's own
-// first, then those it is translated into.
+// The languages a puzzle carries answers in beside its own words, which are
+// the Italian ones, by their codes: those the game is translated into.
 QStringList answerLanguages();
 
 struct Options {

@@ -44,10 +44,10 @@ public:
 private:
     void showLanguages(bool shown);
 
-    QLineEdit* own = nullptr;                  // the file's own words
-    QToolButton* fold = nullptr;               // opens and closes the languages
-    QWidget* languages = nullptr;              // the fields of the languages
-    QMap<QString, QLineEdit*> languageEdits;   // a field for each language, by its code
-    QStringList order;                         // the languages' codes, in the order shown
+    QLineEdit* own = nullptr;                // the file's own words
+    QToolButton* fold = nullptr;             // opens and closes the languages
+    QWidget* languages = nullptr;            // the fields of the languages
+    QMap<QString, QLineEdit*> languageEdits; // a field for each language, by its code
+    QStringList order;                       // the languages' codes, in the order shown
     std::function<void()> edited;
 };

@@ -76,9 +76,9 @@ std::optional<QString> iniValue(const QString& path)
 QComboBox* flagCombo(QWidget* parent, const QString& name)
 {
     auto* box = new QComboBox(parent);
-    box->addItem(QCoreApplication::translate("ClassPage","come nel sistema"), -1);
-    box->addItem(QCoreApplication::translate("ClassPage","sì"), 1);
-    box->addItem(QCoreApplication::translate("ClassPage","no"), 0);
+    box->addItem(QCoreApplication::translate("ClassPage", "come nel sistema"), -1);
+    box->addItem(QCoreApplication::translate("ClassPage", "sì"), 1);
+    box->addItem(QCoreApplication::translate("ClassPage", "no"), 0);
     box->setAccessibleName(name);
     return box;
 }
@@ -87,11 +87,11 @@ QString puzzlesText(const ClassroomSettings& settings)
 {
     switch (settings.puzzles) {
     case PuzzleChoice::All:
-        return QCoreApplication::translate("ClassPage","tutti");
+        return QCoreApplication::translate("ClassPage", "tutti");
     case PuzzleChoice::Builtin:
-        return QCoreApplication::translate("ClassPage","solo quelli del gioco");
+        return QCoreApplication::translate("ClassPage", "solo quelli del gioco");
     case PuzzleChoice::Files:
-        return QCoreApplication::translate("ClassPage","solo i file");
+        return QCoreApplication::translate("ClassPage", "solo i file");
     case PuzzleChoice::Folder:
         return settings.puzzleFolder;
     }
@@ -139,7 +139,10 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     language = new QComboBox(this);
     language->addItem(tr("come nel sistema"), kUnset);
     const std::array<std::pair<const char*, const char*>, kLanguageCodes.size()> names = {{
-        {"it", "italiano"}, {"en", "English"}, {"fr", "français"}, {"de", "Deutsch"},
+        {"it", "italiano"},
+        {"en", "English"},
+        {"fr", "français"},
+        {"de", "Deutsch"},
         {"es", "español"},
     }};
     for (const auto& [code, name] : names)
@@ -186,8 +189,8 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(1, 1);
 
     auto* intro = new QLabel(tr("Le impostazioni del gioco per questo account. Dove "
-                                            "resta «come nel sistema» vale il file di sistema, "
-                                            "indicato a destra."),
+                                "resta «come nel sistema» vale il file di sistema, "
+                                "indicato a destra."),
                              this);
     intro->setWordWrap(true);
 
@@ -208,8 +211,7 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     fileText->setTabChangesFocus(true);
     fileText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     fileText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    fileText->setPlaceholderText(
-        tr("(vuoto: per ogni chiave vale il file di sistema)"));
+    fileText->setPlaceholderText(tr("(vuoto: per ogni chiave vale il file di sistema)"));
     fileText->setAccessibleName(tr("Testo del file delle impostazioni"));
     filePath->setBuddy(fileText);
 
@@ -301,8 +303,8 @@ void ClassPage::reload()
     const ClassroomSettings& set = user.settings;
     if (set.startOrigin.file == all.userFile && set.startFile.isEmpty() &&
         set.startNumber > PuzzleCatalogue::count())
-        lines << SettingsProblem{set.startOrigin, tr("the game has only %1 puzzles")
-                                                      .arg(PuzzleCatalogue::count())}
+        lines << SettingsProblem{set.startOrigin,
+                                 tr("the game has only %1 puzzles").arg(PuzzleCatalogue::count())}
                      .text();
     problems->setText(tr("Problemi (la riga è ignorata dal gioco):\n") +
                       lines.join(QLatin1Char('\n')));
@@ -357,9 +359,7 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
     const auto where = [](const SettingsOrigin& origin) {
         return origin.isDefault() ? tr("predefinito") : origin.text();
     };
-    const auto flag = [](bool value) {
-        return value ? tr("sì") : tr("no");
-    };
+    const auto flag = [](bool value) { return value ? tr("sì") : tr("no"); };
     const std::array<std::pair<QString, SettingsOrigin>, kKeys.size()> shown = {{
         {flag(settings.fullscreen), settings.fullscreenOrigin},
         {flag(settings.noquit), settings.noquitOrigin},
@@ -378,8 +378,7 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
                                  static_cast<QWidget*>(start), static_cast<QWidget*>(language),
                                  static_cast<QWidget*>(level)};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        const QString text =
-            tr("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
+        const QString text = tr("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
         systemValues[i]->setText(text);
         // A screen reader says it with the control.
         controls[i]->setAccessibleDescription(text);
@@ -413,11 +412,10 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
                 lost << QString::number(i + 1);
         }
     }
-    dropped->setText(
-        tr("Attenzione: Salva riscrive il file con le sole chiavi impostate qui. "
-                       "Del file attuale andranno perse le righe che il gioco non usa "
-                       "(commenti, chiavi sconosciute o ripetute, valori non validi): %1.")
-            .arg(lost.join(QStringLiteral(", "))));
+    dropped->setText(tr("Attenzione: Salva riscrive il file con le sole chiavi impostate qui. "
+                        "Del file attuale andranno perse le righe che il gioco non usa "
+                        "(commenti, chiavi sconosciute o ripetute, valori non validi): %1.")
+                         .arg(lost.join(QStringLiteral(", "))));
     dropped->setVisible(!lost.isEmpty());
 }
 
@@ -482,13 +480,13 @@ void ClassPage::update()
     QStringList missing;
     if (inFolder && !iniValue(folder->text()))
         missing << tr("Manca la cartella dei puzzle: la chiave puzzles non sarà "
-                                  "scritta.");
+                      "scritta.");
     else if (inFolder && !resolved(folder->text()).isDir())
         missing << tr("La cartella «%1» non c'è: il gioco ignorerà la chiave puzzles.")
                        .arg(folder->text());
     if (first == kFileChoice && !iniValue(startFile->text()))
         missing << tr("Manca il file del primo puzzle: la chiave start non sarà "
-                                  "scritta.");
+                      "scritta.");
     else if (first == kFileChoice && !resolved(startFile->text()).isFile())
         missing << tr("Il file «%1» non c'è: il gioco ignorerà la chiave start.")
                        .arg(startFile->text());

@@ -8,8 +8,8 @@
 
 #include "app/classroom.h"
 #include "app/displaychoice.h"
-#include "platform/language.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
 #include "platform/shutdownwatch.h"
 #include "settings/settingsreader.h"
 
@@ -31,8 +31,8 @@ void installLanguage()
 {
     const LanguageChoice language =
         chooseLanguage(readSettings(SettingsSources::standard({})).settings);
-    Language::install(language.code,
-                      {QStringLiteral("plimbora"), QStringLiteral("plimbora-maker")}, true);
+    Language::install(language.code, {QStringLiteral("plimbora"), QStringLiteral("plimbora-maker")},
+                      true);
 }
 
 // Without a command the maker opens its window, once it has found a display.

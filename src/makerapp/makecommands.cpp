@@ -3,6 +3,7 @@
 
 #include "makecommands.h"
 
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "maker/drawing.h"
 #include "maker/puzzlejson.h"
@@ -41,8 +42,9 @@ std::optional<QString> valueAfter(const QStringList& arguments, qsizetype& i)
 }
 
 // "-n WORD" is one of the file's own words; "-n LANG:WORD" a word of one
-// language, LANG one the game speaks. False, with the line that says why, for
-// an unknown language or a language without its word.
+// language, LANG one the game speaks ("it" is the file's own words, which the
+// game takes in Italian). False, with the line that says why, for an unknown
+// language or a language without its word.
 bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* problem)
 {
     static const QRegularExpression tagged(QStringLiteral("^([A-Za-z]{2,3}):(.*)$"));
@@ -53,7 +55,8 @@ bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* pr
     }
     const QString language = match.captured(1).toLower();
     const QString word = match.captured(2);
-    const QStringList languages = PuzzleMaker::answerLanguages();
+    const QStringList languages =
+        QStringList{QLatin1String(AnswerWords::kOwnLanguage)} + PuzzleMaker::answerLanguages();
     if (!languages.contains(language)) {
         *problem = Text::tr("make: -n %1: there is no language '%2' (the languages are %3)")
                        .arg(value, language, languages.join(QStringLiteral(", ")));
@@ -63,7 +66,10 @@ bool takeAnswer(const QString& value, PuzzleMaker::Options& options, QString* pr
         *problem = Text::tr("make: -n %1 needs a word after the language").arg(value);
         return false;
     }
-    options.answersByLanguage[language] << word;
+    if (language == QLatin1String(AnswerWords::kOwnLanguage))
+        options.answers << word;
+    else
+        options.answersByLanguage[language] << word;
     return true;
 }
 
@@ -89,20 +95,20 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 options.lastIndex = value->toInt(&ok);
                 if (!ok || options.lastIndex < PuzzleMaker::kMinLastIndex ||
                     options.lastIndex > PuzzleMaker::kMaxLastIndex)
-                    return failure(
-                        err, Text::tr("make: --dots takes a number from %1 to %2, not '%3'")
-                                 .arg(PuzzleMaker::kMinLastIndex)
-                                 .arg(PuzzleMaker::kMaxLastIndex)
-                                 .arg(*value));
+                    return failure(err,
+                                   Text::tr("make: --dots takes a number from %1 to %2, not '%3'")
+                                       .arg(PuzzleMaker::kMinLastIndex)
+                                       .arg(PuzzleMaker::kMaxLastIndex)
+                                       .arg(*value));
             } else if (argument == QLatin1String("--order")) {
                 if (*value == QLatin1String("crescendo"))
                     options.order = NumberingOrder::Crescendo;
                 else if (*value == QLatin1String("decrescendo"))
                     options.order = NumberingOrder::Decrescendo;
                 else
-                    return failure(
-                        err, Text::tr("make: --order is crescendo or decrescendo, not '%1'")
-                                 .arg(*value));
+                    return failure(err,
+                                   Text::tr("make: --order is crescendo or decrescendo, not '%1'")
+                                       .arg(*value));
             } else {
                 output = *value;
             }
@@ -138,7 +144,8 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return failure(err, QStringLiteral("%1: %2").arg(output, fileError.text()));
     if (!made->note.isEmpty())
         err << "plimbora-maker: " << drawingPath << ": " << made->note << "\n";
-    out << Text::tr("%1: %2 dots").arg(output, QString::number(made->puzzle.lastIndex() + 1)) << "\n";
+    out << Text::tr("%1: %2 dots").arg(output, QString::number(made->puzzle.lastIndex() + 1))
+        << "\n";
     return 0;
 }
 
@@ -191,8 +198,7 @@ int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
         } else if (which.isEmpty()) {
             which = argument;
         } else {
-            return failure(err,
-                           Text::tr("worksheet: unexpected argument '%1'").arg(argument));
+            return failure(err, Text::tr("worksheet: unexpected argument '%1'").arg(argument));
         }
     }
     if (which.isEmpty())

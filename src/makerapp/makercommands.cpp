@@ -70,8 +70,12 @@ int check(const QStringList& files, QTextStream& out, QTextStream& err)
     int status = 0;
     for (const QString& file : files) {
         PuzzleFileError error;
-        if (readPuzzleFile(file, &error)) {
+        if (const std::optional<PuzzleDefinition> puzzle = readPuzzleFile(file, &error)) {
             out << Text::tr("%1: ok").arg(file) << "\n";
+            // The words of each language it carries, one line each.
+            const QMap<QString, QStringList>& byLanguage = puzzle->answersByLanguage;
+            for (auto it = byLanguage.cbegin(); it != byLanguage.cend(); ++it)
+                out << "  " << it.key() << ": " << it.value().join(QStringLiteral(", ")) << "\n";
         } else {
             err << file << ": " << error.text() << "\n";
             status = kBadFile;
@@ -101,8 +105,9 @@ int exportBuiltIn(const QStringList& arguments, QTextStream& out, QTextStream& e
     bool isNumber = false;
     const int n = number.toInt(&isNumber);
     if (!isNumber || n < 1 || n > PuzzleCatalogue::count())
-        return usage(err, Text::tr("export needs a puzzle number from 1 to %1")
-                              .arg(PuzzleCatalogue::count()));
+        return usage(
+            err,
+            Text::tr("export needs a puzzle number from 1 to %1").arg(PuzzleCatalogue::count()));
     if (target.isEmpty())
         return usage(err, Text::tr("export needs -o FILE"));
     PuzzleFileError error;

@@ -9,9 +9,11 @@
 #include "classpage.h"
 #include "puzzlesaver.h"
 
+#include "catalogue/answerwords.h"
 #include "library/puzzlelibrary.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
+#include "platform/language.h"
 #include "puzzlefile/puzzlefile.h"
 #include "screen/puzzlescreen.h"
 
@@ -123,6 +125,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     preview->setAccessibleName(tr("Anteprima del puzzle"));
     preview->setText(tr("Scegli un puzzle o apri un disegno."));
+    preview->installEventFilter(this);
 
     dots = new QSlider(Qt::Horizontal, this);
     dots->setRange(PuzzleMaker::kMinLastIndex, PuzzleMaker::kMaxLastIndex);
@@ -299,10 +302,12 @@ void MakerWindow::loadNextThumbnail()
         puzzle = readPuzzleFile(path, &error);
     if (puzzle) {
         item->setIcon(QIcon(QPixmap::fromImage(thumbnail(*puzzle))));
-        // By name, with the children it suits.
-        item->setText(tr("%1 · livello %2")
-                          .arg(path.isEmpty() ? puzzle->answerWord : item->text())
-                          .arg(puzzle->levelInEffect()));
+        // By its name (a built-in one's in the teacher's language), with the
+        // children it suits.
+        const QString name = path.isEmpty()
+                                 ? AnswerWords::forLanguage(*puzzle, Language::current()).value(0)
+                                 : item->text();
+        item->setText(tr("%1 · livello %2").arg(name).arg(puzzle->levelInEffect()));
     } else {
         item->setText(tr("%1 (non valido)").arg(item->text()));
         item->setToolTip(path + QStringLiteral(": ") + error.italianText());
@@ -333,14 +338,14 @@ void MakerWindow::chooseListed(int row)
         puzzle = readPuzzleFile(path, &error);
     }
     if (!puzzle) {
-        tell(tr("Non si può aprire «%1»: %2")
-                 .arg(QFileInfo(path).fileName(), error.italianText()));
+        tell(tr("Non si può aprire «%1»: %2").arg(QFileInfo(path).fileName(), error.italianText()));
         return;
     }
     session.choose(std::move(*puzzle), path);
     QStringList words = session.puzzle()->otherAnswers;
     words.prepend(session.puzzle()->answerWord);
-    answers->setWords(words, {});
+    // A built-in puzzle's words in the other languages come with the game.
+    answers->setWords(words, AnswerWords::everyLanguage(*session.puzzle()));
     status->setText(path.isEmpty() ? tr("Un puzzle del gioco.") : path);
     showBoard();
 }
@@ -360,8 +365,7 @@ bool MakerWindow::openDrawing(const QString& path)
     QString error;
     std::optional<Drawing> read = Drawing::fromFile(path, &error);
     if (!read) {
-        tell(tr("Non si può usare il disegno «%1»: %2")
-                 .arg(QFileInfo(path).fileName(), error));
+        tell(tr("Non si può usare il disegno «%1»: %2").arg(QFileInfo(path).fileName(), error));
         return false;
     }
     if (!mayDropMade())
@@ -405,8 +409,7 @@ bool MakerWindow::remakeWith(int lastIndex)
         if (lastIndex > 0)
             status->setText(tr("Troppi puntini per questo disegno: %1").arg(error));
         else
-            tell(tr("Non si può fare un puzzle di «%1»: %2")
-                     .arg(session.drawingName(), error));
+            tell(tr("Non si può fare un puzzle di «%1»: %2").arg(session.drawingName(), error));
         return false;
     }
     showMade(note);
@@ -455,10 +458,13 @@ void MakerWindow::showPreview()
     preview->setPixmap(pixmap);
 }
 
-void MakerWindow::resizeEvent(QResizeEvent* event)
+bool MakerWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    showPreview();
+    // The preview changes size with the window, and when the answer's
+    // languages unfold under it: the board is fitted to it again each time.
+    if (watched == preview && event->type() == QEvent::Resize)
+        showPreview();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MakerWindow::updateButtons()
@@ -486,7 +492,7 @@ QString MakerWindow::save()
         answers->setFocus();
         return {};
     }
-    const PuzzleDefinition puzzle = session.withAnswers(words);
+    const PuzzleDefinition puzzle = session.withAnswers(words, answers->wordsByLanguage());
     PuzzleFileError fault;
     const std::optional<QByteArray> bytes = serialisePuzzle(puzzle, &fault);
     if (!bytes) {
@@ -533,7 +539,8 @@ void MakerWindow::tryInGame()
         if (!tryFolder)
             tryFolder = std::make_unique<QTemporaryDir>();
         PuzzleDefinition puzzle =
-            session.isMade() ? session.withAnswers(answerWords()) : *session.puzzle();
+            session.isMade() ? session.withAnswers(answerWords(), answers->wordsByLanguage())
+                             : *session.puzzle();
         if (puzzle.answerWord.isEmpty())
             puzzle.answerWord = QStringLiteral("prova");
         const QString& name = session.drawingName();
@@ -557,7 +564,7 @@ bool MakerWindow::print(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const PuzzleDefinition puzzle = session.withAnswers(answerWords());
+    const PuzzleDefinition puzzle = session.withAnswers(answerWords(), answers->wordsByLanguage());
     Worksheet::draw(
         painter,
         QRectF(QPointF(0, 0),
@@ -590,8 +597,8 @@ bool MakerWindow::mayDropMade()
 {
     if (!session.hasUnsaved())
         return true;
-    const QString line = tr("Il puzzle fatto da «%1» non è salvato. Salvarlo?")
-                             .arg(session.drawingName());
+    const QString line =
+        tr("Il puzzle fatto da «%1» non è salvato. Salvarlo?").arg(session.drawingName());
     QMessageBox::StandardButton answer = QMessageBox::Cancel;
     if (question) {
         answer = question(line);

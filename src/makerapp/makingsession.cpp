@@ -58,12 +58,14 @@ void MakingSession::markSaved(PuzzleDefinition puzzle, const QString& path)
     saved = true;
 }
 
-PuzzleDefinition MakingSession::withAnswers(const QStringList& words) const
+PuzzleDefinition MakingSession::withAnswers(const QStringList& words,
+                                            const QMap<QString, QStringList>& byLanguage) const
 {
     PuzzleDefinition puzzle = *current;
     if (!words.isEmpty()) {
         puzzle.answerWord = words.front();
         puzzle.otherAnswers = words.mid(1);
     }
+    puzzle.answersByLanguage = byLanguage;
     return puzzle;
 }

@@ -6,6 +6,7 @@
 #include "catalogue/puzzledefinition.h"
 #include "maker/drawing.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -51,8 +52,10 @@ public:
     // The puzzle shown, saved as puzzle in path.
     void markSaved(PuzzleDefinition puzzle, const QString& path);
 
-    // The puzzle shown with words as its answers, when there are any.
-    PuzzleDefinition withAnswers(const QStringList& words) const;
+    // The puzzle shown with words as its answers, when there are any, and
+    // byLanguage as the words of each language.
+    PuzzleDefinition withAnswers(const QStringList& words,
+                                 const QMap<QString, QStringList>& byLanguage) const;
 
 private:
     std::optional<Drawing> drawn; // the drawing being made into a puzzle

@@ -9,6 +9,7 @@
 #include "twipslabel.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -46,7 +47,8 @@ public:
             return label()->text();
         // Screen readers speak a push button's description, not its checked state.
         if (t == QAccessible::Description)
-            return label()->isChecked() ? QStringLiteral("unito") : QString();
+            return label()->isChecked() ? QCoreApplication::translate("Accessibility", "unito")
+                                        : QString();
         if (t == QAccessible::Help)
             return {};
         return QAccessibleWidget::text(t);

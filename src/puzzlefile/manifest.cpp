@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -212,6 +213,43 @@ bool readWords(const QJsonObject& manifest, PuzzleDefinition* puzzle, Faults& fa
     return true;
 }
 
+// The object's names in other languages: a group of language codes, each with a
+// list of words as "answers" has. Optional; a reader of version 1 before it
+// ignores it, as every unknown field.
+bool readWordsByLanguage(const QJsonObject& manifest, PuzzleDefinition* puzzle, Faults& faults)
+{
+    const QString field = QStringLiteral("answersByLanguage");
+    if (!manifest.contains(field))
+        return true;
+    if (!manifest[field].isObject())
+        return faults.fail(Code::FieldInvalid, {field, QStringLiteral("languages")});
+    const QJsonObject languages = manifest[field].toObject();
+    if (languages.size() > PuzzleLimits::kLanguages)
+        return faults.fail(Code::FieldInvalid, {field, QStringLiteral("languages")});
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}$"));
+    for (auto language = languages.begin(); language != languages.end(); ++language) {
+        const QString where = QStringLiteral("%1 %2").arg(field, language.key());
+        if (!code.match(language.key()).hasMatch())
+            return faults.fail(Code::FieldInvalid, {where, QStringLiteral("languages")});
+        if (!language.value().isArray() || language.value().toArray().isEmpty())
+            return faults.fail(Code::FieldInvalid, {where, QStringLiteral("words")});
+        const QJsonArray words = language.value().toArray();
+        if (words.size() > PuzzleLimits::kAnswers)
+            return faults.fail(Code::TooManyAnswers,
+                               {number(words.size()), number(PuzzleLimits::kAnswers)});
+        QStringList list;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QString word;
+            if (!readText(words[i], QStringLiteral("%1 %2").arg(where).arg(i + 1),
+                          PuzzleLimits::kAnswerLength, &word, faults))
+                return false;
+            list << word;
+        }
+        puzzle->answersByLanguage.insert(language.key(), list);
+    }
+    return true;
+}
+
 bool readDots(const QJsonObject& manifest, PuzzleDefinition* puzzle, Faults& faults)
 {
     const QString field = QStringLiteral("dots");
@@ -364,7 +402,8 @@ bool readManifest(const QJsonObject& manifest, ZipReader& zip, PuzzleDefinition*
         !readText(manifest[name], name, PuzzleLimits::kNameLength, &puzzle->screenName, faults))
         return false;
 
-    if (!readWords(manifest, puzzle, faults) || !readDots(manifest, puzzle, faults) ||
+    if (!readWords(manifest, puzzle, faults) || !readWordsByLanguage(manifest, puzzle, faults) ||
+        !readDots(manifest, puzzle, faults) ||
         !readPlace(manifest, QStringLiteral("title"), PuzzleLimits::kTitleSize,
                    &puzzle->titlePosition, faults) ||
         !readPlace(manifest, QStringLiteral("sidePanel"), PuzzleLimits::kSidePanelSize,

@@ -64,9 +64,11 @@ struct PuzzleFileError {
     Code code = Code::None;
     QStringList arguments;
 
-    // The line in English, for the command line and the log.
+    // The line for the command line and the log: in the language in effect, or
+    // in English where the game speaks its own Italian.
     QString text() const;
-    // The same line in Italian, for the game's message box.
+    // The same line for the game's message box: in Italian, or in the language
+    // in effect.
     QString italianText() const;
 };
 

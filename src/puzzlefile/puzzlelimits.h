@@ -30,6 +30,8 @@ inline constexpr int kMinLastIndex = 2;
 inline constexpr int kMaxLastIndex = 50;
 inline constexpr int kExtraLines = 16;
 inline constexpr int kAnswers = 16;
+// Languages in "answersByLanguage", each with up to kAnswers words.
+inline constexpr int kLanguages = 32;
 
 // Text fields, in characters (UTF-16 code units).
 inline constexpr int kAnswerLength = 40;

@@ -3,6 +3,8 @@
 
 #include "picturecheck.h"
 #include "puzzlefile.h"
+
+#include "catalogue/answerwords.h"
 #include "puzzlefileparts.h"
 #include "ziparchive.h"
 
@@ -56,6 +58,15 @@ std::optional<QByteArray> serialisePuzzle(const PuzzleDefinition& puzzle, Puzzle
     for (const QString& word : puzzle.otherAnswers)
         answers.append(word);
     manifest[QLatin1String("answers")] = answers;
+    // The other languages' words; a built-in puzzle's come with it.
+    QJsonObject byLanguage;
+    const QMap<QString, QStringList> languages = AnswerWords::everyLanguage(puzzle);
+    for (auto language = languages.begin(); language != languages.end(); ++language) {
+        if (language.key() != QLatin1String(AnswerWords::kOwnLanguage))
+            byLanguage[language.key()] = QJsonArray::fromStringList(language.value());
+    }
+    if (!byLanguage.isEmpty())
+        manifest[QLatin1String("answersByLanguage")] = byLanguage;
     if (puzzle.level >= 1 && puzzle.level <= PuzzleDefinition::kLevels)
         manifest[QLatin1String("level")] = puzzle.level;
     QJsonArray dots;

@@ -7,6 +7,7 @@
 #include "platform/twipslabel.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -14,7 +15,7 @@
 BoardFocus::BoardFocus(QWidget* window) : QWidget(window)
 {
     setObjectName(QStringLiteral("board"));
-    setAccessibleName(QStringLiteral("Puntini"));
+    setAccessibleName(QCoreApplication::translate("PuzzleScreen", "Puntini"));
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(false);

@@ -90,7 +90,7 @@ PuzzleScreen::PuzzleScreen(PuzzleDefinition definition, int puzzleIndex, QWidget
 {
     Accessibility::install();
     setObjectName(row.screenName);
-    setWindowTitle(row.caption);
+    setWindowTitle(tr(row.caption.toUtf8().constData()));
     setBackground(this, bgrColor(0x00FFFFFF));
     // Where the desktop gives the window less room than its client area, the
     // whole layout shrinks evenly to fit; elsewhere nothing moves on resize.
@@ -173,10 +173,10 @@ void PuzzleScreen::createControls()
     connect(ui.Picture1, &PictureBox::clicked, this, &PuzzleScreen::peekButtonClicked);
 
     // Names a screen reader speaks, in the game's own words.
-    ui.Command3->setAccessibleName(QStringLiteral("Do la soluzione"));
-    ui.Command1->setAccessibleName(QStringLiteral("Cancella"));
-    ui.Command2->setAccessibleName(QStringLiteral("Un'altra figura"));
-    ui.Picture1->setAccessibleName(QStringLiteral("Sbircia il disegno"));
+    ui.Command3->setAccessibleName(tr("Do la soluzione"));
+    ui.Command1->setAccessibleName(tr("Cancella"));
+    ui.Command2->setAccessibleName(tr("Un'altra figura"));
+    ui.Picture1->setAccessibleName(tr("Sbircia il disegno"));
 
     boardStop = new BoardFocus(this);
     boardStop->setDots(&ui.lbl,
@@ -221,7 +221,7 @@ void PuzzleScreen::createAnswerPanel()
     ui.Label2->setLeftTwips(ScreenLayout::kAnswerPrompt.x());
     ui.Label2->setTopTwips(ScreenLayout::kAnswerPrompt.y());
     ui.Label2->setAutoSize(true);
-    ui.Label2->setCaption(QStringLiteral("Il nome dell'oggetto è ..."));
+    ui.Label2->setCaption(tr("Il nome dell'oggetto è ..."));
 
     ui.Text1 = new QLineEdit(ui.Frame2);
     ui.Text1->setObjectName(QStringLiteral("Text1"));
@@ -260,7 +260,7 @@ void PuzzleScreen::createSidePanel()
         caption->setObjectName(QStringLiteral("Label3_%1").arg(i));
         LayoutFit::setFont(caption, captionFont);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        caption->setText(QStringLiteral("Do la soluzione"));
+        caption->setText(tr("Do la soluzione"));
         caption->setFixedTwipsSize(ScreenLayout::kCaption.width(), ScreenLayout::kCaption.height());
         caption->setLeftTwips(ScreenLayout::kCaption.x());
         caption->setTopTwips(ScreenLayout::kCaption.y());
@@ -280,7 +280,7 @@ void PuzzleScreen::createSidePanel()
 
     ui.Command1 = makeButton(ui.Frame1, QStringLiteral("Command1"), 0x00FFFFFF,
                              QStringLiteral(":/buttons/pencil.svg"), ScreenLayout::kRestartButton);
-    ui.Command1->setToolTip(QStringLiteral("CANCELLA"));
+    ui.Command1->setToolTip(tr("CANCELLA"));
 
     ui.Command2 = makeButton(ui.Frame1, QStringLiteral("Command2"), 0x00FFFFFF,
                              QStringLiteral(":/buttons/hand.svg"), ScreenLayout::kNextButton);
@@ -483,7 +483,7 @@ void PuzzleScreen::DotClicked(int labelIndex)
         createAnswerPanel();
         if (openAnswerPanel)
             openAnswerPanel();
-        Accessibility::announce(ui.Text1, QStringLiteral("Figura completa"));
+        Accessibility::announce(ui.Text1, tr("Figura completa"));
     }
 }
 

@@ -3,16 +3,27 @@
 
 #include "classroomsettings.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
+
+namespace {
+
+// The context of the origins' names, for their translations.
+struct SettingsText {
+    Q_DECLARE_TR_FUNCTIONS(SettingsText)
+};
+
+} // namespace
 
 Q_LOGGING_CATEGORY(lcSettings, "plimbora.settings", QtWarningMsg)
 
 QString SettingsOrigin::text() const
 {
     if (isDefault())
-        return QStringLiteral("default");
+        return SettingsText::tr("default");
     if (isCommandLine())
-        return QStringLiteral("command line");
+        return SettingsText::tr("command line");
     if (line <= 0)
         return file;
     return QStringLiteral("%1:%2").arg(file).arg(line);

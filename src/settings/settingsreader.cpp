@@ -3,6 +3,7 @@
 
 #include "settingsreader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +20,14 @@
 
 namespace {
 
-constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-                              SettingsKey::kPuzzles, SettingsKey::kStart, SettingsKey::kLanguage,
+// The context of the problems' texts, for their translations.
+struct SettingsText {
+    Q_DECLARE_TR_FUNCTIONS(SettingsText)
+};
+
+constexpr std::array kKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
+                              SettingsKey::kSound,      SettingsKey::kPuzzles,
+                              SettingsKey::kStart,      SettingsKey::kLanguage,
                               SettingsKey::kLevel};
 
 // A file with more broken lines than this is reported by its first ones and a count.
@@ -91,7 +98,7 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
     const auto flag = [&](bool& field, SettingsOrigin& from) -> QString {
         bool parsed = false;
         if (!readFlag(value, parsed))
-            return QStringLiteral("%1: not true or false; ignored").arg(quoted());
+            return SettingsText::tr("%1: not true or false; ignored").arg(quoted());
         field = parsed;
         from = origin;
         return {};
@@ -104,7 +111,7 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         return flag(settings.sound, settings.soundOrigin);
 
     if (value.isEmpty())
-        return QStringLiteral("%1 has no value; ignored").arg(key);
+        return SettingsText::tr("%1 has no value; ignored").arg(key);
     if (key == QLatin1String(SettingsKey::kPuzzles)) {
         static const QHash<QString, PuzzleChoice> kChoices = {
             {QStringLiteral("all"), PuzzleChoice::All},
@@ -117,7 +124,7 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         } else {
             const QString folder = resolvePath(value, baseDir);
             if (!QFileInfo(folder).isDir())
-                return QStringLiteral("%1: not builtin, files or all, and no folder %2; ignored")
+                return SettingsText::tr("%1: not builtin, files or all, and no folder %2; ignored")
                     .arg(quoted(), folder);
             settings.puzzles = PuzzleChoice::Folder;
             settings.puzzleFolder = folder;
@@ -130,13 +137,13 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         const int number = value.toInt(&isNumber);
         if (isNumber) {
             if (number < 1)
-                return QStringLiteral("%1: puzzles are numbered from 1; ignored").arg(quoted());
+                return SettingsText::tr("%1: puzzles are numbered from 1; ignored").arg(quoted());
             settings.startNumber = number;
             settings.startFile.clear();
         } else {
             const QString file = resolvePath(value, baseDir);
             if (!QFileInfo(file).isFile())
-                return QStringLiteral("%1: not a puzzle number, and no file %2; ignored")
+                return SettingsText::tr("%1: not a puzzle number, and no file %2; ignored")
                     .arg(quoted(), file);
             settings.startNumber = 0;
             settings.startFile = file;
@@ -147,8 +154,7 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
     if (key == QLatin1String(SettingsKey::kLanguage)) {
         const QString code = languageCode(value);
         if (code.isEmpty())
-            return QStringLiteral("%1: not one of %2; ignored")
-                .arg(quoted(), languageList());
+            return SettingsText::tr("%1: not one of %2; ignored").arg(quoted(), languageList());
         settings.language = code;
         settings.languageOrigin = origin;
         return {};
@@ -162,12 +168,12 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
         };
         const auto level = kLevels.constFind(value.toLower());
         if (level == kLevels.constEnd())
-            return QStringLiteral("%1: not 1, 2, 3 or all; ignored").arg(quoted());
+            return SettingsText::tr("%1: not 1, 2, 3 or all; ignored").arg(quoted());
         settings.level = *level;
         settings.levelOrigin = origin;
         return {};
     }
-    return QStringLiteral("unknown key \"%1\"; ignored").arg(key);
+    return SettingsText::tr("unknown key \"%1\"; ignored").arg(key);
 }
 
 // What a line-by-line look at a settings file finds: where each key stands (for
@@ -201,8 +207,8 @@ FileLines lookAtLines(const QString& path, const QString& text)
                 found.unknownSections.insert(section, number);
                 found.problems.append(
                     {{path, number},
-                     QStringLiteral("unknown section [%1]; its keys are ignored (keys stand at "
-                                    "the top of the file, or under [General])")
+                     SettingsText::tr("unknown section [%1]; its keys are ignored (keys stand at "
+                                      "the top of the file, or under [General])")
                          .arg(section)});
             }
             continue;
@@ -210,15 +216,15 @@ FileLines lookAtLines(const QString& path, const QString& text)
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0) {
             if (++badLines <= kMostLineProblems)
-                found.problems.append({{path, number}, QStringLiteral("not a key=value line")});
+                found.problems.append({{path, number}, SettingsText::tr("not a key=value line")});
             continue;
         }
         const QString key = line.left(equals).trimmed();
         const QString fullKey = section.isEmpty() ? key : section + QLatin1Char('/') + key;
         if (const int first = found.keyLine.value(fullKey); first > 0 && section.isEmpty())
             found.problems.append({{path, number},
-                                   QStringLiteral("%1 given again (first at line %2); this line "
-                                                  "counts")
+                                   SettingsText::tr("%1 given again (first at line %2); this line "
+                                                    "counts")
                                        .arg(key)
                                        .arg(first)});
         found.keyLine.insert(fullKey, number);
@@ -226,7 +232,7 @@ FileLines lookAtLines(const QString& path, const QString& text)
     if (badLines > kMostLineProblems)
         found.problems.append(
             {{path, 0},
-             QStringLiteral("%1 more lines that are not key=value; not an INI file?")
+             SettingsText::tr("%1 more lines that are not key=value; not an INI file?")
                  .arg(badLines - kMostLineProblems)});
     return found;
 }
@@ -242,35 +248,35 @@ void readFileInto(const QString& path, SettingsReading& reading, QList<SettingsP
         problems.append({{path, line}, why});
     };
     if (info.isDir())
-        return problem(0, QStringLiteral("a folder, not a settings file; ignored"));
+        return problem(0, SettingsText::tr("a folder, not a settings file; ignored"));
     if (!info.exists())
-        return problem(0, QStringLiteral("a link to nothing; ignored"));
+        return problem(0, SettingsText::tr("a link to nothing; ignored"));
     // A pipe or a device would hold the game up, or never end.
     if (!info.isFile())
-        return problem(0, QStringLiteral("not a plain file; ignored"));
+        return problem(0, SettingsText::tr("not a plain file; ignored"));
     if (info.size() > kMaxSettingsFileSize)
-        return problem(0, QStringLiteral("larger than %1 KiB, not a settings file; ignored")
+        return problem(0, SettingsText::tr("larger than %1 KiB, not a settings file; ignored")
                               .arg(kMaxSettingsFileSize / 1024));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return problem(0, QStringLiteral("cannot be read (%1); ignored").arg(file.errorString()));
+        return problem(0, SettingsText::tr("cannot be read (%1); ignored").arg(file.errorString()));
     const QByteArray bytes = file.read(kMaxSettingsFileSize + 1);
     if (bytes.size() > kMaxSettingsFileSize)
-        return problem(0, QStringLiteral("larger than %1 KiB, not a settings file; ignored")
+        return problem(0, SettingsText::tr("larger than %1 KiB, not a settings file; ignored")
                               .arg(kMaxSettingsFileSize / 1024));
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError() || bytes.contains('\0'))
-        return problem(0, QStringLiteral("not a text file, so not an INI file; ignored"));
+        return problem(0, SettingsText::tr("not a text file, so not an INI file; ignored"));
 
     const FileLines lines = lookAtLines(path, text);
     problems.append(lines.problems);
 
     const QSettings ini(path, QSettings::IniFormat);
     if (ini.status() == QSettings::AccessError)
-        return problem(0, QStringLiteral("cannot be read; ignored"));
+        return problem(0, SettingsText::tr("cannot be read; ignored"));
     if (ini.status() == QSettings::FormatError && lines.problems.isEmpty())
-        problem(0, QStringLiteral("not an INI file as a whole; what could be read is used"));
+        problem(0, SettingsText::tr("not an INI file as a whole; what could be read is used"));
 
     const QString baseDir = info.absolutePath();
     QStringList keys = ini.allKeys();
@@ -286,17 +292,17 @@ void readFileInto(const QString& path, SettingsReading& reading, QList<SettingsP
             slash > 0 && lines.unknownSections.contains(key.left(slash)))
             continue; // reported with its section
         if (!isKnownKey(key)) {
-            QString why = QStringLiteral("unknown key \"%1\"; ignored").arg(key);
+            QString why = SettingsText::tr("unknown key \"%1\"; ignored").arg(key);
             if (isKnownKey(key.toLower()))
-                why += QStringLiteral(" (keys are lower case: %1)").arg(key.toLower());
+                why += SettingsText::tr(" (keys are lower case: %1)").arg(key.toLower());
             problem(origin.line, why);
             continue;
         }
         const QVariant value = ini.value(key);
         if (value.typeId() == QMetaType::QStringList) {
             problem(origin.line,
-                    QStringLiteral("%1 has several values, separated by commas; one is wanted "
-                                   "(a path with a comma goes in double quotes); ignored")
+                    SettingsText::tr("%1 has several values, separated by commas; one is wanted "
+                                     "(a path with a comma goes in double quotes); ignored")
                         .arg(key));
             continue;
         }
@@ -347,7 +353,7 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
         });
         if (flag != kFlags.end()) {
             if (equals >= 0) {
-                problem(QStringLiteral("%1 takes no value; ignored").arg(argument));
+                problem(SettingsText::tr("%1 takes no value; ignored").arg(argument));
                 continue;
             }
             takeValue(reading.settings, QLatin1String(flag->key), QLatin1String(flag->value),
@@ -355,10 +361,13 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
             continue;
         }
         static constexpr std::array kValued = {
-            Flag{"--puzzles", SettingsKey::kPuzzles, "builtin, files, all or a folder"},
-            Flag{"--start", SettingsKey::kStart, "a puzzle number or a puzzle file"},
-            Flag{"--language", SettingsKey::kLanguage, nullptr},
-            Flag{"--level", SettingsKey::kLevel, "1, 2, 3 or all"},
+            Flag{"--puzzles", SettingsKey::kPuzzles,
+                 QT_TRANSLATE_NOOP("SettingsText", "builtin, files, all or a folder")},
+            Flag{"--start", SettingsKey::kStart,
+                 QT_TRANSLATE_NOOP("SettingsText", "a puzzle number or a puzzle file")},
+            Flag{"--language", SettingsKey::kLanguage,
+                 QT_TRANSLATE_NOOP("SettingsText", "a language: %1")},
+            Flag{"--level", SettingsKey::kLevel, QT_TRANSLATE_NOOP("SettingsText", "1, 2, 3 or all")},
         };
         const auto* valued = std::find_if(kValued.begin(), kValued.end(), [&](const Flag& f) {
             return option == QLatin1String(f.option);
@@ -371,10 +380,10 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
         } else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--"))) {
             value = arguments[++i];
         } else {
-            problem(QStringLiteral("%1 needs %2")
-                        .arg(QLatin1String(valued->option),
-                             valued->value ? QLatin1String(valued->value)
-                                           : QStringLiteral("a language: ") + languageList()));
+            QString wanted = SettingsText::tr(valued->value);
+            if (valued->key == SettingsKey::kLanguage)
+                wanted = wanted.arg(languageList());
+            problem(SettingsText::tr("%1 needs %2").arg(QLatin1String(valued->option), wanted));
             continue;
         }
         const QString key = QLatin1String(valued->key);

@@ -199,19 +199,32 @@ void TestMakerCommand::builtInDotsMatchTheCatalogue()
     QCOMPARE(box[1].toDouble(), 248.0);
 }
 
-// The whole road: a puzzle made from a drawing is read by the game's reader,
-// played on the game's screen and named, and its picture is revealed.
+// The whole road: a puzzle made from a drawing with words in several
+// languages is read by the game's reader with each language's words, which
+// check reports, played on the game's screen and named, and its picture is
+// revealed.
 void TestMakerCommand::theGamePlaysAMadePuzzle()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pear.plimbora"));
-    QCOMPARE(runMaker({"make", drawingPath(QStringLiteral("pear-two-pieces.svg")), "-n", "pera",
-                       "-n", "pere", "-o", file})
-                 .status,
-             0);
+    QCOMPARE(
+        runMaker({"make", drawingPath(QStringLiteral("pear-two-pieces.svg")), "-n", "pera", "-n",
+                  "en:pear", "-n", "fr:poire", "-n", "it:pere", "-n", "EN:pears", "-o", file})
+            .status,
+        0);
     PuzzleFileError error;
     const std::optional<PuzzleDefinition> puzzle = readPuzzleFile(file, &error);
     QVERIFY2(puzzle, qPrintable(error.text()));
+    QCOMPARE(puzzle->answerWord, QStringLiteral("pera"));
+    QCOMPARE(puzzle->otherAnswers, QStringList{QStringLiteral("pere")});
+    QCOMPARE(puzzle->answersByLanguage.value(QStringLiteral("en")),
+             QStringList({QStringLiteral("pear"), QStringLiteral("pears")}));
+    QCOMPARE(puzzle->answersByLanguage.value(QStringLiteral("fr")),
+             QStringList{QStringLiteral("poire")});
+    const ProgramRun check = runMaker({"check", file});
+    QCOMPARE(check.status, 0);
+    QVERIFY2(check.out.contains("\n  en: pear, pears\n") && check.out.contains("\n  fr: poire\n"),
+             check.out.constData());
     QVERIFY(puzzle->lastIndex() >= 8);
     installGame();
     PuzzleScreen* screen = Screens::open(*puzzle, 0);

@@ -130,7 +130,8 @@ void TestMakerWindow::sliderRemakesThePreview()
 }
 
 // Salva that writes somewhere else, leaves a half-written or temporary file
-// behind, writes a file the game cannot read or with the wrong answers, or
+// behind, writes a file the game cannot read or with the wrong answers (a
+// language's words lost or made up), or
 // replaces a file already there, fails here.
 void TestMakerWindow::saveWritesANewReadableFile()
 {
@@ -151,6 +152,9 @@ void TestMakerWindow::saveWritesANewReadableFile()
     QCOMPARE(filesIn(folder), QStringList{QStringLiteral("house-line.plimbora")});
 
     window->answerEdit()->setText(QStringLiteral("  casa  casetta "));
+    window->answerFields()
+        ->languageEdit(QStringLiteral("en"))
+        ->setText(QStringLiteral("house home"));
     const QString saved = window->save();
     QCOMPARE(saved, folder + QStringLiteral("/house-line-2.plimbora"));
     const QString again = window->save();
@@ -167,6 +171,9 @@ void TestMakerWindow::saveWritesANewReadableFile()
     QVERIFY2(read, qPrintable(error.text()));
     QCOMPARE(read->answerWord, QStringLiteral("casa"));
     QCOMPARE(read->otherAnswers, QStringList{QStringLiteral("casetta")});
+    QCOMPARE(read->answersByLanguage.value(QStringLiteral("en")),
+             QStringList({QStringLiteral("house"), QStringLiteral("home")}));
+    QVERIFY(!read->answersByLanguage.contains(QStringLiteral("fr")));
     QCOMPARE(read->dots, window->puzzle()->dots);
     QCOMPARE(messages.size(), 1);
     // The game's list shows the new files.
@@ -248,11 +255,11 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
         QVERIFY2(!widget->accessibleName().isEmpty(),
                  qPrintable(widget->metaObject()->className()));
     }
-    // The page's eight, the fold and the five languages' fields.
-    QCOMPARE(focusable, 8 + 1 + 5);
+    // The page's eight, the fold and the fields of the four other languages.
+    QCOMPARE(focusable, 8 + 1 + 4);
     // And the tabs of the two pages.
     QVERIFY(reached.contains(window->pages()->tabBar()));
-    QCOMPARE(reached.size(), 8 + 1 + 5 + 1);
+    QCOMPARE(reached.size(), 8 + 1 + 4 + 1);
 }
 
 // A click in the list that shows no board or the wrong one, lets a game's own

@@ -130,17 +130,26 @@ void TestWorksheet::printsEveryNumberAsText_data()
     QTest::addColumn<QString>("nameLine");
     const QString italian = QStringLiteral("Il nome dell'oggetto è ...");
     QTest::newRow("the house on A4") << "1" << 12 << ""
-                                     << "595 x 842 pts (A4)" << "it_IT.UTF-8" << italian;
+                                     << "595 x 842 pts (A4)"
+                                     << "it_IT.UTF-8" << italian;
     QTest::newRow("the extinguisher on Letter") << "6" << 17 << "en_US.UTF-8"
-                                                << "612 x 792 pts (letter)" << "it_IT.UTF-8"
-                                                << italian;
-    QTest::newRow("in English") << "1" << 12 << "" << "595 x 842 pts (A4)" << "en_GB.UTF-8"
+                                                << "612 x 792 pts (letter)"
+                                                << "it_IT.UTF-8" << italian;
+    QTest::newRow("in English") << "1" << 12 << ""
+                                << "595 x 842 pts (A4)"
+                                << "en_GB.UTF-8"
                                 << "It's called ...";
-    QTest::newRow("in French") << "1" << 12 << "" << "595 x 842 pts (A4)" << "fr_FR.UTF-8"
+    QTest::newRow("in French") << "1" << 12 << ""
+                               << "595 x 842 pts (A4)"
+                               << "fr_FR.UTF-8"
                                << "Ça s'appelle ...";
-    QTest::newRow("in German") << "1" << 12 << "" << "595 x 842 pts (A4)" << "de_DE.UTF-8"
+    QTest::newRow("in German") << "1" << 12 << ""
+                               << "595 x 842 pts (A4)"
+                               << "de_DE.UTF-8"
                                << "Das heißt ...";
-    QTest::newRow("in Spanish") << "1" << 12 << "" << "595 x 842 pts (A4)" << "es_ES.UTF-8"
+    QTest::newRow("in Spanish") << "1" << 12 << ""
+                                << "595 x 842 pts (A4)"
+                                << "es_ES.UTF-8"
                                 << "Se llama ...";
 }
 
