@@ -42,15 +42,15 @@ struct PuzzleDefinition {
     QByteArray revealPictureData;  // the picture itself (SVG or PNG) where revealPicture is empty
     QByteArray windowIconData;     // the icon itself (SVG or PNG) where windowIcon is empty
     ScreenVariant variant;         // stacking and focus order of its screen
+    // The object's names in other languages, by language code ("en": house,
+    // home); the first of each names it at the reveal.
+    QMap<QString, QStringList> answersByLanguage;
     int level = 0;                 // the children it suits, 1 to 3; 0: told by its dots
 
     // The largest number of dots of a puzzle for the youngest (1) and the middle (2) level.
     static constexpr int kLevelOneDots = 15;
     static constexpr int kLevelTwoDots = 30;
     static constexpr int kLevels = 3;
-    // The object's names in other languages, by language code ("en": house,
-    // home); the first of each names it at the reveal.
-    QMap<QString, QStringList> answersByLanguage;
 
     // The highest dot index.
     int lastIndex() const { return static_cast<int>(dots.size()) - 1; }
