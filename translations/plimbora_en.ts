@@ -104,10 +104,12 @@ Settings for a classroom (all off by default):
                         puzzle file; FILE, when given, comes first
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
+      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
+                        2 (6 and 7), 3 (8 and older), or all (default)
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE
+  language=CODE  level=N
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -146,10 +148,12 @@ Settings for a classroom (all off by default):
                         puzzle file; FILE, when given, comes first
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
+      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
+                        2 (6 and 7), 3 (8 and older), or all (default)
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE
+  language=CODE  level=N
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -161,6 +165,10 @@ standard error and left out; the game starts all the same.
 Any other option is ignored.
 Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
 </translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>level %1</translation>
     </message>
 </context>
 <context>
@@ -300,10 +308,6 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>has a picture &quot;%1&quot; that refers to other files or web addresses, which the game does not follow</translation>
     </message>
     <message>
-        <source>ha un&apos;immagine &quot;%1&quot; con una dichiarazione di tipo o di entità, che il gioco non legge</source>
-        <translation>has a picture &quot;%1&quot; with a document type or entity declarations, which the game does not read</translation>
-    </message>
-    <message>
         <source>ha un&apos;immagine &quot;%1&quot; annidata oltre %2 livelli o con più di %3 elementi</source>
         <translation>has a picture &quot;%1&quot; nested deeper than %2 levels or with more than %3 elements</translation>
     </message>
@@ -362,6 +366,14 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>un elenco da 1 a 16 parole</source>
         <translation>a list of 1 to 16 words</translation>
+    </message>
+    <message>
+        <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
+        <translation>has a picture &quot;%1&quot; with a document type or entity declarations, which the game does not read</translation>
+    </message>
+    <message>
+        <source>1, 2 o 3</source>
+        <translation>1, 2 or 3</translation>
     </message>
 </context>
 <context>
@@ -531,6 +543,14 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 needs %2</source>
         <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 3 or all; ignored</source>
+        <translation>%1: not 1, 2, 3 or all; ignored</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or all</source>
+        <translation>1, 2, 3 or all</translation>
     </message>
 </context>
 </TS>

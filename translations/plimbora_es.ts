@@ -104,10 +104,12 @@ Settings for a classroom (all off by default):
                         puzzle file; FILE, when given, comes first
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
+      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
+                        2 (6 and 7), 3 (8 and older), or all (default)
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE
+  language=CODE  level=N
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -146,10 +148,12 @@ Ajustes para una clase (todos desactivados por defecto):
                         archivo de juego; ARCHIVO, si se da, va primero
       --language CÓDIGO el idioma del juego: it, en, fr, de o es (por defecto:
                         el del escritorio, si no el italiano)
+      --level N         sacar solo puzles del nivel N: 1 (unos 4 y 5 años),
+                        2 (6 y 7), 3 (8 y más), o all (predeterminado)
 
 Los mismos ajustes pueden ir en un archivo INI, una clave=valor por línea:
   fullscreen=true  noquit=true  sound=false  puzzles=CUÁLES  start=N|ARCHIVO
-  language=CÓDIGO
+  language=CÓDIGO  level=N
 leídos, del más débil al más fuerte, de:
   plimbora/plimbora.conf en cada carpeta de $XDG_CONFIG_DIRS (por defecto
   /etc/xdg): /etc/xdg/plimbora/plimbora.conf, para todos los usuarios;
@@ -161,6 +165,10 @@ salida de errores y se descarta; el juego se inicia igualmente.
 Cualquier otra opción se ignora.
 Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
 </translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>nivel %1</translation>
     </message>
 </context>
 <context>
@@ -300,10 +308,6 @@ Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>tiene una imagen &quot;%1&quot; que remite a otros archivos o direcciones web, que el juego no sigue</translation>
     </message>
     <message>
-        <source>ha un&apos;immagine &quot;%1&quot; con una dichiarazione di tipo o di entità, che il gioco non legge</source>
-        <translation>tiene una imagen &quot;%1&quot; con una declaración de tipo o de entidad, que el juego no lee</translation>
-    </message>
-    <message>
         <source>ha un&apos;immagine &quot;%1&quot; annidata oltre %2 livelli o con più di %3 elementi</source>
         <translation>tiene una imagen &quot;%1&quot; anidada en más de %2 niveles o con más de %3 elementos</translation>
     </message>
@@ -362,6 +366,14 @@ Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>un elenco da 1 a 16 parole</source>
         <translation>una lista de 1 a 16 palabras</translation>
+    </message>
+    <message>
+        <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
+        <translation>tiene una imagen &quot;%1&quot; con una declaración de tipo o de entidad, que el juego no lee</translation>
+    </message>
+    <message>
+        <source>1, 2 o 3</source>
+        <translation>1, 2 o 3</translation>
     </message>
 </context>
 <context>
@@ -531,6 +543,14 @@ Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 needs %2</source>
         <translation>%1 necesita %2</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 3 or all; ignored</source>
+        <translation>%1: no es 1, 2, 3 ni all; ignorado</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or all</source>
+        <translation>1, 2, 3 o all</translation>
     </message>
 </context>
 </TS>

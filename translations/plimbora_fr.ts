@@ -104,10 +104,12 @@ Settings for a classroom (all off by default):
                         puzzle file; FILE, when given, comes first
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
+      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
+                        2 (6 and 7), 3 (8 and older), or all (default)
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE
+  language=CODE  level=N
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -146,11 +148,13 @@ Réglages pour une classe (tous désactivés par défaut) :
                         fichier de jeu ; FICHIER, s&apos;il est donné, passe d&apos;abord
       --language CODE   la langue du jeu : it, en, fr, de ou es (par défaut :
                         celle du bureau, sinon l&apos;italien)
+      --level N         ne tirer que les puzzles du niveau N : 1 (4 et 5 ans
+                        environ), 2 (6 et 7), 3 (8 et plus), ou all (défaut)
 
 Les mêmes réglages peuvent être écrits dans un fichier INI, une clé=valeur par
 ligne :
   fullscreen=true  noquit=true  sound=false  puzzles=QUELS  start=N|FICHIER
-  language=CODE
+  language=CODE  level=N
 lus, du plus faible au plus fort, dans :
   plimbora/plimbora.conf dans chaque dossier de $XDG_CONFIG_DIRS (par défaut
   /etc/xdg) : /etc/xdg/plimbora/plimbora.conf, pour tous les utilisateurs ;
@@ -162,6 +166,10 @@ d&apos;erreur et laissé de côté ; le jeu démarre quand même.
 Toute autre option est ignorée.
 Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
 </translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
     </message>
 </context>
 <context>
@@ -301,10 +309,6 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>a une image &quot;%1&quot; qui renvoie à d&apos;autres fichiers ou adresses web, que le jeu ne suit pas</translation>
     </message>
     <message>
-        <source>ha un&apos;immagine &quot;%1&quot; con una dichiarazione di tipo o di entità, che il gioco non legge</source>
-        <translation>a une image &quot;%1&quot; avec une déclaration de type ou d&apos;entité, que le jeu ne lit pas</translation>
-    </message>
-    <message>
         <source>ha un&apos;immagine &quot;%1&quot; annidata oltre %2 livelli o con più di %3 elementi</source>
         <translation>a une image &quot;%1&quot; imbriquée sur plus de %2 niveaux ou avec plus de %3 éléments</translation>
     </message>
@@ -363,6 +367,14 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>un elenco da 1 a 16 parole</source>
         <translation>une liste de 1 à 16 mots</translation>
+    </message>
+    <message>
+        <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
+        <translation>a une image &quot;%1&quot; avec une déclaration de type ou d&apos;entité, que le jeu ne lit pas</translation>
+    </message>
+    <message>
+        <source>1, 2 o 3</source>
+        <translation>1, 2 ou 3</translation>
     </message>
 </context>
 <context>
@@ -532,6 +544,14 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 needs %2</source>
         <translation>%1 demande %2</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 3 or all; ignored</source>
+        <translation>%1 : ni 1, 2, 3 ni all ; ignoré</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or all</source>
+        <translation>1, 2, 3 ou all</translation>
     </message>
 </context>
 </TS>
