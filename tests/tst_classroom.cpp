@@ -204,11 +204,27 @@ void TestClassroom::puzzlesAndStartChooseTheDraw_data()
     QTest::addColumn<QString>("puzzles"); // all, builtin, files, or a folder under the test's own
     QTest::addColumn<int>("start");
     QTest::addColumn<QStringList>("drawn"); // "11 built-in" and the files' names
-    QTest::newRow("all, by default") << "all" << 1 << QStringList{"11 built-in", "casa.plimbora"};
-    QTest::newRow("builtin") << "builtin" << 4 << QStringList{"11 built-in"};
-    QTest::newRow("files") << "files" << 11 << QStringList{"casa.plimbora"};
-    QTest::newRow("a folder") << "lab" << 2 << QStringList{"nave.plimbora", "scarpa.plimbora"};
-    QTest::newRow("a folder without puzzles") << "empty" << 1 << QStringList{"11 built-in"};
+    QTest::addColumn<int>("level");         // 0: all
+    QTest::addColumn<bool>("startGiven");   // start= in a file, not the default
+    QTest::newRow("all, by default")
+        << "all" << 1 << QStringList{"11 built-in", "casa.plimbora"} << 0 << false;
+    QTest::newRow("builtin") << "builtin" << 4 << QStringList{"11 built-in"} << 0 << false;
+    QTest::newRow("files") << "files" << 11 << QStringList{"casa.plimbora"} << 0 << false;
+    QTest::newRow("a folder") << "lab" << 2 << QStringList{"nave.plimbora", "scarpa.plimbora"}
+                              << 0 << false;
+    QTest::newRow("a folder without puzzles")
+        << "empty" << 1 << QStringList{"11 built-in"} << 0 << false;
+    // The eleven: nine of level 1 and two of level 2 (estintore, forchetta), by their dots.
+    QTest::newRow("level 1") << "all" << 1 << QStringList{"9 built-in", "casa.plimbora"} << 1
+                             << false;
+    QTest::newRow("level 2 of the built-in ones")
+        << "builtin" << 1 << QStringList{"2 built-in"} << 2 << false;
+    QTest::newRow("level 2, and start= names another")
+        << "all" << 3 << QStringList{"2 built-in"} << 2 << true;
+    QTest::newRow("level 2 in a folder of level 1: the folder stays")
+        << "lab" << 1 << QStringList{"nave.plimbora", "scarpa.plimbora"} << 2 << false;
+    QTest::newRow("level 3, of none of them: all stay")
+        << "builtin" << 1 << QStringList{"11 built-in"} << 3 << false;
 }
 
 // Catches puzzles=builtin still listing the folders, files or a folder that
@@ -219,6 +235,8 @@ void TestClassroom::puzzlesAndStartChooseTheDraw()
     QFETCH(QString, puzzles);
     QFETCH(int, start);
     QFETCH(QStringList, drawn);
+    QFETCH(int, level);
+    QFETCH(bool, startGiven);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const auto write = [&](int row, const QString& path) {
@@ -234,6 +252,15 @@ void TestClassroom::puzzlesAndStartChooseTheDraw()
 
     ClassroomSettings settings;
     settings.startNumber = start;
+    settings.level = level;
+    settings.levelOrigin = {QStringLiteral("plimbora.conf"), 2};
+    if (startGiven)
+        settings.startOrigin = {QStringLiteral("plimbora.conf"), 1};
+    if (QTest::currentDataTag() == QLatin1String("level 3, of none of them: all stay") ||
+        QTest::currentDataTag() == QLatin1String("level 2 in a folder of level 1: the folder stays"))
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("plimbora.conf:2: level=[23]: no puzzle of that "
+                                                "level; all of them are drawn"));
     if (puzzles == "builtin") {
         settings.puzzles = PuzzleChoice::Builtin;
     } else if (puzzles == "files") {
@@ -256,7 +283,11 @@ void TestClassroom::puzzlesAndStartChooseTheDraw()
     // The library is filled after the first frame, right after the cues are prepared.
     QTRY_VERIFY(!doubles->sound.prepared.isEmpty());
     QCOMPARE(Screens::openScreens().size(), 1);
-    QCOMPARE(Screens::openScreens().first()->catalogueIndex(), start - 1);
+    const int opened = Screens::openScreens().first()->catalogueIndex();
+    if (level != 0 && !startGiven && level < 3)
+        QCOMPARE(PuzzleCatalogue::row(opened).levelInEffect(), level);
+    else
+        QCOMPARE(opened, start - 1);
 
     QStringList found;
     int builtIn = 0;

@@ -128,6 +128,7 @@ void TestCommandLine::listShowsEveryPuzzleAndEveryFileLeftOut()
     QVERIFY(QDir().mkpath(school));
     PuzzleDefinition boat = PuzzleCatalogue::row(1);
     boat.otherAnswers = QStringList{QStringLiteral("barca")};
+    boat.level = 3; // its own, over the 1 its twelve dots would give
     QVERIFY(writePuzzleFile(boat, mine + QStringLiteral("/barca.plimbora")));
     QVERIFY(writePuzzleFile(PuzzleCatalogue::row(2), school + QStringLiteral("/barca.plimbora")));
     QVERIFY(writePuzzleFile(PuzzleCatalogue::row(3), school + QStringLiteral("/zampa.plimbora")));
@@ -154,9 +155,14 @@ void TestCommandLine::listShowsEveryPuzzleAndEveryFileLeftOut()
     QStringList expected{QStringLiteral("The next-puzzle button draws among these 13 puzzles:")};
     for (int i = 0; i < PuzzleCatalogue::count(); ++i)
         expected
-            << QStringLiteral("built-in %1\t%2").arg(i + 1).arg(PuzzleCatalogue::row(i).answerWord);
-    expected << mine + QStringLiteral("/barca.plimbora\tnave, barca")
-             << school + QStringLiteral("/zampa.plimbora\t") + PuzzleCatalogue::row(3).answerWord
+            << QStringLiteral("built-in %1\tlevel %2\t%3")
+                   .arg(i + 1)
+                   .arg(PuzzleCatalogue::row(i).levelInEffect())
+                   .arg(PuzzleCatalogue::row(i).answerWord);
+    expected << mine + QStringLiteral("/barca.plimbora\tlevel 3\tnave, barca")
+             << school + QStringLiteral("/zampa.plimbora\tlevel %1\t")
+                             .arg(PuzzleCatalogue::row(3).levelInEffect()) +
+                    PuzzleCatalogue::row(3).answerWord
              << QStringLiteral("Files left out:")
              << school + QStringLiteral("/barca.plimbora: hidden by ") + mine +
                     QStringLiteral("/barca.plimbora, which has the same name")

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,8 @@ private slots:
     void badFileDrawnLeavesWithItsReason();
     void commandLineFileIsTakenOnce_data();
     void commandLineFileIsTakenOnce();
+    void levelKeepsItsPuzzlesOnly_data();
+    void levelKeepsItsPuzzlesOnly();
 
 private:
     std::unique_ptr<QTemporaryDir> root;
@@ -267,6 +270,81 @@ void TestLibrary::commandLineFileIsTakenOnce()
     QCOMPARE(game.count(), PuzzleCatalogue::count() + int(expected.size()));
     QCOMPARE(game.entry(game.positionOf(key)).key, key);
     QVERIFY(game.rejected().empty());
+}
+
+
+// The eleven by the level their numbers of dots give: up to 15 dots 1, up to 30 2, else 3.
+static QStringList builtInsOfLevel(int level)
+{
+    QStringList list;
+    for (int i = 0; i < PuzzleCatalogue::count(); ++i) {
+        const auto dots = PuzzleCatalogue::row(i).dots.size();
+        if ((dots <= 15 ? 1 : dots <= 30 ? 2 : 3) == level)
+            list << QStringLiteral("built-in %1").arg(i + 1);
+    }
+    return list;
+}
+
+void TestLibrary::levelKeepsItsPuzzlesOnly_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("builtInsToo");
+    QTest::addColumn<QStringList>("kept"); // the files, after the built-ins of the level
+    QTest::addColumn<bool>("found");
+
+    // Files: "dN" has N dots and no level of its own, "dN-lL" says level L.
+    QTest::newRow("1: few dots, and many dots said to be 1")
+        << 1 << true << QStringList{"d15.plimbora", "d40-l1.plimbora"} << true;
+    QTest::newRow("2: the bounds 16 and 30") << 2 << true
+                                             << QStringList{"d16.plimbora", "d30.plimbora"} << true;
+    QTest::newRow("3: many dots, and few said to be 3")
+        << 3 << true << QStringList{"d31.plimbora", "d5-l3.plimbora"} << true;
+    QTest::newRow("files alone, none of the level: the draw stays")
+        << 2 << false << QStringList{"d15.plimbora", "d5-l3.plimbora"} << false;
+}
+
+// Catches a level drawn from the wrong bound of dots, a file's own level not
+// taking the place of its dots', a bad file kept, and a level with no puzzle
+// that leaves the draw empty.
+void TestLibrary::levelKeepsItsPuzzlesOnly()
+{
+    QFETCH(int, level);
+    QFETCH(bool, builtInsToo);
+    QFETCH(QStringList, kept);
+    QFETCH(bool, found);
+
+    const QString folder = root->path();
+    const QStringList names = builtInsToo ? QStringList{"d15.plimbora", "d16.plimbora",
+                                                        "d30.plimbora", "d31.plimbora",
+                                                        "d40-l1.plimbora", "d5-l3.plimbora"}
+                                          : kept;
+    for (const QString& name : names)
+        touch(folder + QLatin1Char('/') + name);
+    touch(folder + "/bad-one.plimbora");
+    const PuzzleReader reader = [](const QString& path,
+                                   PuzzleFileError* error) -> std::optional<PuzzleDefinition> {
+        const QString name = QFileInfo(path).baseName();
+        if (!name.startsWith('d')) {
+            if (error)
+                *error = standInRefusal();
+            return std::nullopt;
+        }
+        PuzzleDefinition puzzle = PuzzleCatalogue::row(0);
+        const QStringList parts = name.mid(1).split(QStringLiteral("-l"));
+        puzzle.dots.assign(std::size_t(parts[0].toInt()), QPoint(1200, 1200));
+        puzzle.level = parts.size() > 1 ? parts[1].toInt() : 0;
+        return puzzle;
+    };
+    PuzzleLibrary library = PuzzleLibrary::scan({folder}, {}, reader);
+    if (!builtInsToo)
+        QVERIFY(library.dropBuiltIns());
+    QLoggingCategory::setFilterRules(QStringLiteral("plimbora.puzzles=false"));
+    QCOMPARE(library.keepLevel(level), found);
+    QLoggingCategory::setFilterRules({});
+    QVERIFY(!sources(library, folder).contains("bad-one.plimbora"));
+    // Where none is of the level, the files stay as they were, but for the bad one.
+    QCOMPARE(sources(library, folder),
+             (found && builtInsToo ? builtInsOfLevel(level) : QStringList{}) + kept);
 }
 
 QTEST_GUILESS_MAIN(TestLibrary)

@@ -390,6 +390,12 @@ void TestPuzzleFile::badFileGetsItsLine_data()
                               << "has 17 fixed lines; at most 16 are allowed";
     QTest::newRow("line end outside") << set("lines", QJsonArray{numbers({100, 100, 100, 9000})})
                                       << "puts \"line 1\" outside the window (11880 x 8595 twips)";
+    QTest::newRow("level 4") << set("level", 4)
+                             << "has a wrong \"level\": it must be 1, 2 or 3";
+    QTest::newRow("level in words") << set("level", "2")
+                                    << "has a wrong \"level\": it must be 1, 2 or 3";
+    QTest::newRow("level with a fraction") << set("level", 1.5)
+                                           << "has a wrong \"level\": it must be 1, 2 or 3";
     QTest::newRow("screen variant in words")
         << set("screen", QJsonObject{{"firstTitleOnTop", "no"}})
         << "has a wrong \"screen.firstTitleOnTop\": it must be true or false";

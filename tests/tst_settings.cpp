@@ -60,6 +60,8 @@ QStringList describe(const ClassroomSettings& settings, const Tags& tags)
             .arg(settings.valueText(SettingsKey::kSound), where(settings.soundOrigin)),
         QStringLiteral("puzzles=%1@%2").arg(puzzles, where(settings.puzzlesOrigin)),
         QStringLiteral("start=%1@%2").arg(start, where(settings.startOrigin)),
+        QStringLiteral("level=%1@%2")
+            .arg(settings.valueText(SettingsKey::kLevel), where(settings.levelOrigin)),
         QStringLiteral("guide=%1@%2")
             .arg(settings.valueText(SettingsKey::kGuide), where(settings.guideOrigin)),
         QStringLiteral("answer=%1@%2")
@@ -71,8 +73,9 @@ QStringList describe(const ClassroomSettings& settings, const Tags& tags)
 
 const QStringList kDefaults = {"fullscreen=false@default", "noquit=false@default",
                                "sound=true@default",       "puzzles=all@default",
-                               "start=1@default",          "guide=false@default",
-                               "answer=type@default",      "voice=false@default"};
+                               "start=1@default",          "level=all@default",
+                               "guide=false@default",      "answer=type@default",
+                               "voice=false@default"};
 
 // kDefaults with some lines replaced, by key.
 QStringList defaultsWith(const QStringList& changed)
@@ -143,6 +146,19 @@ void TestSettings::readsTheSourcesInOrder_data()
         << defaultsWith({"fullscreen=true@strong:1", "noquit=true@strong:2", "sound=false@strong:3",
                          "puzzles=builtin@strong:4", "start=3@strong:5"})
         << QStringList{};
+    // The level: file, option and the values that are not one.
+    QTest::newRow("a level in a file, another on the command line")
+        << none << "level=1\n" << "level=ALL\n" << QStringList{"--level", "3"}
+        << defaultsWith({"level=3@command line"}) << QStringList{};
+    QTest::newRow("a level of the user's over the system's")
+        << "level=2\n" << none << "level=1\n" << QStringList{}
+        << defaultsWith({"level=1@user:1"}) << QStringList{};
+    QTest::newRow("levels that are not one")
+        << "level=4\n" << "level=2\n" << "level=\n" << QStringList{"--level=0", "--level"}
+        << defaultsWith({"level=2@strong:1"})
+        << QStringList{"weak:1: level=4: not 1, 2, 3 or all", "user:1: level has no value",
+                       "command line: --level=0: not 1, 2, 3 or all",
+                       "command line: --level needs 1, 2, 3 or all"};
     QTest::newRow("the first folder of XDG_CONFIG_DIRS over the last")
         << "start=2\nnoquit=true\n"
         << "start=4\n"
@@ -158,10 +174,10 @@ void TestSettings::readsTheSourcesInOrder_data()
         << "sound=true\n"
         << "sound=true\nstart=5\n"
         << QStringList{"--nosound", "--start",           "7",         "--fullscreen",
-                       "--noquit",  "--puzzles=builtin", "-platform", "xcb"}
+                       "--noquit",  "--puzzles=builtin", "-platform", "xcb", "--level=2"}
         << defaultsWith({"fullscreen=true@command line", "noquit=true@command line",
                          "sound=false@command line", "puzzles=builtin@command line",
-                         "start=7@command line"})
+                         "start=7@command line", "level=2@command line"})
         << QStringList{};
     QTest::newRow("the helps for the youngest: a school's file, a teacher's options")
         << none << "guide=true\nanswer=pictures\nvoice=on\n"
@@ -378,7 +394,10 @@ void TestSettings::checkSettingsAnswers_data()
                                          "USER:2: start=12: there are 11 built-in puzzles; ignored",
                                          "2 problems; the game starts all the same, without them.",
                                          "  noquit=false              (default)",
-                                         "  start=1                   (default)"};
+                                         "  start=1                   (default)",
+                                         "  level=all                 (default)"};
+    QTest::newRow("a level") << "level=2\n" << QString() << QStringList{} << 0
+                             << QStringList{"No problems.", "  level=2                   (SYSTEM:1)"};
     // The tests sit apart from the speech module, as a game installed without it.
     QTest::newRow("a voice asked for where there is none")
         << QString() << "guide=true\nvoice=true\nanswer=pictures\n"

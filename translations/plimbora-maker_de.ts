@@ -261,6 +261,30 @@
         <source>&amp;Voce che dice i numeri:</source>
         <translation>&amp;Stimme sagt die Zahlen:</translation>
     </message>
+    <message>
+        <source>tutti i puzzle</source>
+        <translation>alle Rätsel</translation>
+    </message>
+    <message>
+        <source>1: quattro e cinque anni</source>
+        <translation>1: vier und fünf Jahre</translation>
+    </message>
+    <message>
+        <source>2: sei e sette anni</source>
+        <translation>2: sechs und sieben Jahre</translation>
+    </message>
+    <message>
+        <source>3: otto anni e più</source>
+        <translation>3: acht Jahre und älter</translation>
+    </message>
+    <message>
+        <source>Livello</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Li&amp;vello:</source>
+        <translation>Stu&amp;fe:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>
@@ -718,6 +742,10 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>Annulla</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 · livello %2</source>
+        <translation>%1 · Stufe %2</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,30 @@
         <source>&amp;Voce che dice i numeri:</source>
         <translation>&amp;Voice saying the numbers:</translation>
     </message>
+    <message>
+        <source>tutti i puzzle</source>
+        <translation>all puzzles</translation>
+    </message>
+    <message>
+        <source>1: quattro e cinque anni</source>
+        <translation>1: four and five years</translation>
+    </message>
+    <message>
+        <source>2: sei e sette anni</source>
+        <translation>2: six and seven years</translation>
+    </message>
+    <message>
+        <source>3: otto anni e più</source>
+        <translation>3: eight years and older</translation>
+    </message>
+    <message>
+        <source>Livello</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Li&amp;vello:</source>
+        <translation>Le&amp;vel:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>
@@ -715,6 +739,10 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>Annulla</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 · livello %2</source>
+        <translation>%1 · level %2</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,30 @@
         <source>&amp;Voce che dice i numeri:</source>
         <translation>&amp;Voz que dice los números:</translation>
     </message>
+    <message>
+        <source>tutti i puzzle</source>
+        <translation>todos los puzles</translation>
+    </message>
+    <message>
+        <source>1: quattro e cinque anni</source>
+        <translation>1: cuatro y cinco años</translation>
+    </message>
+    <message>
+        <source>2: sei e sette anni</source>
+        <translation>2: seis y siete años</translation>
+    </message>
+    <message>
+        <source>3: otto anni e più</source>
+        <translation>3: ocho años o más</translation>
+    </message>
+    <message>
+        <source>Livello</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Li&amp;vello:</source>
+        <translation>Ni&amp;vel:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>
@@ -719,6 +743,10 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>Annulla</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 · livello %2</source>
+        <translation>%1 · nivel %2</translation>
     </message>
 </context>
 <context>

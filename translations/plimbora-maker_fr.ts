@@ -261,6 +261,30 @@
         <source>&amp;Voce che dice i numeri:</source>
         <translation>&amp;Voix qui dit les nombres&#xa0;:</translation>
     </message>
+    <message>
+        <source>tutti i puzzle</source>
+        <translation>tous les puzzles</translation>
+    </message>
+    <message>
+        <source>1: quattro e cinque anni</source>
+        <translation>1 : quatre et cinq ans</translation>
+    </message>
+    <message>
+        <source>2: sei e sette anni</source>
+        <translation>2 : six et sept ans</translation>
+    </message>
+    <message>
+        <source>3: otto anni e più</source>
+        <translation>3 : huit ans et plus</translation>
+    </message>
+    <message>
+        <source>Livello</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Li&amp;vello:</source>
+        <translation>Ni&amp;veau :</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>
@@ -719,6 +743,10 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>Annulla</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 · livello %2</source>
+        <translation>%1 · niveau %2</translation>
     </message>
 </context>
 <context>

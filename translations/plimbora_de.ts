@@ -108,6 +108,8 @@ Settings for a classroom (all off by default):
                         puzzle file; FILE, when given, comes first
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
+      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
+                        2 (6 and 7), 3 (8 and older), or all (default)
 
 Helps for the youngest (all off by default):
       --guide           a ring marks the number of the dot to click next
@@ -118,7 +120,7 @@ Helps for the youngest (all off by default):
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -158,6 +160,8 @@ Einstellungen für eine Klasse (alle vorgegeben aus):
                         eine Spieldatei; DATEI kommt, wenn angegeben, zuerst
       --language CODE   die Sprache des Spiels: it, en, fr, de oder es
                         (Vorgabe: die des Desktops, sonst Italienisch)
+      --level N         nur Rätsel der Stufe N ziehen: 1 (etwa 4 und 5 Jahre),
+                        2 (6 und 7), 3 (ab 8), oder all (Vorgabe)
 
 Hilfen für die Jüngsten (alle ohne Angabe aus):
       --guide           ein Ring markiert die Zahl des nächsten Punkts
@@ -169,7 +173,7 @@ Hilfen für die Jüngsten (alle ohne Angabe aus):
 Dieselben Einstellungen können in einer INI-Datei stehen, ein Schlüssel=Wert
 pro Zeile:
   fullscreen=true  noquit=true  sound=false  puzzles=WELCHE  start=N|DATEI
-  language=CODE  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
 gelesen, die schwächste zuerst, aus:
   plimbora/plimbora.conf in jedem Ordner von $XDG_CONFIG_DIRS (Vorgabe
   /etc/xdg): /etc/xdg/plimbora/plimbora.conf, für alle Benutzer;
@@ -181,6 +185,10 @@ auf der Fehlerausgabe gemeldet und ausgelassen; das Spiel startet trotzdem.
 Jede andere Option wird übergangen.
 Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
 </translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
     </message>
 </context>
 <context>
@@ -387,6 +395,10 @@ Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
         <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
         <translation>hat ein Bild &quot;%1&quot; mit Entitäten oder anderen Deklarationen in seinem Dokumenttyp, die das Spiel nicht liest</translation>
     </message>
+    <message>
+        <source>1, 2 o 3</source>
+        <translation>1, 2 oder 3</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleLibrary</name>
@@ -555,6 +567,14 @@ Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
     <message>
         <source>%1 needs %2</source>
         <translation>%1 braucht %2</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 3 or all; ignored</source>
+        <translation>%1: weder 1, 2, 3 noch all; übergangen</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or all</source>
+        <translation>1, 2, 3 oder all</translation>
     </message>
 </context>
 </TS>

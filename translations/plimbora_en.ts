@@ -108,6 +108,8 @@ Settings for a classroom (all off by default):
                         puzzle file; FILE, when given, comes first
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
+      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
+                        2 (6 and 7), 3 (8 and older), or all (default)
 
 Helps for the youngest (all off by default):
       --guide           a ring marks the number of the dot to click next
@@ -118,7 +120,7 @@ Helps for the youngest (all off by default):
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -157,6 +159,8 @@ Settings for a classroom (all off by default):
                         puzzle file; FILE, when given, comes first
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
+      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
+                        2 (6 and 7), 3 (8 and older), or all (default)
 
 Helps for the youngest (all off by default):
       --guide           a ring marks the number of the dot to click next
@@ -167,7 +171,7 @@ Helps for the youngest (all off by default):
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -179,6 +183,10 @@ standard error and left out; the game starts all the same.
 Any other option is ignored.
 Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
 </translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>level %1</translation>
     </message>
 </context>
 <context>
@@ -385,6 +393,10 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
         <translation>has a picture &quot;%1&quot; with entities or other declarations in its document type, which the game does not read</translation>
     </message>
+    <message>
+        <source>1, 2 o 3</source>
+        <translation>1, 2 or 3</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleLibrary</name>
@@ -553,6 +565,14 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 needs %2</source>
         <translation>%1 needs %2</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 3 or all; ignored</source>
+        <translation>%1: not 1, 2, 3 or all; ignored</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or all</source>
+        <translation>1, 2, 3 or all</translation>
     </message>
 </context>
 </TS>

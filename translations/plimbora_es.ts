@@ -108,6 +108,8 @@ Settings for a classroom (all off by default):
                         puzzle file; FILE, when given, comes first
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
+      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
+                        2 (6 and 7), 3 (8 and older), or all (default)
 
 Helps for the youngest (all off by default):
       --guide           a ring marks the number of the dot to click next
@@ -118,7 +120,7 @@ Helps for the youngest (all off by default):
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -157,6 +159,8 @@ Ajustes para una clase (todos desactivados por defecto):
                         archivo de juego; ARCHIVO, si se da, va primero
       --language CÓDIGO el idioma del juego: it, en, fr, de o es (por defecto:
                         el del escritorio, si no el italiano)
+      --level N         sacar solo puzles del nivel N: 1 (unos 4 y 5 años),
+                        2 (6 y 7), 3 (8 y más), o all (predeterminado)
 
 Ayudas para los más pequeños (todas desactivadas por defecto):
       --guide           un anillo marca el número del punto que toca pulsar
@@ -167,7 +171,7 @@ Ayudas para los más pequeños (todas desactivadas por defecto):
 
 Los mismos ajustes pueden ir en un archivo INI, una clave=valor por línea:
   fullscreen=true  noquit=true  sound=false  puzzles=CUÁLES  start=N|ARCHIVO
-  language=CÓDIGO  guide=true  answer=type|pictures  voice=true
+  language=CÓDIGO  level=N  guide=true  answer=type|pictures  voice=true
 leídos, del más débil al más fuerte, de:
   plimbora/plimbora.conf en cada carpeta de $XDG_CONFIG_DIRS (por defecto
   /etc/xdg): /etc/xdg/plimbora/plimbora.conf, para todos los usuarios;
@@ -179,6 +183,10 @@ salida de errores y se descarta; el juego se inicia igualmente.
 Cualquier otra opción se ignora.
 Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
 </translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>nivel %1</translation>
     </message>
 </context>
 <context>
@@ -385,6 +393,10 @@ Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
         <translation>tiene una imagen &quot;%1&quot; con entidades u otras declaraciones en su tipo de documento, que el juego no lee</translation>
     </message>
+    <message>
+        <source>1, 2 o 3</source>
+        <translation>1, 2 o 3</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleLibrary</name>
@@ -553,6 +565,14 @@ Informe de errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 needs %2</source>
         <translation>%1 necesita %2</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 3 or all; ignored</source>
+        <translation>%1: no es 1, 2, 3 ni all; ignorado</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or all</source>
+        <translation>1, 2, 3 o all</translation>
     </message>
 </context>
 </TS>

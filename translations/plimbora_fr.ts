@@ -108,6 +108,8 @@ Settings for a classroom (all off by default):
                         puzzle file; FILE, when given, comes first
       --language CODE   the game&apos;s language: it, en, fr, de or es (default:
                         the desktop&apos;s, else Italian)
+      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
+                        2 (6 and 7), 3 (8 and older), or all (default)
 
 Helps for the youngest (all off by default):
       --guide           a ring marks the number of the dot to click next
@@ -118,7 +120,7 @@ Helps for the youngest (all off by default):
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -157,6 +159,8 @@ Réglages pour une classe (tous désactivés par défaut) :
                         fichier de jeu ; FICHIER, s&apos;il est donné, passe d&apos;abord
       --language CODE   la langue du jeu : it, en, fr, de ou es (par défaut :
                         celle du bureau, sinon l&apos;italien)
+      --level N         ne tirer que les puzzles du niveau N : 1 (4 et 5 ans
+                        environ), 2 (6 et 7), 3 (8 et plus), ou all (défaut)
 
 Aides pour les plus jeunes (toutes désactivées par défaut) :
       --guide           un anneau marque le numéro du point à cliquer ensuite
@@ -168,7 +172,7 @@ Aides pour les plus jeunes (toutes désactivées par défaut) :
 Les mêmes réglages peuvent être écrits dans un fichier INI, une clé=valeur par
 ligne :
   fullscreen=true  noquit=true  sound=false  puzzles=QUELS  start=N|FICHIER
-  language=CODE  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
 lus, du plus faible au plus fort, dans :
   plimbora/plimbora.conf dans chaque dossier de $XDG_CONFIG_DIRS (par défaut
   /etc/xdg) : /etc/xdg/plimbora/plimbora.conf, pour tous les utilisateurs ;
@@ -180,6 +184,10 @@ d&apos;erreur et laissé de côté ; le jeu démarre quand même.
 Toute autre option est ignorée.
 Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
 </translation>
+    </message>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
     </message>
 </context>
 <context>
@@ -386,6 +394,10 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>ha un&apos;immagine &quot;%1&quot; con entità o altre dichiarazioni nel tipo di documento, che il gioco non legge</source>
         <translation>a une image &quot;%1&quot; avec des entités ou d&apos;autres déclarations dans son type de document, que le jeu ne lit pas</translation>
     </message>
+    <message>
+        <source>1, 2 o 3</source>
+        <translation>1, 2 ou 3</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleLibrary</name>
@@ -554,6 +566,14 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 needs %2</source>
         <translation>%1 demande %2</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 3 or all; ignored</source>
+        <translation>%1 : ni 1, 2, 3 ni all ; ignoré</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 or all</source>
+        <translation>1, 2, 3 ou all</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
 #include "platform/language.h"
+#include "platform/randomsource.h"
 #include "puzzlefile/puzzlefile.h"
 #include "screen/screens.h"
 #include "settings/settingsreader.h"
@@ -94,6 +95,30 @@ void keepFilesOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
                    .arg(settings.puzzlesOrigin.text(), settings.valueText(SettingsKey::kPuzzles));
 }
 
+// Leaves the puzzles of the level alone in the draw, where there are any.
+void keepLevelOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
+{
+    if (settings.level != 0 && !library.keepLevel(settings.level))
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("%1: level=%2: no puzzle of that level; all of them are drawn")
+                   .arg(settings.levelOrigin.text())
+                   .arg(settings.level);
+}
+
+// A built-in puzzle of the level at random, or -1 where none is of that level.
+int builtInOfLevel(int level)
+{
+    std::vector<int> indices;
+    for (int i = 0; i < PuzzleCatalogue::count(); ++i) {
+        if (PuzzleCatalogue::row(i).levelInEffect() == level)
+            indices.push_back(i);
+    }
+    if (indices.empty())
+        return -1;
+    sharedRandom().reseedFromClock();
+    return indices[std::size_t(drawBelow(int(indices.size())))];
+}
+
 } // namespace
 
 SettingsReading readClassroomSettings(int argc, const char* const argv[], bool thorough)
@@ -140,12 +165,13 @@ std::string settingsCheckText(const SettingsReading& reading)
         text += QStringLiteral("  %1\n").arg(file);
     text += QLatin1Char('\n') + CheckText::tr("Settings in effect:") + QLatin1Char('\n');
     const ClassroomSettings& settings = reading.settings;
-    const std::array<std::pair<const char*, const SettingsOrigin*>, 8> keys = {{
+    const std::array<std::pair<const char*, const SettingsOrigin*>, 9> keys = {{
         {SettingsKey::kFullscreen, &settings.fullscreenOrigin},
         {SettingsKey::kNoquit, &settings.noquitOrigin},
         {SettingsKey::kSound, &settings.soundOrigin},
         {SettingsKey::kPuzzles, &settings.puzzlesOrigin},
         {SettingsKey::kStart, &settings.startOrigin},
+        {SettingsKey::kLevel, &settings.levelOrigin},
         {SettingsKey::kGuide, &settings.guideOrigin},
         {SettingsKey::kAnswer, &settings.answerOrigin},
         {SettingsKey::kVoice, &settings.voiceOrigin},
@@ -191,22 +217,38 @@ void choosePuzzles(FirstPuzzle& first, const ClassroomSettings& settings)
     if (settings.startFile.isEmpty() && settings.startNumber >= 1 &&
         settings.startNumber <= PuzzleCatalogue::count())
         first.catalogueIndex = settings.startNumber - 1;
+    // With a level, the first puzzle is one of that level, unless start= names one.
+    if (settings.level != 0 && settings.startOrigin.isDefault()) {
+        if (const int index = builtInOfLevel(settings.level); index >= 0)
+            first.catalogueIndex = index;
+    }
     switch (settings.puzzles) {
     case PuzzleChoice::All:
+        if (settings.level != 0) {
+            first.fillLibrary = [settings](PuzzleLibrary& library) {
+                library.addFolders(PuzzleLibrary::standardFolders());
+                keepLevelOnly(library, settings);
+            };
+        }
         break;
     case PuzzleChoice::Builtin:
-        first.library = nullptr; // no folder is listed
+        // No folder is listed; the eleven are narrowed to the level at once.
+        if (first.library)
+            keepLevelOnly(*first.library, settings);
+        first.library = nullptr;
         break;
     case PuzzleChoice::Files:
         first.fillLibrary = [settings](PuzzleLibrary& library) {
             library.addFolders(PuzzleLibrary::standardFolders());
             keepFilesOnly(library, settings);
+            keepLevelOnly(library, settings);
         };
         break;
     case PuzzleChoice::Folder:
         first.fillLibrary = [settings](PuzzleLibrary& library) {
             library.addFolders({settings.puzzleFolder});
             keepFilesOnly(library, settings);
+            keepLevelOnly(library, settings);
         };
         break;
     }

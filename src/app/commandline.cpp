@@ -54,6 +54,8 @@ constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "                        puzzle file; FILE, when given, comes first\n"
     "      --language CODE   the game's language: it, en, fr, de or es (default:\n"
     "                        the desktop's, else Italian)\n"
+    "      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),\n"
+    "                        2 (6 and 7), 3 (8 and older), or all (default)\n"
     "\n"
     "Helps for the youngest (all off by default):\n"
     "      --guide           a ring marks the number of the dot to click next\n"
@@ -64,7 +66,7 @@ constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "\n"
     "The same settings can stand in an INI file, one key=value a line:\n"
     "  fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE\n"
-    "  language=CODE  guide=true  answer=type|pictures  voice=true\n"
+    "  language=CODE  level=N  guide=true  answer=type|pictures  voice=true\n"
     "read from, weakest first:\n"
     "  plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):\n"
     "    /etc/xdg/plimbora/plimbora.conf, for every user of the computer;\n"
@@ -88,7 +90,7 @@ constexpr std::array<std::string_view, 18> kQtOptionsWithValue = {
     "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
     "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
     "-display",     "-geometry",           "-title",         "-name",   "-start",
-    "-puzzles",     "-language",           "-answer"};
+    "-puzzles",     "-language",           "-answer",         "-level"};
 
 bool takesValue(std::string_view option)
 {
@@ -162,7 +164,8 @@ std::string listPuzzles(const std::string& extraFile)
                                    ? CommandText::tr("built-in %1").arg(entry.catalogueIndex + 1)
                                    : shown(entry.path);
         lines << source + QLatin1Char('\t') +
-                     AnswerWords::forLanguage(*puzzle, Language::current())
+                     CommandText::tr("level %1").arg(puzzle->levelInEffect()) +
+                     QLatin1Char('\t') + AnswerWords::forLanguage(*puzzle, Language::current())
                          .join(QStringLiteral(", "));
         ++i;
     }

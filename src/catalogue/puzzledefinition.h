@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <vector>
 
 // One puzzle: everything that differs from one puzzle screen to another.
@@ -44,6 +45,12 @@ struct PuzzleDefinition {
     // The object's names in other languages, by language code ("en": house,
     // home); the first of each names it at the reveal.
     QMap<QString, QStringList> answersByLanguage;
+    int level = 0;                 // the children it suits, 1 to 3; 0: told by its dots
+
+    // The largest number of dots of a puzzle for the youngest (1) and the middle (2) level.
+    static constexpr int kLevelOneDots = 15;
+    static constexpr int kLevelTwoDots = 30;
+    static constexpr int kLevels = 3;
 
     // The highest dot index.
     int lastIndex() const { return static_cast<int>(dots.size()) - 1; }
@@ -53,4 +60,12 @@ struct PuzzleDefinition {
         return !revealPicture.isEmpty() || !revealPictureData.isEmpty();
     }
     bool hasWindowIcon() const { return !windowIcon.isEmpty() || !windowIconData.isEmpty(); }
+    // The level it suits: its own where it has one, else the one its number of dots tells.
+    int levelInEffect() const
+    {
+        if (level >= 1 && level <= kLevels)
+            return level;
+        const auto count = dots.size();
+        return count <= std::size_t(kLevelOneDots) ? 1 : count <= std::size_t(kLevelTwoDots) ? 2 : 3;
+    }
 };

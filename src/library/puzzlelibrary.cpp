@@ -150,6 +150,24 @@ bool PuzzleLibrary::dropBuiltIns()
     return true;
 }
 
+bool PuzzleLibrary::keepLevel(int level)
+{
+    std::vector<int> keys;
+    for (const LibraryEntry& e : entries)
+        keys.push_back(e.key);
+    QSet<int> others;
+    for (const int key : keys) {
+        const int position = positionOf(key);
+        const std::optional<PuzzleDefinition> puzzle = load(position);
+        if (puzzle && puzzle->levelInEffect() != level)
+            others.insert(key);
+    }
+    if (std::ssize(entries) == others.size())
+        return false;
+    std::erase_if(entries, [&](const LibraryEntry& e) { return others.contains(e.key); });
+    return true;
+}
+
 PuzzleLibrary& PuzzleLibrary::shared()
 {
     static PuzzleLibrary eleven;

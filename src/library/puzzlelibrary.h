@@ -89,6 +89,10 @@ public:
     // draw instead (a classroom that plays its own puzzles alone); returns
     // whether there was one.
     bool dropBuiltIns();
+    // Leaves only the puzzles of level (1 to 3) in the draw, reading each file to
+    // learn its own (a file that proves bad leaves as load() says); returns whether
+    // there was one of that level. Where there was none, the draw stays as it was.
+    bool keepLevel(int level);
 
     // Files that were found but are not among the puzzles, each with its reason.
     const std::vector<RejectedFile>& rejected() const { return notTaken; }

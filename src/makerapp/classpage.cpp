@@ -35,7 +35,8 @@ namespace {
 constexpr std::array kKeys = {
     SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
     SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
-    SettingsKey::kGuide,      SettingsKey::kAnswer, SettingsKey::kVoice};
+    SettingsKey::kLevel,      SettingsKey::kGuide,  SettingsKey::kAnswer,
+    SettingsKey::kVoice};
 // The keys that take true or false, in the order of the page.
 constexpr std::array kFlagKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
                                   SettingsKey::kSound, SettingsKey::kGuide, SettingsKey::kVoice};
@@ -160,6 +161,14 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
         language->addItem(QString::fromUtf8(name), QLatin1String(code));
     language->setAccessibleName(tr("Lingua"));
 
+    level = new QComboBox(this);
+    level->addItem(tr("come nel sistema"), kUnset);
+    level->addItem(tr("tutti i puzzle"), QStringLiteral("all"));
+    level->addItem(tr("1: quattro e cinque anni"), QStringLiteral("1"));
+    level->addItem(tr("2: sei e sette anni"), QStringLiteral("2"));
+    level->addItem(tr("3: otto anni e più"), QStringLiteral("3"));
+    level->setAccessibleName(tr("Livello"));
+
     auto* grid = new QGridLayout;
     const auto row = [&](int index, const QString& label, QWidget* control, QLayout* controls) {
         auto* name = new QLabel(label, this);
@@ -188,9 +197,10 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     row(3, tr("Puzzle &da giocare:"), puzzles, puzzlesRow);
     row(4, tr("Pri&mo puzzle:"), start, startRow);
     row(5, tr("Lin&gua:"), language, nullptr);
-    row(6, tr("Segna il &prossimo punto:"), guide, nullptr);
-    row(7, tr("&Risposta:"), answer, nullptr);
-    row(8, tr("&Voce che dice i numeri:"), voice, nullptr);
+    row(6, tr("Li&vello:"), level, nullptr);
+    row(7, tr("Segna il &prossimo punto:"), guide, nullptr);
+    row(8, tr("&Risposta:"), answer, nullptr);
+    row(9, tr("&Voce che dice i numeri:"), voice, nullptr);
     grid->setColumnStretch(1, 1);
 
     auto* intro = new QLabel(tr("Le impostazioni del gioco per questo account. Dove "
@@ -249,14 +259,15 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     setTabOrder(startNumber, startFile);
     setTabOrder(startFile, pickFile);
     setTabOrder(pickFile, language);
-    setTabOrder(language, guide);
+    setTabOrder(language, level);
+    setTabOrder(level, guide);
     setTabOrder(guide, answer);
     setTabOrder(answer, voice);
     setTabOrder(voice, fileText);
     setTabOrder(fileText, saveNow);
 
     for (QComboBox* box :
-         {fullscreen, noquit, sound, puzzles, start, language, guide, answer, voice})
+         {fullscreen, noquit, sound, puzzles, start, language, level, guide, answer, voice})
         connect(box, &QComboBox::currentIndexChanged, this, &ClassPage::update);
     connect(folder, &QLineEdit::textChanged, this, &ClassPage::update);
     connect(startFile, &QLineEdit::textChanged, this, &ClassPage::update);
@@ -282,9 +293,9 @@ QComboBox* ClassPage::flagBox(const char* key) const
         return noquit;
     case 2:
         return sound;
-    case 6:
+    case 7:
         return guide;
-    case 8:
+    case 9:
         return voice;
     default:
         return nullptr;
@@ -366,7 +377,9 @@ void ClassPage::loadUser(const ClassroomSettings& settings, const QString& file)
     }
 
     language->setCurrentIndex(mine(settings.languageOrigin) ? language->findData(settings.language)
-                                                            : 0);
+                                                           : 0);
+    level->setCurrentIndex(
+        mine(settings.levelOrigin) ? level->findData(settings.valueText(SettingsKey::kLevel)) : 0);
 }
 
 void ClassPage::showSystem(const ClassroomSettings& settings)
@@ -384,6 +397,9 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
         {settings.language.isEmpty() ? tr("quella del desktop")
                                      : language->itemText(language->findData(settings.language)),
          settings.languageOrigin},
+        {settings.level == 0 ? tr("tutti i puzzle")
+                             : level->itemText(level->findData(QString::number(settings.level))),
+         settings.levelOrigin},
         {flag(settings.guide), settings.guideOrigin},
         {settings.answer == AnswerInput::Pictures ? tr("scelta fra tre disegni") : tr("scritta"),
          settings.answerOrigin},
@@ -392,8 +408,8 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
     const std::array controls = {static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
                                  static_cast<QWidget*>(sound),      static_cast<QWidget*>(puzzles),
                                  static_cast<QWidget*>(start),      static_cast<QWidget*>(language),
-                                 static_cast<QWidget*>(guide),      static_cast<QWidget*>(answer),
-                                 static_cast<QWidget*>(voice)};
+                                 static_cast<QWidget*>(level),      static_cast<QWidget*>(guide),
+                                 static_cast<QWidget*>(answer),     static_cast<QWidget*>(voice)};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const QString text = tr("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
         systemValues[i]->setText(text);
@@ -411,7 +427,8 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
     for (const SettingsOrigin& origin :
          {settings.fullscreenOrigin, settings.noquitOrigin, settings.soundOrigin,
           settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin,
-          settings.guideOrigin, settings.answerOrigin, settings.voiceOrigin}) {
+          settings.levelOrigin, settings.guideOrigin, settings.answerOrigin,
+          settings.voiceOrigin}) {
         if (origin.file == file)
             kept << origin.line;
     }
@@ -463,6 +480,8 @@ QString ClassPage::text() const
     }
     if (const QString code = language->currentData().toString(); !code.isEmpty())
         line(SettingsKey::kLanguage, code);
+    if (const QString value = level->currentData().toString(); !value.isEmpty())
+        line(SettingsKey::kLevel, value);
     if (const QString how = answer->currentData().toString(); !how.isEmpty())
         line(SettingsKey::kAnswer, how);
     return text;

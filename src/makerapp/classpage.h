@@ -49,6 +49,7 @@ public:
     QSpinBox* startNumberBox() const { return startNumber; }
     QLineEdit* startFileEdit() const { return startFile; }
     QComboBox* languageBox() const { return language; }
+    QComboBox* levelBox() const { return level; }
     QLabel* systemLabel(const char* key) const;
     QLabel* problemsLabel() const { return problems; }
     QLabel* droppedLabel() const { return dropped; }
@@ -76,7 +77,8 @@ private:
     QLineEdit* startFile = nullptr;     // a puzzle file
     QPushButton* pickFile = nullptr;    // opens a file dialog
     QComboBox* language = nullptr;      // the game's language, or the desktop's
-    QLabel* systemValues[9] = {};       // what the system-wide files give, key by key
+    QComboBox* level = nullptr;         // the level of the puzzles drawn, or the system's
+    QLabel* systemValues[10] = {};      // what the system-wide files give, key by key
     QComboBox* guide = nullptr;         // a halo on the next dot's number
     QComboBox* answer = nullptr;        // the name typed, or chosen among pictures
     QComboBox* voice = nullptr;         // numbers and names spoken

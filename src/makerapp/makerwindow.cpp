@@ -305,9 +305,12 @@ void MakerWindow::loadNextThumbnail()
         puzzle = readPuzzleFile(path, &error);
     if (puzzle) {
         item->setIcon(QIcon(QPixmap::fromImage(thumbnail(*puzzle))));
-        // A built-in puzzle goes by its object's name in the teacher's language.
-        if (path.isEmpty())
-            item->setText(AnswerWords::forLanguage(*puzzle, Language::current()).value(0));
+        // By its name (a built-in one's in the teacher's language), with the
+        // children it suits.
+        const QString name = path.isEmpty()
+                                 ? AnswerWords::forLanguage(*puzzle, Language::current()).value(0)
+                                 : item->text();
+        item->setText(tr("%1 · livello %2").arg(name).arg(puzzle->levelInEffect()));
     } else {
         item->setText(tr("%1 (non valido)").arg(item->text()));
         item->setToolTip(path + QStringLiteral(": ") + error.italianText());

@@ -432,6 +432,16 @@ bool readManifest(const QJsonObject& manifest, ZipReader& zip, PuzzleDefinition*
         !readRevealPicture(manifest, zip, puzzle, faults))
         return false;
 
+    // The children a puzzle suits; without it, its number of dots tells.
+    const QString level = QStringLiteral("level");
+    if (manifest.contains(level)) {
+        const QJsonValue value = manifest[level];
+        const double number = value.toDouble(0);
+        if (!value.isDouble() || (number != 1 && number != 2 && number != 3))
+            return faults.fail(Code::FieldInvalid, {level, level});
+        puzzle->level = int(number);
+    }
+
     const QString icon = QStringLiteral("icon");
     if (manifest.contains(icon)) {
         QString entry;

@@ -100,6 +100,7 @@ constexpr std::array kKinds{
          QT_TRANSLATE_NOOP("PuzzleFileError", "una dimensione [larghezza, altezza] in pixel, da 1 a 4096 ciascuna")},
     Kind{"languages", "a group of language codes (\"en\", \"fr\", ...), at most 32", QT_TRANSLATE_NOOP("PuzzleFileError", "un gruppo di codici di lingua (\"en\", \"fr\", ...), al massimo 32")},
     Kind{"words", "a list of 1 to 16 words", QT_TRANSLATE_NOOP("PuzzleFileError", "un elenco da 1 a 16 parole")},
+    Kind{"level", "1, 2 or 3", QT_TRANSLATE_NOOP("PuzzleFileError", "1, 2 o 3")},
     Kind{"entry", "the name of a picture in the file, ending in .svg or .png",
          QT_TRANSLATE_NOOP("PuzzleFileError", "il nome di un'immagine nel file, che finisce in .svg o .png")},
 };

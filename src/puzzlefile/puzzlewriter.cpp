@@ -67,6 +67,8 @@ std::optional<QByteArray> serialisePuzzle(const PuzzleDefinition& puzzle, Puzzle
     }
     if (!byLanguage.isEmpty())
         manifest[QLatin1String("answersByLanguage")] = byLanguage;
+    if (puzzle.level >= 1 && puzzle.level <= PuzzleDefinition::kLevels)
+        manifest[QLatin1String("level")] = puzzle.level;
     QJsonArray dots;
     for (const QPoint& dot : puzzle.dots)
         dots.append(array({dot.x(), dot.y()}));

@@ -68,5 +68,7 @@ QString ClassroomSettings::valueText(const char* key) const
         return startFile.isEmpty() ? QString::number(startNumber) : startFile;
     if (std::strcmp(key, SettingsKey::kLanguage) == 0)
         return language;
+    if (std::strcmp(key, SettingsKey::kLevel) == 0)
+        return level == 0 ? QStringLiteral("all") : QString::number(level);
     return {};
 }

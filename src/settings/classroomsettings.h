@@ -49,6 +49,7 @@ inline constexpr char kSound[] = "sound";
 inline constexpr char kPuzzles[] = "puzzles";
 inline constexpr char kStart[] = "start";
 inline constexpr char kLanguage[] = "language";
+inline constexpr char kLevel[] = "level";
 inline constexpr char kGuide[] = "guide";
 inline constexpr char kAnswer[] = "answer";
 inline constexpr char kVoice[] = "voice";
@@ -90,6 +91,8 @@ struct ClassroomSettings {
     // The language a classroom asks for (one of kLanguageCodes); empty: the
     // desktop's.
     QString language;
+    // The level of the puzzles drawn, 1 to 3 (youngest children first); 0: all.
+    int level = 0;
     // The number of the dot to click next stands in a ring of its own, for
     // players who cannot yet find a number among the others.
     bool guide = false;
@@ -106,6 +109,7 @@ struct ClassroomSettings {
     SettingsOrigin puzzlesOrigin = SettingsOrigin::none();
     SettingsOrigin startOrigin = SettingsOrigin::none();
     SettingsOrigin languageOrigin = SettingsOrigin::none();
+    SettingsOrigin levelOrigin = SettingsOrigin::none();
     SettingsOrigin guideOrigin = SettingsOrigin::none();
     SettingsOrigin answerOrigin = SettingsOrigin::none();
     SettingsOrigin voiceOrigin = SettingsOrigin::none();

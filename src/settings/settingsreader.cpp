@@ -28,7 +28,8 @@ struct SettingsText {
 constexpr std::array kKeys = {
     SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
     SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
-    SettingsKey::kGuide,      SettingsKey::kAnswer, SettingsKey::kVoice};
+    SettingsKey::kLevel,      SettingsKey::kGuide,  SettingsKey::kAnswer,
+    SettingsKey::kVoice};
 
 // A file with more broken lines than this is reported by its first ones and a count.
 constexpr int kMostLineProblems = 10;
@@ -171,6 +172,20 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
             return SettingsText::tr("%1: not one of %2; ignored").arg(quoted(), languageList());
         settings.language = code;
         settings.languageOrigin = origin;
+        return {};
+    }
+    if (key == QLatin1String(SettingsKey::kLevel)) {
+        static const QHash<QString, int> kLevels = {
+            {QStringLiteral("all"), 0},
+            {QStringLiteral("1"), 1},
+            {QStringLiteral("2"), 2},
+            {QStringLiteral("3"), 3},
+        };
+        const auto level = kLevels.constFind(value.toLower());
+        if (level == kLevels.constEnd())
+            return SettingsText::tr("%1: not 1, 2, 3 or all; ignored").arg(quoted());
+        settings.level = *level;
+        settings.levelOrigin = origin;
         return {};
     }
     return SettingsText::tr("unknown key \"%1\"; ignored").arg(key);
@@ -369,6 +384,7 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
                  QT_TRANSLATE_NOOP("SettingsText", "a puzzle number or a puzzle file")},
             Flag{"--language", SettingsKey::kLanguage,
                  QT_TRANSLATE_NOOP("SettingsText", "a language: %1")},
+            Flag{"--level", SettingsKey::kLevel, QT_TRANSLATE_NOOP("SettingsText", "1, 2, 3 or all")},
             Flag{"--answer", SettingsKey::kAnswer, "type or pictures"},
         };
         const auto* valued = std::find_if(kValued.begin(), kValued.end(), [&](const Flag& f) {

@@ -110,8 +110,8 @@ void TestClassPage::showsTheUserFileOverTheSystems_data()
         << QStringLiteral("nel sistema: sì (SYS:2)") << QStringLiteral("nel sistema: no (SYS:3)")
         << 0 << QString();
     QTest::newRow("user values") << QByteArray()
-                                 << QByteArray("noquit=yes\npuzzles=builtin\nstart=4\n")
-                                 << QStringLiteral("noquit=true\npuzzles=builtin\nstart=4\n")
+                                 << QByteArray("noquit=yes\npuzzles=builtin\nstart=4\nlevel=2\n")
+                                 << QStringLiteral("noquit=true\npuzzles=builtin\nstart=4\nlevel=2\n")
                                  << noDefault << yesDefault << 0 << QString();
     QTest::newRow("user over system")
         << QByteArray("sound=false\n") << QByteArray("[General]\nsound=on\n")
@@ -124,6 +124,10 @@ void TestClassPage::showsTheUserFileOverTheSystems_data()
     QTest::newRow("a start the game does not have")
         << QByteArray() << QByteArray("start=15\n") << QString() << noDefault << yesDefault << 1
         << QStringLiteral("1");
+    QTest::newRow("a system level, a user's all") << QByteArray("level=3\n")
+                                                 << QByteArray("level=all\n")
+                                                 << QStringLiteral("level=all\n") << noDefault
+                                                 << yesDefault << 0 << QString();
     QTest::newRow("bad system value") << QByteArray("fullscreen=si\n") << QByteArray() << QString()
                                       << noDefault << yesDefault << 1 << QString();
     // The language: the user's kept, the system's shown beside it, a bad one dropped.
@@ -417,10 +421,10 @@ void TestClassPage::everyControlIsNamedAndReachedByTab()
         QVERIFY2(reached.contains(widget), qPrintable(widget->accessibleName()));
     }
     // Three flags, the puzzles with their folder and its button, the start with
-    // its number, the language, the halo, the answer and the voice, the file's
-    // text and Salva.
-    QCOMPARE(focusable, 14);
-    QCOMPARE(reached.size(), 14);
+    // its number, the language, the level, the halo, the answer and the voice,
+    // the file's text and Salva.
+    QCOMPARE(focusable, 15);
+    QCOMPARE(reached.size(), 15);
 }
 
 QTEST_MAIN(TestClassPage)
