@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/classroom.h"
+#include "app/game.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "library/puzzlelibrary.h"
 #include "platform/drawingsurface.h"
 #include "platform/graphicalbutton.h"
 #include "platform/imagecontrol.h"
@@ -20,6 +23,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
@@ -66,6 +70,10 @@ class TestBoard : public GameTestCase {
 private slots:
     void setUpNumbersPlacesAndJoinsTheFirstDots_data();
     void setUpNumbersPlacesAndJoinsTheFirstDots();
+    void labelsShowTheCountingInEffect_data();
+    void labelsShowTheCountingInEffect();
+    void drawKeepsThePuzzlesWhoseLabelsCanBeHit_data();
+    void drawKeepsThePuzzlesWhoseLabelsCanBeHit();
     void controlsStandWhereTheRowSays_data();
     void controlsStandWhereTheRowSays();
     void stackingAndFocusOrderFollowTheScreen_data();
@@ -167,6 +175,171 @@ void TestBoard::setUpNumbersPlacesAndJoinsTheFirstDots()
     QCOMPARE(screen->windowTitle(), row.caption);
     // The window icon comes right after the first frame.
     QTRY_COMPARE(screen->windowIcon().isNull(), index != 0);
+}
+
+void TestBoard::labelsShowTheCountingInEffect_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("classroom"); // as counting= writes it
+    QTest::addColumn<QString>("own");       // the puzzle's own counting; empty: none
+    QTest::addColumn<QStringList>("captions");
+    // Form1 starts its Tab order with the buttons, Form2 with the answer box.
+    QTest::newRow("Form1 by 2") << 0 << "2" << QString()
+                                << QStringList{"0",  "2",  "4",  "6",  "8",  "10", "12",
+                                               "14", "16", "18", "20", "22", "24"};
+    QTest::newRow("Form2 by 5, counting down")
+        << 1 << "5" << QString()
+        << QStringList{"55", "50", "45", "40", "35", "30", "25", "20", "15", "10", "5", "0"};
+    QTest::newRow("Form1 by 10, three digits")
+        << 0 << "10" << QString()
+        << QStringList{"0",  "10", "20", "30", "40",  "50", "60",
+                       "70", "80", "90", "100", "110", "120"};
+    QTest::newRow("Form2 in Italian letters, counting down")
+        << 1 << "letters" << QString()
+        << QStringList{"N", "M", "L", "I", "H", "G", "F", "E", "D", "C", "B", "A"};
+    QTest::newRow("Form2's own 10 over the classroom's letters")
+        << 1 << "letters" << "10"
+        << QStringList{"110", "100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "0"};
+    QTest::newRow("Form1's own letters over the classroom's 5")
+        << 0 << "5" << "letters"
+        << QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M", "N", "O"};
+}
+
+// Catches labels that show the plain numbers (or the classroom's counting over
+// a puzzle's own), a wider label not sized to its text (its last character cut
+// off), lines that start from a centre computed for the old text, and a screen
+// reader that hears another name than the label shows.
+void TestBoard::labelsShowTheCountingInEffect()
+{
+    QFETCH(int, index);
+    QFETCH(QString, classroom);
+    QFETCH(QString, own);
+    QFETCH(QStringList, captions);
+    PuzzleDefinition row = PuzzleCatalogue::row(index);
+    if (!own.isEmpty())
+        row.counting = DotCounting::fromText(own);
+    Screens::setCounting(*DotCounting::fromText(classroom));
+    PuzzleScreen* screen = Screens::open(row, index);
+    Screens::setCounting({});
+    QVERIFY(QTest::qWaitForWindowExposed(screen));
+
+    QStringList shown;
+    for (TwipsLabel* label : screen->dotLabels()) {
+        shown << label->text();
+        QCOMPARE(label->accessibleName().isEmpty() ? label->text() : label->accessibleName(),
+                 label->text());
+        // The label as the window shows it: ink in its last quarter, where the
+        // last character of a label too narrow for its text would be cut off.
+        const QImage image = screen->grab(label->geometry()).toImage();
+        bool inkAtTheEnd = false;
+        for (int x = image.width() * 3 / 4; x < image.width() && !inkAtTheEnd; ++x) {
+            for (int y = 0; y < image.height() && !inkAtTheEnd; ++y)
+                inkAtTheEnd = qGray(image.pixel(x, y)) < 200;
+        }
+        QVERIFY2(inkAtTheEnd, qPrintable(label->text()));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()) - 1);
+    }
+    QCOMPARE(shown, captions);
+    const TwipsLabel* first = screen->dotLabels()[0];
+    QCOMPARE(screen->board().lineStartX,
+             float(first->leftTwips()) + float(first->widthTwips()) / 2.0f);
+
+    // A step still draws its line to the middle of the label shown.
+    const TwipsLabel* due = screen->dotLabels()[2];
+    click(screen->dotLabels()[2]);
+    const auto& segments = screen->controls().surface->segments();
+    QCOMPARE(segments.back().to.x(), double(due->centreX()));
+    screen->close();
+}
+
+void TestBoard::drawKeepsThePuzzlesWhoseLabelsCanBeHit_data()
+{
+    QTest::addColumn<QString>("counting");
+    QTest::newRow("by 2") << "2";
+    QTest::newRow("by 5") << "5";
+    QTest::newRow("by 10") << "10";
+    QTest::newRow("letters") << "letters";
+}
+
+// Catches a draw that keeps a puzzle whose labels, as the screen draws them,
+// come closer than 24 pixels, overlap or lie across a line where its plain
+// numbers do not, or leaves out one whose labels have room: the labels'
+// widgets on each of the eleven screens are the measure.
+void TestBoard::drawKeepsThePuzzlesWhoseLabelsCanBeHit()
+{
+    QFETCH(QString, counting);
+    // What a child cannot hit on a screen, read from its label widgets.
+    const auto faultsOn = [](PuzzleScreen* screen) {
+        QSet<QString> faults;
+        const auto& labels = screen->dotLabels();
+        const auto box = [](const TwipsLabel* l) {
+            return QRectF(l->leftTwips() / 15.0, l->topTwips() / 15.0, l->widthTwips() / 15.0,
+                          l->heightTwips() / 15.0);
+        };
+        const auto centre = [](const TwipsLabel* l) {
+            return QPointF(double(l->centreX()) / 15.0, double(l->centreY()) / 15.0);
+        };
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                if (QLineF(centre(labels[i]), centre(labels[j])).length() < 24)
+                    faults << QStringLiteral("near %1 %2").arg(i).arg(j);
+                if (box(labels[i]).intersects(box(labels[j])))
+                    faults << QStringLiteral("overlap %1 %2").arg(i).arg(j);
+            }
+        }
+        // A line across a label: sampled every tenth of a pixel, inside its edge.
+        for (std::size_t i = 0; i + 1 < labels.size(); ++i) {
+            const QLineF line(centre(labels[i]), centre(labels[i + 1]));
+            for (std::size_t k = 0; k < labels.size(); ++k) {
+                const QRectF inner = box(labels[k]).adjusted(0.25, 0.25, -0.25, -0.25);
+                const int steps = int(line.length() * 10) + 1;
+                for (int t = 0; k != i && k != i + 1 && t <= steps; ++t) {
+                    if (inner.contains(line.pointAt(double(t) / steps))) {
+                        faults << QStringLiteral("across %1 %2").arg(i).arg(k);
+                        break;
+                    }
+                }
+            }
+        }
+        return faults;
+    };
+
+    ClassroomSettings settings;
+    settings.puzzles = PuzzleChoice::Builtin;
+    settings.countBy = counting == QLatin1String("letters") ? 0 : counting.toInt();
+    settings.countingOrigin = {QStringLiteral("plimbora.conf"), 1};
+    PuzzleLibrary library;
+    FirstPuzzle first = findPuzzles(library, {});
+    choosePuzzles(first, settings);
+    QVERIFY(first.fillLibrary);
+    first.fillLibrary(library);
+    QSet<int> drawn;
+    for (int i = 0; i < library.count(); ++i)
+        drawn << library.entry(i).catalogueIndex;
+    QVERIFY(!drawn.isEmpty());
+
+    int opened = -1;
+    for (int index = 0; index < PuzzleCatalogue::count(); ++index) {
+        Screens::setCounting({});
+        PuzzleScreen* plain = Screens::open(index);
+        const QSet<QString> own = faultsOn(plain);
+        plain->close();
+        Screens::setCounting(classroomCounting(settings));
+        PuzzleScreen* counted = Screens::open(index);
+        const QSet<QString> added = faultsOn(counted) - own;
+        counted->close();
+        QVERIFY2(drawn.contains(index) == added.isEmpty(),
+                 qPrintable(QStringLiteral("built-in %1: %2")
+                                .arg(index + 1)
+                                .arg(QStringList(added.values()).join(QStringLiteral(", ")))));
+        if (opened < 0 && added.isEmpty())
+            opened = index;
+    }
+    Screens::setCounting({});
+    // The first puzzle gives way to one whose labels have room.
+    QVERIFY(first.beforeOpening);
+    QCOMPARE(first.beforeOpening(0), opened);
+    qInfo("%s: %lld of the eleven", qPrintable(counting), qlonglong(drawn.size()));
 }
 
 void TestBoard::controlsStandWhereTheRowSays_data()

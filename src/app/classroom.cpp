@@ -10,6 +10,7 @@
 #include "platform/language.h"
 #include "platform/randomsource.h"
 #include "puzzlefile/puzzlefile.h"
+#include "screen/dotlabelfit.h"
 #include "screen/screens.h"
 #include "settings/settingsreader.h"
 #include "sound/modulo1.h"
@@ -105,6 +106,24 @@ void keepLevelOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
                    .arg(settings.level);
 }
 
+// Whether the puzzle's labels, in its own counting or the classroom's, can be hit.
+bool labelsFit(const PuzzleDefinition& puzzle, const DotCounting& classroom)
+{
+    return DotLabelFit::whyNot(puzzle, puzzle.countingIn(classroom), Language::current()).isEmpty();
+}
+
+// Leaves in the draw the puzzles whose labels a child can hit in the counting,
+// where there are any.
+void keepCountingOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
+{
+    const DotCounting counting = classroomCounting(settings);
+    if (!library.keepOnly([counting](const PuzzleDefinition& p) { return labelsFit(p, counting); }))
+        qCWarning(lcSettings).noquote()
+            << QStringLiteral("%1: counting=%2: no puzzle has room for its labels; all of them "
+                              "are drawn")
+                   .arg(settings.countingOrigin.text(), counting.text());
+}
+
 // A built-in puzzle of the level at random, or -1 where none is of that level.
 int builtInOfLevel(int level)
 {
@@ -165,7 +184,7 @@ std::string settingsCheckText(const SettingsReading& reading)
         text += QStringLiteral("  %1\n").arg(file);
     text += QLatin1Char('\n') + CheckText::tr("Settings in effect:") + QLatin1Char('\n');
     const ClassroomSettings& settings = reading.settings;
-    const std::array<std::pair<const char*, const SettingsOrigin*>, 9> keys = {{
+    const std::array<std::pair<const char*, const SettingsOrigin*>, 10> keys = {{
         {SettingsKey::kFullscreen, &settings.fullscreenOrigin},
         {SettingsKey::kNoquit, &settings.noquitOrigin},
         {SettingsKey::kSound, &settings.soundOrigin},
@@ -175,6 +194,7 @@ std::string settingsCheckText(const SettingsReading& reading)
         {SettingsKey::kGuide, &settings.guideOrigin},
         {SettingsKey::kAnswer, &settings.answerOrigin},
         {SettingsKey::kVoice, &settings.voiceOrigin},
+        {SettingsKey::kCounting, &settings.countingOrigin},
     }};
     const auto line = [&text](const QString& entry, const QString& origin) {
         text += QStringLiteral("  %1  (%2)\n").arg(entry, -24).arg(origin);
@@ -199,8 +219,14 @@ void applyClassroomSettings(const ClassroomSettings& settings, QObject* owner)
         Modulo1::setSoundService(&silence);
     }
     Screens::setFullScreen(settings.fullscreen);
+    Screens::setCounting(classroomCounting(settings));
     if (settings.noquit)
         new NoQuit(owner);
+}
+
+DotCounting classroomCounting(const ClassroomSettings& settings)
+{
+    return settings.countBy == 0 ? DotCounting{1, true} : DotCounting{settings.countBy, false};
 }
 
 GameHelps gameHelps(const ClassroomSettings& settings)
@@ -222,26 +248,35 @@ void choosePuzzles(FirstPuzzle& first, const ClassroomSettings& settings)
         if (const int index = builtInOfLevel(settings.level); index >= 0)
             first.catalogueIndex = index;
     }
+    const bool counting = !classroomCounting(settings).isPlain();
     switch (settings.puzzles) {
     case PuzzleChoice::All:
-        if (settings.level != 0) {
+        if (settings.level != 0 || counting) {
             first.fillLibrary = [settings](PuzzleLibrary& library) {
                 library.addFolders(PuzzleLibrary::standardFolders());
                 keepLevelOnly(library, settings);
+                keepCountingOnly(library, settings);
             };
         }
         break;
     case PuzzleChoice::Builtin:
-        // No folder is listed; the eleven are narrowed to the level at once.
+        // No folder is listed; the eleven are narrowed to the level at once,
+        // and to the counting once the labels can be measured.
         if (first.library)
             keepLevelOnly(*first.library, settings);
-        first.library = nullptr;
+        if (counting)
+            first.fillLibrary = [settings](PuzzleLibrary& library) {
+                keepCountingOnly(library, settings);
+            };
+        else
+            first.library = nullptr;
         break;
     case PuzzleChoice::Files:
         first.fillLibrary = [settings](PuzzleLibrary& library) {
             library.addFolders(PuzzleLibrary::standardFolders());
             keepFilesOnly(library, settings);
             keepLevelOnly(library, settings);
+            keepCountingOnly(library, settings);
         };
         break;
     case PuzzleChoice::Folder:
@@ -249,7 +284,22 @@ void choosePuzzles(FirstPuzzle& first, const ClassroomSettings& settings)
             library.addFolders({settings.puzzleFolder});
             keepFilesOnly(library, settings);
             keepLevelOnly(library, settings);
+            keepCountingOnly(library, settings);
         };
         break;
+    }
+    // A built-in first puzzle whose labels have no room in the counting gives
+    // way to the first that has, unless start= names it.
+    if (counting && settings.startOrigin.isDefault()) {
+        first.beforeOpening = [settings](int index) {
+            const DotCounting classroom = classroomCounting(settings);
+            if (labelsFit(PuzzleCatalogue::row(index), classroom))
+                return index;
+            for (int i = 0; i < PuzzleCatalogue::count(); ++i) {
+                if (labelsFit(PuzzleCatalogue::row(i), classroom))
+                    return i;
+            }
+            return index;
+        };
     }
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "catalogue/dotcounting.h"
 #include "settings/classroomsettings.h"
 
 #include <QString>
@@ -44,6 +45,9 @@ std::string settingsCheckText(const SettingsReading& reading);
 // Makes the game as the settings say, before its first window: full screen,
 // no quitting, no sound. What watches the windows lives as long as owner.
 void applyClassroomSettings(const ClassroomSettings& settings, QObject* owner);
+
+// What the dot labels count in where a puzzle does not fix it.
+DotCounting classroomCounting(const ClassroomSettings& settings);
 
 // The helps for the youngest that the settings turn on.
 GameHelps gameHelps(const ClassroomSettings& settings);

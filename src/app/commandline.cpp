@@ -8,10 +8,12 @@
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
 #include "platform/language.h"
+#include "screen/dotlabelfit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <array>
@@ -56,6 +58,9 @@ constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "                        the desktop's, else Italian)\n"
     "      --level N         draw only puzzles of level N: 1 (about 4 and 5 years),\n"
     "                        2 (6 and 7), 3 (8 and older), or all (default)\n"
+    "      --counting M      what the dots show: counting by 1 (default), 2, 5 or\n"
+    "                        10, or the letters of the alphabet (letters); a\n"
+    "                        puzzle that fixes its own counting keeps it\n"
     "\n"
     "Helps for the youngest (all off by default):\n"
     "      --guide           a ring marks the number of the dot to click next\n"
@@ -66,7 +71,8 @@ constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "\n"
     "The same settings can stand in an INI file, one key=value a line:\n"
     "  fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE\n"
-    "  language=CODE  level=N  guide=true  answer=type|pictures  voice=true\n"
+    "  language=CODE  level=N  counting=M  guide=true  answer=type|pictures\n"
+    "  voice=true\n"
     "read from, weakest first:\n"
     "  plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):\n"
     "    /etc/xdg/plimbora/plimbora.conf, for every user of the computer;\n"
@@ -86,11 +92,11 @@ constexpr std::string_view kVersionNotice =
 
 // Qt's own options that take the next argument as their value (with one dash,
 // or two: Qt reads both), and the classroom settings' own.
-constexpr std::array<std::string_view, 18> kQtOptionsWithValue = {
+constexpr std::array<std::string_view, 20> kQtOptionsWithValue = {
     "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
     "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
     "-display",     "-geometry",           "-title",         "-name",   "-start",
-    "-puzzles",     "-language",           "-answer",         "-level"};
+    "-puzzles",     "-language",           "-answer",        "-level",  "-counting"};
 
 bool takesValue(std::string_view option)
 {
@@ -124,7 +130,9 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const a
             return CommandLineAnswer{"plimbora " PLIMBORA_VERSION "\n" +
                                      std::string(kVersionNotice)};
         if (argument == "--list")
-            return CommandLineAnswer{listPuzzles(puzzleFileArgument(argc, argv))};
+            return CommandLineAnswer{
+                listPuzzles(puzzleFileArgument(argc, argv),
+                            classroomCounting(readClassroomSettings(argc, argv).settings))};
     }
     return std::nullopt;
 }
@@ -149,12 +157,27 @@ std::string puzzleFileArgument(int argc, const char* const argv[])
     return {};
 }
 
-std::string listPuzzles(const std::string& extraFile)
+bool asksForList(int argc, const char* const argv[])
+{
+    for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return false;
+        if (argument == "--list")
+            return true;
+        if (argument == "--help" || argument == "--check-settings" || argument == "--version")
+            return false;
+    }
+    return false;
+}
+
+std::string listPuzzles(const std::string& extraFile, const DotCounting& counting)
 {
     PuzzleLibrary library = PuzzleLibrary::scan(
         PuzzleLibrary::standardFolders(), QFile::decodeName(QByteArray::fromStdString(extraFile)));
     QString text;
     QStringList lines;
+    QStringList unfit;
     for (int i = 0; i < library.count();) {
         const LibraryEntry entry = library.entry(i);
         const std::optional<PuzzleDefinition> puzzle = library.load(i);
@@ -163,6 +186,23 @@ std::string listPuzzles(const std::string& extraFile)
         const QString source = entry.isBuiltIn()
                                    ? CommandText::tr("built-in %1").arg(entry.catalogueIndex + 1)
                                    : shown(entry.path);
+        // Measured only where the labels differ from the plain numbers, which
+        // needs the fonts, and a puzzle's own counting over the classroom's.
+        const DotCounting shownCounting = puzzle->countingIn(counting);
+        if (!shownCounting.isPlain() && qGuiApp) {
+            if (const QString why =
+                    DotLabelFit::whyNot(*puzzle, shownCounting, Language::current());
+                !why.isEmpty()) {
+                unfit << source + QStringLiteral(": ") +
+                             (shownCounting.letters
+                                  ? CommandText::tr("in letters, %1").arg(why)
+                                  : CommandText::tr("counting by %1, %2")
+                                        .arg(shownCounting.step)
+                                        .arg(why));
+                ++i;
+                continue;
+            }
+        }
         lines << source + QLatin1Char('\t') +
                      CommandText::tr("level %1").arg(puzzle->levelInEffect()) +
                      QLatin1Char('\t') + AnswerWords::forLanguage(*puzzle, Language::current())
@@ -173,6 +213,10 @@ std::string listPuzzles(const std::string& extraFile)
         CommandText::tr("The next-puzzle button draws among these %1 puzzles:").arg(lines.size()) +
         QLatin1Char('\n');
     text += lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!unfit.isEmpty()) {
+        text += CommandText::tr("Left out, their labels having no room to be hit:") +
+                QLatin1Char('\n') + unfit.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
     const std::vector<RejectedFile>& rejected = library.rejected();
     if (!rejected.empty()) {
         text += CommandText::tr("Files left out:") + QLatin1Char('\n');

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "catalogue/dotcounting.h"
+
 #include <optional>
 #include <string>
 
@@ -28,8 +30,15 @@ std::string puzzleFileArgument(int argc, const char* const argv[]);
 
 // Every puzzle the next-puzzle button can draw, where it comes from and its
 // answer words, then every file that was not taken and why: the text of --list.
-// extraFile is a puzzle file named beside it, or empty.
-std::string listPuzzles(const std::string& extraFile);
+// extraFile is a puzzle file named beside it, or empty. Where the labels do
+// not show the plain numbers, the puzzles whose labels would have no room to
+// be hit in that counting are listed apart, each with its reason; measuring
+// them takes a QGuiApplication.
+std::string listPuzzles(const std::string& extraFile, const DotCounting& counting = {});
+
+// Whether the command line asks for --list, which answerCommandLine() then
+// answers: main() makes the application that can measure the labels for it.
+bool asksForList(int argc, const char* const argv[]);
 
 // Prints the answer to the command line on standard output and returns true
 // when main() is to exit with exitStatus instead of starting the game. Output

@@ -112,8 +112,11 @@ void showPuzzleFault(const QString& file, const PuzzleFileError& fault)
 
 void startGame(const FirstPuzzle& first)
 {
+    int catalogueIndex = first.catalogueIndex;
+    if (first.beforeOpening && !first.puzzle)
+        catalogueIndex = first.beforeOpening(catalogueIndex);
     PuzzleScreen* screen = first.puzzle ? Screens::open(*first.puzzle, first.key)
-                                        : Screens::open(first.catalogueIndex);
+                                        : Screens::open(catalogueIndex);
     // The cues are first needed on the first click, and the other puzzles on the
     // first move; connecting to the sound server, reading the files and listing
     // the puzzle folders would compete with the first frame for the processor.

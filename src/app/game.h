@@ -26,6 +26,9 @@ struct FirstPuzzle {
     int catalogueIndex = 0;
     // What fills library once the first window is up; none: the puzzle folders' files.
     std::function<void(PuzzleLibrary&)> fillLibrary;
+    // What may change the built-in puzzle above once the labels can be measured,
+    // just before the first window is made: given it, gives the one to open.
+    std::function<int(int)> beforeOpening;
 };
 
 // The helps for the youngest that a classroom turns on; all off by default,

@@ -7,11 +7,13 @@
 #include "app/game.h"
 #include "library/puzzlelibrary.h"
 #include "platform/diagnostics.h"
+#include "platform/fonts.h"
 #include "platform/language.h"
 #include "platform/shutdownwatch.h"
 #include "settings/settingsreader.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <memory>
 #include <optional>
 
 int main(int argc, char* argv[])
@@ -42,11 +45,18 @@ int main(int argc, char* argv[])
     // Until the game's own application object, a plain one holds the
     // translations (it costs a tenth of a millisecond); in Italian there are
     // none to hold.
-    std::optional<QCoreApplication> early;
-    if (translated) {
-        early.emplace(argc, argv);
-        Language::install(language.code, {QStringLiteral("plimbora")}, language.qtItalian);
+    std::unique_ptr<QCoreApplication> early;
+    if (asksForList(argc, argv)) {
+        // --list measures the dot labels where they count otherwise than by
+        // one: the fonts need a graphical application, which needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        early = std::make_unique<QGuiApplication>(argc, argv);
+        installFontSubstitutes();
+    } else if (translated) {
+        early = std::make_unique<QCoreApplication>(argc, argv);
     }
+    if (translated)
+        Language::install(language.code, {QStringLiteral("plimbora")}, language.qtItalian);
     if (int status = 0; handleCommandLine(argc, argv, status))
         return status;
     // Read once, before anything else: what cannot be read is said on standard

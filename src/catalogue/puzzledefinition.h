@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "dotcounting.h"
 #include "numberingorder.h"
 #include "screenvariant.h"
 
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 // One puzzle: everything that differs from one puzzle screen to another.
@@ -46,6 +48,8 @@ struct PuzzleDefinition {
     // home); the first of each names it at the reveal.
     QMap<QString, QStringList> answersByLanguage;
     int level = 0;                 // the children it suits, 1 to 3; 0: told by its dots
+    // What its dot labels count in where the puzzle fixes it; else the classroom's choice.
+    std::optional<DotCounting> counting;
 
     // The largest number of dots of a puzzle for the youngest (1) and the middle (2) level.
     static constexpr int kLevelOneDots = 15;
@@ -60,6 +64,13 @@ struct PuzzleDefinition {
         return !revealPicture.isEmpty() || !revealPictureData.isEmpty();
     }
     bool hasWindowIcon() const { return !windowIcon.isEmpty() || !windowIconData.isEmpty(); }
+    // The counting its labels show: its own, else the classroom's.
+    DotCounting countingIn(const DotCounting& classroom) const { return counting.value_or(classroom); }
+    // The number the numbering order gives dot index.
+    int orderNumber(int index) const
+    {
+        return numberingOrder == NumberingOrder::Crescendo ? index : lastIndex() - index;
+    }
     // The level it suits: its own where it has one, else the one its number of dots tells.
     int levelInEffect() const
     {

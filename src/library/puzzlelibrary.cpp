@@ -152,6 +152,11 @@ bool PuzzleLibrary::dropBuiltIns()
 
 bool PuzzleLibrary::keepLevel(int level)
 {
+    return keepOnly([level](const PuzzleDefinition& puzzle) { return puzzle.levelInEffect() == level; });
+}
+
+bool PuzzleLibrary::keepOnly(const std::function<bool(const PuzzleDefinition&)>& wanted)
+{
     std::vector<int> keys;
     for (const LibraryEntry& e : entries)
         keys.push_back(e.key);
@@ -159,7 +164,7 @@ bool PuzzleLibrary::keepLevel(int level)
     for (const int key : keys) {
         const int position = positionOf(key);
         const std::optional<PuzzleDefinition> puzzle = load(position);
-        if (puzzle && puzzle->levelInEffect() != level)
+        if (puzzle && !wanted(*puzzle))
             others.insert(key);
     }
     if (std::ssize(entries) == others.size())

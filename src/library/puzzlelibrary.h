@@ -93,6 +93,8 @@ public:
     // learn its own (a file that proves bad leaves as load() says); returns whether
     // there was one of that level. Where there was none, the draw stays as it was.
     bool keepLevel(int level);
+    // The same for the puzzles wanted says yes to.
+    bool keepOnly(const std::function<bool(const PuzzleDefinition&)>& wanted);
 
     // Files that were found but are not among the puzzles, each with its reason.
     const std::vector<RejectedFile>& rejected() const { return notTaken; }

@@ -5,6 +5,8 @@
 
 #include "catalogue/puzzlecatalogue.h"
 #include "platform/fonts.h"
+#include "platform/language.h"
+#include "screen/dotlabelfit.h"
 #include "platform/twips.h"
 #include "screen/screenlayout.h"
 
@@ -58,6 +60,23 @@ QSize widestDotLabel()
     return widest;
 }
 
+QSize widestDotLabel(const DotCounting& counting)
+{
+    if (counting.isPlain())
+        return widestDotLabel();
+    QSize widest;
+    if (counting.letters) {
+        for (const char* language : {"it", "en"}) {
+            for (const QChar letter : DotCounting::alphabet(QLatin1String(language)))
+                widest = widest.expandedTo(DotLabelFit::labelSize(letter));
+        }
+        return widest;
+    }
+    for (int n = 0; n <= kHighestNumber; ++n)
+        widest = widest.expandedTo(DotLabelFit::labelSize(counting.caption(n, {})));
+    return widest;
+}
+
 QRectF boardArea()
 {
     QRectF area;
@@ -85,9 +104,20 @@ QPointF labelCentre(const QPoint& topLeftTwips, int number)
 std::vector<Label> labels(const PuzzleDefinition& puzzle)
 {
     std::vector<Label> list;
+    const DotCounting counting = puzzle.countingIn({});
+    if (!counting.isPlain()) {
+        // Measured as the game measures them in that counting.
+        const std::vector<DotLabelFit::Label> shown =
+            DotLabelFit::labels(puzzle, counting, Language::current());
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            list.push_back({shownNumber(puzzle, int(i)), shown[i].caption, shown[i].centre,
+                            shown[i].box});
+        return list;
+    }
     for (int i = 0; i <= puzzle.lastIndex(); ++i) {
         Label label;
         label.number = shownNumber(puzzle, i);
+        label.caption = QString::number(label.number);
         const QPoint topLeft = puzzle.dots[size_t(i)];
         label.centre = labelCentre(topLeft, label.number);
         label.box = QRectF(QPointF(topLeft) / kTwipsPerPixel, QSizeF(dotLabelSize(label.number)));

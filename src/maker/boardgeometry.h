@@ -23,6 +23,9 @@ QSizeF client();
 QSize dotLabelSize(int number);
 // The largest of those for the numbers 0 to 50.
 QSize widestDotLabel();
+// The largest label a puzzle of up to 51 dots can show in counting: its
+// numbers, or its letters in any language.
+QSize widestDotLabel(const DotCounting& counting);
 
 // Where the eleven built-in puzzles have their dot labels: the union of every
 // label's rectangle. A made puzzle keeps its labels inside it, clear of the
@@ -35,9 +38,12 @@ QPointF labelCentre(const QPoint& topLeftTwips, int number);
 // The number dot i shows.
 int shownNumber(const PuzzleDefinition& puzzle, int index);
 
-// Every label of a puzzle: its rectangle and its centre, in pixels, index order.
+// Every label of a puzzle in its own counting (the plain numbers where it has
+// none; letters of the language in effect): its text, its rectangle and its
+// centre, in pixels, index order.
 struct Label {
-    int number = 0;
+    int number = 0;  // the number its numbering order gives it
+    QString caption; // what it shows
     QPointF centre;
     QRectF box;
 };

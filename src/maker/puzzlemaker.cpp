@@ -7,7 +7,9 @@
 #include "catalogue/puzzlecatalogue.h"
 #include "dotplacer.h"
 #include "outline.h"
+#include "platform/language.h"
 #include "platform/twips.h"
+#include "screen/dotlabelfit.h"
 #include "puzzlefile/picturecheck.h"
 
 #include <QBuffer>
@@ -103,8 +105,20 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
                  .arg(kMaxLastIndex));
         return std::nullopt;
     }
+    // Letters run out: the puzzle has no more dots than every alphabet has letters.
+    const int mostIndex = options.counting && options.counting->letters
+                              ? DotCounting::fewestLetters() - 1
+                              : kMaxLastIndex;
+    if (options.lastIndex > mostIndex) {
+        fail(error, QCoreApplication::translate(
+                        "PuzzleMaker", "in letters a puzzle has at most %1 dots, not %2")
+                        .arg(mostIndex + 1)
+                        .arg(options.lastIndex + 1));
+        return std::nullopt;
+    }
     const PuzzleDefinition& first = PuzzleCatalogue::row(0);
-    const QSize label = BoardGeometry::widestDotLabel();
+    const DotCounting counting = options.counting.value_or(DotCounting{});
+    const QSize label = BoardGeometry::widestDotLabel(counting);
     const QRectF room =
         BoardGeometry::boardArea().adjusted(label.width() / 2.0 + 1, label.height() / 2.0 + 1,
                                             -label.width() / 2.0 - 1, -label.height() / 2.0 - 1);
@@ -152,7 +166,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     request.outline = made.outline;
     request.dots = options.lastIndex > 0 ? options.lastIndex + 1 : 0;
     request.minDots = kMinLastIndex + 1;
-    request.maxDots = kMaxLastIndex + 1;
+    request.maxDots = mostIndex + 1;
     // A little larger than the largest label: a segment that only grazes a
     // label while the dots are placed must not cross it once the labels'
     // places are rounded to whole twips.
@@ -181,6 +195,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     PuzzleDefinition& puzzle = made.puzzle;
     puzzle.screenName = options.name;
     puzzle.numberingOrder = options.order;
+    puzzle.counting = options.counting;
     puzzle.caption = options.order == NumberingOrder::Crescendo ? QStringLiteral("crescendo")
                                                                 : QStringLiteral("decrescendo");
     puzzle.answerWord = options.answers.value(0);
@@ -191,7 +206,10 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     puzzle.dots.resize(placed.centres.size());
     for (int i = 0; i <= lastIndex; ++i) {
         const int number = options.order == NumberingOrder::Crescendo ? i : lastIndex - i;
-        const QSize size = BoardGeometry::dotLabelSize(number) * kTwipsPerPixel;
+        const QSize size =
+            (counting.isPlain() ? BoardGeometry::dotLabelSize(number)
+                                : DotLabelFit::labelSize(counting.caption(number, Language::current()))) *
+            kTwipsPerPixel;
         const QPointF centre = placed.centres[size_t(i)] * kTwipsPerPixel;
         puzzle.dots[size_t(i)] = QPoint(int(std::lround(centre.x() - size.width() / 2.0)),
                                         int(std::lround(centre.y() - size.height() / 2.0)));

@@ -28,6 +28,9 @@ inline constexpr int kMaxLastIndex = 50;
 struct Options {
     int lastIndex = 0; // 0: chosen from the figure
     NumberingOrder order = NumberingOrder::Crescendo;
+    // What the labels count in, written into the puzzle; none: the classroom's
+    // choice. Room is kept for the widest label of that counting.
+    std::optional<DotCounting> counting;
     QStringList answers;
     // Words of one language each, by its code ("en", "fr"...).
     QMap<QString, QStringList> answersByLanguage;

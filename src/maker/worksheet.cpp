@@ -211,7 +211,7 @@ placeNumbers(const std::vector<BoardGeometry::Label>& labels, const std::vector<
     };
     std::vector<std::vector<Candidate>> candidates(n);
     for (size_t i = 0; i < n; ++i) {
-        const QString text = QString::number(labels[i].number);
+        const QString text = labels[i].caption;
         const QRectF ink = metrics.tightBoundingRect(text);
         const QSizeF size = ink.size();
         // Away from the neighbours: the dots near it pushing, the nearer the harder,
@@ -268,7 +268,7 @@ placeNumbers(const std::vector<BoardGeometry::Label>& labels, const std::vector<
     std::vector<Worksheet::Layout::Number> placed(n);
     std::vector<bool> done(n, false);
     for (size_t i : order) {
-        const QString text = QString::number(labels[i].number);
+        const QString text = labels[i].caption;
         const QRectF ink = metrics.tightBoundingRect(text);
         std::optional<QRectF> chosen;
         for (const Candidate& candidate : candidates[i]) {
@@ -290,6 +290,7 @@ placeNumbers(const std::vector<BoardGeometry::Label>& labels, const std::vector<
                          : candidates[i].front().box;
         }
         placed[i].number = labels[i].number;
+        placed[i].caption = labels[i].caption;
         placed[i].dot = dots[i];
         placed[i].box = *chosen;
         placed[i].baseline = chosen->topLeft() - ink.topLeft();
@@ -379,7 +380,7 @@ void draw(QPainter& painter, const QRectF& area, const PuzzleDefinition& puzzle)
         painter.setBrush(Qt::black);
         painter.drawEllipse(number.dot, sheet.dotRadius, sheet.dotRadius);
         painter.setPen(Qt::black);
-        painter.drawText(number.baseline, QString::number(number.number));
+        painter.drawText(number.baseline, number.caption);
     }
     painter.restore();
 }

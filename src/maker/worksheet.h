@@ -31,6 +31,7 @@ QPageSize pageSizeFor(const QString& localeName);
 struct Layout {
     struct Number {
         int number = 0;
+        QString caption;  // what it shows: the number, or its letter
         QPointF dot;      // the dot's centre
         QRectF box;       // the number's ink
         QPointF baseline; // where its text starts

@@ -36,7 +36,7 @@ constexpr std::array kKeys = {
     SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
     SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
     SettingsKey::kLevel,      SettingsKey::kGuide,  SettingsKey::kAnswer,
-    SettingsKey::kVoice};
+    SettingsKey::kVoice,      SettingsKey::kCounting};
 // The keys that take true or false, in the order of the page.
 constexpr std::array kFlagKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
                                   SettingsKey::kSound, SettingsKey::kGuide, SettingsKey::kVoice};
@@ -169,6 +169,15 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     level->addItem(tr("3: otto anni e più"), QStringLiteral("3"));
     level->setAccessibleName(tr("Livello"));
 
+    counting = new QComboBox(this);
+    counting->addItem(tr("come nel sistema"), kUnset);
+    counting->addItem(tr("per uno: 0, 1, 2, 3…"), QStringLiteral("1"));
+    counting->addItem(tr("per due: 0, 2, 4, 6…"), QStringLiteral("2"));
+    counting->addItem(tr("per cinque: 0, 5, 10, 15…"), QStringLiteral("5"));
+    counting->addItem(tr("per dieci: 0, 10, 20, 30…"), QStringLiteral("10"));
+    counting->addItem(tr("lettere: A, B, C, D…"), QStringLiteral("letters"));
+    counting->setAccessibleName(tr("Conta"));
+
     auto* grid = new QGridLayout;
     const auto row = [&](int index, const QString& label, QWidget* control, QLayout* controls) {
         auto* name = new QLabel(label, this);
@@ -201,6 +210,7 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     row(7, tr("Segna il &prossimo punto:"), guide, nullptr);
     row(8, tr("&Risposta:"), answer, nullptr);
     row(9, tr("&Voce che dice i numeri:"), voice, nullptr);
+    row(10, tr("&Conta:"), counting, nullptr);
     grid->setColumnStretch(1, 1);
 
     auto* intro = new QLabel(tr("Le impostazioni del gioco per questo account. Dove "
@@ -263,11 +273,13 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     setTabOrder(level, guide);
     setTabOrder(guide, answer);
     setTabOrder(answer, voice);
-    setTabOrder(voice, fileText);
+    setTabOrder(voice, counting);
+    setTabOrder(counting, fileText);
     setTabOrder(fileText, saveNow);
 
     for (QComboBox* box :
-         {fullscreen, noquit, sound, puzzles, start, language, level, guide, answer, voice})
+         {fullscreen, noquit, sound, puzzles, start, language, level, guide, answer, voice,
+          counting})
         connect(box, &QComboBox::currentIndexChanged, this, &ClassPage::update);
     connect(folder, &QLineEdit::textChanged, this, &ClassPage::update);
     connect(startFile, &QLineEdit::textChanged, this, &ClassPage::update);
@@ -380,6 +392,9 @@ void ClassPage::loadUser(const ClassroomSettings& settings, const QString& file)
                                                            : 0);
     level->setCurrentIndex(
         mine(settings.levelOrigin) ? level->findData(settings.valueText(SettingsKey::kLevel)) : 0);
+    counting->setCurrentIndex(mine(settings.countingOrigin)
+                                  ? counting->findData(settings.valueText(SettingsKey::kCounting))
+                                  : 0);
 }
 
 void ClassPage::showSystem(const ClassroomSettings& settings)
@@ -404,12 +419,15 @@ void ClassPage::showSystem(const ClassroomSettings& settings)
         {settings.answer == AnswerInput::Pictures ? tr("scelta fra tre disegni") : tr("scritta"),
          settings.answerOrigin},
         {flag(settings.voice), settings.voiceOrigin},
+        {counting->itemText(counting->findData(settings.valueText(SettingsKey::kCounting))),
+         settings.countingOrigin},
     }};
     const std::array controls = {static_cast<QWidget*>(fullscreen), static_cast<QWidget*>(noquit),
                                  static_cast<QWidget*>(sound),      static_cast<QWidget*>(puzzles),
                                  static_cast<QWidget*>(start),      static_cast<QWidget*>(language),
                                  static_cast<QWidget*>(level),      static_cast<QWidget*>(guide),
-                                 static_cast<QWidget*>(answer),     static_cast<QWidget*>(voice)};
+                                 static_cast<QWidget*>(answer),     static_cast<QWidget*>(voice),
+                                 static_cast<QWidget*>(counting)};
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const QString text = tr("nel sistema: %1 (%2)").arg(shown[i].first, where(shown[i].second));
         systemValues[i]->setText(text);
@@ -428,7 +446,7 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
          {settings.fullscreenOrigin, settings.noquitOrigin, settings.soundOrigin,
           settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin,
           settings.levelOrigin, settings.guideOrigin, settings.answerOrigin,
-          settings.voiceOrigin}) {
+          settings.voiceOrigin, settings.countingOrigin}) {
         if (origin.file == file)
             kept << origin.line;
     }
@@ -484,6 +502,8 @@ QString ClassPage::text() const
         line(SettingsKey::kLevel, value);
     if (const QString how = answer->currentData().toString(); !how.isEmpty())
         line(SettingsKey::kAnswer, how);
+    if (const QString value = counting->currentData().toString(); !value.isEmpty())
+        line(SettingsKey::kCounting, value);
     return text;
 }
 

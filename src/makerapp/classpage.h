@@ -50,6 +50,7 @@ public:
     QLineEdit* startFileEdit() const { return startFile; }
     QComboBox* languageBox() const { return language; }
     QComboBox* levelBox() const { return level; }
+    QComboBox* countingBox() const { return counting; }
     QLabel* systemLabel(const char* key) const;
     QLabel* problemsLabel() const { return problems; }
     QLabel* droppedLabel() const { return dropped; }
@@ -78,7 +79,8 @@ private:
     QPushButton* pickFile = nullptr;    // opens a file dialog
     QComboBox* language = nullptr;      // the game's language, or the desktop's
     QComboBox* level = nullptr;         // the level of the puzzles drawn, or the system's
-    QLabel* systemValues[10] = {};      // what the system-wide files give, key by key
+    QComboBox* counting = nullptr;      // what the dots count in, or the system's
+    QLabel* systemValues[11] = {};      // what the system-wide files give, key by key
     QComboBox* guide = nullptr;         // a halo on the next dot's number
     QComboBox* answer = nullptr;        // the name typed, or chosen among pictures
     QComboBox* voice = nullptr;         // numbers and names spoken

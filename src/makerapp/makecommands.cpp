@@ -9,6 +9,7 @@
 #include "maker/puzzlejson.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
+#include "platform/language.h"
 #include "puzzlefile/puzzlefile.h"
 #include "settings/classroomsettings.h"
 
@@ -84,7 +85,7 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("-n") || argument == QLatin1String("--name") ||
             argument == QLatin1String("--dots") || argument == QLatin1String("--order") ||
-            argument == QLatin1String("-o")) {
+            argument == QLatin1String("--count-by") || argument == QLatin1String("-o")) {
             const std::optional<QString> value = valueAfter(arguments, i);
             if (!value)
                 return failure(err, Text::tr("make: %1 needs a value").arg(argument));
@@ -102,6 +103,14 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
                                        .arg(PuzzleMaker::kMinLastIndex)
                                        .arg(PuzzleMaker::kMaxLastIndex)
                                        .arg(*value));
+            } else if (argument == QLatin1String("--count-by")) {
+                bool ok = false;
+                const int step = value->toInt(&ok);
+                if (!ok || !DotCounting::isStep(step) || options.counting.value_or(DotCounting{}).letters)
+                    return failure(err, Text::tr("make: --count-by takes 1, 2, 5 or 10, not '%1', "
+                                                 "and not beside --letters")
+                                            .arg(*value));
+                options.counting = DotCounting{step, false};
             } else if (argument == QLatin1String("--order")) {
                 if (*value == QLatin1String("crescendo"))
                     options.order = NumberingOrder::Crescendo;
@@ -114,6 +123,10 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
             } else {
                 output = *value;
             }
+        } else if (argument == QLatin1String("--letters")) {
+            if (options.counting && !options.counting->letters)
+                return failure(err, Text::tr("make: --letters and --count-by exclude each other"));
+            options.counting = DotCounting{1, true};
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             return failure(err, Text::tr("make: unknown option '%1'").arg(argument));
         } else if (drawingPath.isEmpty()) {
@@ -188,6 +201,7 @@ int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     QString which;
     QString output;
+    std::optional<DotCounting> counting;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("-o")) {
@@ -195,6 +209,11 @@ int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
             if (!value)
                 return failure(err, Text::tr("worksheet: -o needs a FILE"));
             output = *value;
+        } else if (argument == QLatin1String("--counting")) {
+            const std::optional<QString> value = valueAfter(arguments, i);
+            counting = value ? DotCounting::fromText(*value) : std::nullopt;
+            if (!counting)
+                return failure(err, Text::tr("worksheet: --counting takes 1, 2, 5, 10 or letters"));
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             return failure(err, Text::tr("worksheet: unknown option '%1'").arg(argument));
         } else if (which.isEmpty()) {
@@ -206,9 +225,18 @@ int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (which.isEmpty())
         return failure(err, Text::tr("worksheet needs a FILE or a built-in puzzle's number"));
     QString error;
-    const std::optional<PuzzleDefinition> puzzle = puzzleFrom(which, &error);
+    std::optional<PuzzleDefinition> puzzle = puzzleFrom(which, &error);
     if (!puzzle)
         return failure(err, error);
+    // A puzzle's own counting stands; the option counts for the others.
+    if (!puzzle->counting && counting)
+        puzzle->counting = counting;
+    if (puzzle->countingIn({}).letters &&
+        puzzle->lastIndex() >= DotCounting::alphabet(Language::current()).size())
+        return failure(err, Text::tr("worksheet: %1 has %2 dots, more than the alphabet's %3 letters")
+                                .arg(which)
+                                .arg(puzzle->lastIndex() + 1)
+                                .arg(DotCounting::alphabet(Language::current()).size()));
     if (output.isEmpty())
         output = QFileInfo(which).completeBaseName() + QStringLiteral(".pdf");
     if (!Worksheet::writePdf(*puzzle, output, Worksheet::localPageSize(), &error))

@@ -442,6 +442,23 @@ bool readManifest(const QJsonObject& manifest, ZipReader& zip, PuzzleDefinition*
         puzzle->level = int(number);
     }
 
+    // What its labels count in, where the puzzle fixes it: {"step": 5} or
+    // {"letters": true}; without it, the classroom chooses.
+    const QString labels = QStringLiteral("labels");
+    if (manifest.contains(labels)) {
+        const QJsonObject counting = manifest[labels].toObject();
+        const QJsonValue step = counting[QLatin1String("step")];
+        const QJsonValue letters = counting[QLatin1String("letters")];
+        const bool byLetters = letters.isBool() && letters.toBool();
+        const bool stepGood = step.isUndefined() ||
+                              (step.isDouble() && step.toDouble() == double(step.toInt()) &&
+                               DotCounting::isStep(step.toInt()));
+        if (!manifest[labels].isObject() || counting.isEmpty() || !stepGood ||
+            !(letters.isUndefined() || letters.isBool()) || (byLetters && !step.isUndefined()))
+            return faults.fail(Code::FieldInvalid, {labels, labels});
+        puzzle->counting = byLetters ? DotCounting{1, true} : DotCounting{step.toInt(1), false};
+    }
+
     const QString icon = QStringLiteral("icon");
     if (manifest.contains(icon)) {
         QString entry;

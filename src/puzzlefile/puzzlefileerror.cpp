@@ -101,6 +101,8 @@ constexpr std::array kKinds{
     Kind{"languages", "a group of language codes (\"en\", \"fr\", ...), at most 32", QT_TRANSLATE_NOOP("PuzzleFileError", "un gruppo di codici di lingua (\"en\", \"fr\", ...), al massimo 32")},
     Kind{"words", "a list of 1 to 16 words", QT_TRANSLATE_NOOP("PuzzleFileError", "un elenco da 1 a 16 parole")},
     Kind{"level", "1, 2 or 3", QT_TRANSLATE_NOOP("PuzzleFileError", "1, 2 o 3")},
+    Kind{"labels", "{\"step\": 1, 2, 5 or 10} or {\"letters\": true}",
+         QT_TRANSLATE_NOOP("PuzzleFileError", "{\"step\": 1, 2, 5 o 10} o {\"letters\": true}")},
     Kind{"entry", "the name of a picture in the file, ending in .svg or .png",
          QT_TRANSLATE_NOOP("PuzzleFileError", "il nome di un'immagine nel file, che finisce in .svg o .png")},
 };

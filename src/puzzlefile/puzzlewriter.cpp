@@ -69,6 +69,10 @@ std::optional<QByteArray> serialisePuzzle(const PuzzleDefinition& puzzle, Puzzle
         manifest[QLatin1String("answersByLanguage")] = byLanguage;
     if (puzzle.level >= 1 && puzzle.level <= PuzzleDefinition::kLevels)
         manifest[QLatin1String("level")] = puzzle.level;
+    if (puzzle.counting)
+        manifest[QLatin1String("labels")] =
+            puzzle.counting->letters ? QJsonObject{{QStringLiteral("letters"), true}}
+                                     : QJsonObject{{QStringLiteral("step"), puzzle.counting->step}};
     QJsonArray dots;
     for (const QPoint& dot : puzzle.dots)
         dots.append(array({dot.x(), dot.y()}));

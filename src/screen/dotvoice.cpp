@@ -3,6 +3,7 @@
 
 #include "dotvoice.h"
 
+#include "platform/language.h"
 #include "platform/pointingwatch.h"
 #include "platform/twipslabel.h"
 #include "puzzlescreen.h"
@@ -41,5 +42,9 @@ void DotVoice::boardChanged()
 
 void DotVoice::sayDot(QWidget* label)
 {
-    Speech::say(static_cast<TwipsLabel*>(label)->text());
+    // A letter by its name in the language in effect; a number as it stands.
+    const QString text = static_cast<TwipsLabel*>(label)->text();
+    Speech::say(screen.dotCounting().letters
+                    ? DotCounting::letterName(text, Language::current())
+                    : text);
 }

@@ -13,6 +13,7 @@
 #include "platform/graphicalbutton.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
+#include "platform/language.h"
 #include "platform/layoutfit.h"
 #include "platform/linecontrol.h"
 #include "platform/panel.h"
@@ -86,7 +87,7 @@ PuzzleScreen::PuzzleScreen(int catalogueIndex, QWidget* parent)
 
 PuzzleScreen::PuzzleScreen(PuzzleDefinition definition, int puzzleIndex, QWidget* parent)
     : QWidget(parent, Qt::Window), index(puzzleIndex), row(std::move(definition)),
-      variant(row.variant)
+      variant(row.variant), counting(row.countingIn({}))
 {
     Accessibility::install();
     setObjectName(row.screenName);
@@ -409,7 +410,9 @@ void PuzzleScreen::runSetUp(bool restart)
             label->setFontPointSize(kDotFontPoints);
         label->setLeftTwips(ui.Shape1[std::size_t(i)]->leftTwips());
         label->setTopTwips(ui.Shape1[std::size_t(i)]->topTwips());
-        label->setCaption(QString::number(state.captionNumber));
+        label->setCaption(counting.isPlain()
+                              ? QString::number(state.captionNumber)
+                              : counting.caption(state.captionNumber, Language::current()));
         label->releaseFit();
         state.captionNumber = static_cast<qint16>(state.captionNumber + (crescendo ? 1 : -1));
     }

@@ -76,6 +76,10 @@ public:
     const BoardState& board() const { return state; }
     // Which dot is due and which are joined.
     const DotGame& dotGame() const { return game; }
+    // What the dot labels count in: the puzzle's own counting, else the
+    // classroom's. Set before the set-up; the plain numbers by default.
+    void setCounting(const DotCounting& classroom) { counting = row.countingIn(classroom); }
+    const DotCounting& dotCounting() const { return counting; }
     // The numbered dot labels, lbl(0) to lbl(lastIndex) once the board is set up.
     const std::vector<TwipsLabel*>& dotLabels() const { return ui.lbl; }
     // The widgets themselves, for tests, benchmarks and the monkey that look at
@@ -153,6 +157,7 @@ private:
     PuzzleControls ui;
     BoardState state;
     DotGame game;
+    DotCounting counting;
     std::function<void()> openAnswerPanel;
     BoardFocus* boardStop = nullptr;
     FocusRing* ringWidget = nullptr;

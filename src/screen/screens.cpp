@@ -10,6 +10,7 @@
 namespace {
 Screens::Attachment attachment;
 bool fullScreenWindows = false;
+DotCounting classroomCounting;
 } // namespace
 
 namespace Screens {
@@ -24,11 +25,17 @@ void setFullScreen(bool fullScreen)
     fullScreenWindows = fullScreen;
 }
 
+void setCounting(const DotCounting& counting)
+{
+    classroomCounting = counting;
+}
+
 namespace {
 
 PuzzleScreen* show(PuzzleScreen* screen)
 {
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->setCounting(classroomCounting);
     // Known before the set-up, so that the layout is fitted to the whole screen
     // from the first frame, and the window is mapped full screen from the start:
     // nothing shows maximised on the way.

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+struct DotCounting;
 class PuzzleScreen;
 struct PuzzleDefinition;
 
@@ -22,6 +23,10 @@ void setAttachment(Attachment attach);
 // Full screen instead of maximised for every screen opened from now on: the
 // window system's own full-screen state, over the desktop's panels. Off by default.
 void setFullScreen(bool fullScreen);
+
+// What the dot labels of every screen opened from now on count in, where its
+// puzzle does not fix its own counting. The plain numbers by default.
+void setCounting(const DotCounting& counting);
 
 // Creates the window of catalogue row index, sets its board up and shows it
 // maximised (or full screen) with the focus on its first control. Returns at once.

@@ -70,5 +70,7 @@ QString ClassroomSettings::valueText(const char* key) const
         return language;
     if (std::strcmp(key, SettingsKey::kLevel) == 0)
         return level == 0 ? QStringLiteral("all") : QString::number(level);
+    if (std::strcmp(key, SettingsKey::kCounting) == 0)
+        return countBy == 0 ? QStringLiteral("letters") : QString::number(countBy);
     return {};
 }

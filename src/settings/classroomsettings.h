@@ -53,6 +53,7 @@ inline constexpr char kLevel[] = "level";
 inline constexpr char kGuide[] = "guide";
 inline constexpr char kAnswer[] = "answer";
 inline constexpr char kVoice[] = "voice";
+inline constexpr char kCounting[] = "counting";
 } // namespace SettingsKey
 
 // The languages the game speaks, as language= and --language name them: its own
@@ -100,6 +101,9 @@ struct ClassroomSettings {
     // The numbers and the object's name are spoken, through the desktop's
     // speech service, for players who know the numbers by ear.
     bool voice = false;
+    // What the dot labels count in, where a puzzle does not fix it: by 1 (the
+    // plain numbers), 2, 5 or 10, or 0 for the letters of the alphabet.
+    int countBy = 1;
 
     // Where each value comes from, for --check-settings and for reports that the
     // game finds only once it looks at the puzzles.
@@ -113,6 +117,7 @@ struct ClassroomSettings {
     SettingsOrigin guideOrigin = SettingsOrigin::none();
     SettingsOrigin answerOrigin = SettingsOrigin::none();
     SettingsOrigin voiceOrigin = SettingsOrigin::none();
+    SettingsOrigin countingOrigin = SettingsOrigin::none();
 
     // The value of a key as a settings file would hold it ("true", "all", "3", a
     // path, "fr"; empty for a language left to the desktop).

@@ -29,7 +29,7 @@ constexpr std::array kKeys = {
     SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
     SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
     SettingsKey::kLevel,      SettingsKey::kGuide,  SettingsKey::kAnswer,
-    SettingsKey::kVoice};
+    SettingsKey::kVoice,      SettingsKey::kCounting};
 
 // A file with more broken lines than this is reported by its first ones and a count.
 constexpr int kMostLineProblems = 10;
@@ -186,6 +186,18 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
             return SettingsText::tr("%1: not 1, 2, 3 or all; ignored").arg(quoted());
         settings.level = *level;
         settings.levelOrigin = origin;
+        return {};
+    }
+    if (key == QLatin1String(SettingsKey::kCounting)) {
+        static const QHash<QString, int> kCountings = {
+            {QStringLiteral("1"), 1},  {QStringLiteral("2"), 2},       {QStringLiteral("5"), 5},
+            {QStringLiteral("10"), 10}, {QStringLiteral("letters"), 0},
+        };
+        const auto counting = kCountings.constFind(value.toLower());
+        if (counting == kCountings.constEnd())
+            return SettingsText::tr("%1: not 1, 2, 5, 10 or letters; ignored").arg(quoted());
+        settings.countBy = *counting;
+        settings.countingOrigin = origin;
         return {};
     }
     return SettingsText::tr("unknown key \"%1\"; ignored").arg(key);
@@ -386,6 +398,8 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
                  QT_TRANSLATE_NOOP("SettingsText", "a language: %1")},
             Flag{"--level", SettingsKey::kLevel, QT_TRANSLATE_NOOP("SettingsText", "1, 2, 3 or all")},
             Flag{"--answer", SettingsKey::kAnswer, "type or pictures"},
+            Flag{"--counting", SettingsKey::kCounting,
+                 QT_TRANSLATE_NOOP("SettingsText", "1, 2, 5, 10 or letters")},
         };
         const auto* valued = std::find_if(kValued.begin(), kValued.end(), [&](const Flag& f) {
             return option == QLatin1String(f.option);
