@@ -396,6 +396,17 @@ void TestPuzzleFile::badFileGetsItsLine_data()
                                     << "has a wrong \"level\": it must be 1, 2 or 3";
     QTest::newRow("level with a fraction") << set("level", 1.5)
                                            << "has a wrong \"level\": it must be 1, 2 or 3";
+    // The labels' counting: a step of its own or letters, nothing else.
+    const QString labelsLine =
+        "has a wrong \"labels\": it must be {\"step\": 1, 2, 5 or 10} or {\"letters\": true}";
+    QTest::newRow("labels by 3") << set("labels", QJsonObject{{"step", 3}}) << labelsLine;
+    QTest::newRow("labels by 2.5") << set("labels", QJsonObject{{"step", 2.5}}) << labelsLine;
+    QTest::newRow("labels as a number") << set("labels", 5) << labelsLine;
+    QTest::newRow("labels empty") << set("labels", QJsonObject{}) << labelsLine;
+    QTest::newRow("labels in letters by 5")
+        << set("labels", QJsonObject{{"letters", true}, {"step", 5}}) << labelsLine;
+    QTest::newRow("labels letters in words")
+        << set("labels", QJsonObject{{"letters", "yes"}}) << labelsLine;
     QTest::newRow("screen variant in words")
         << set("screen", QJsonObject{{"firstTitleOnTop", "no"}})
         << "has a wrong \"screen.firstTitleOnTop\": it must be true or false";
@@ -794,14 +805,20 @@ void TestPuzzleFile::fileThatIsNoPuzzleFileOnDisk()
 void TestPuzzleFile::builtInPuzzleReadsBackEqual_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("counting"); // its own labels; empty: none
+    // A few carry a counting of their own, the plain one among them.
+    const QStringList countings{"5", "letters", "1", "10"};
     for (int i = 0; i < PuzzleCatalogue::count(); ++i)
-        QTest::newRow(qPrintable(PuzzleCatalogue::row(i).screenName)) << i;
+        QTest::newRow(qPrintable(PuzzleCatalogue::row(i).screenName)) << i << countings.value(i);
 }
 
 void TestPuzzleFile::builtInPuzzleReadsBackEqual()
 {
     QFETCH(int, index);
-    const PuzzleDefinition& row = PuzzleCatalogue::row(index);
+    QFETCH(QString, counting);
+    PuzzleDefinition row = PuzzleCatalogue::row(index);
+    if (!counting.isEmpty())
+        row.counting = DotCounting::fromText(counting);
     PuzzleFileError error;
     const std::optional<QByteArray> bytes = serialisePuzzle(row, &error);
     QVERIFY2(bytes, qPrintable(error.text()));
@@ -831,6 +848,7 @@ void TestPuzzleFile::builtInPuzzleReadsBackEqual()
     QCOMPARE(read->revealStretch, row.revealStretch);
     QCOMPARE(read->extraLines, row.extraLines);
     QCOMPARE(read->variant, row.variant);
+    QCOMPARE(read->counting, row.counting);
     QFile picture(row.revealPicture);
     QVERIFY(picture.open(QIODevice::ReadOnly));
     QCOMPARE(read->revealPictureData, picture.readAll());

@@ -68,6 +68,8 @@ QStringList describe(const ClassroomSettings& settings, const Tags& tags)
             .arg(settings.valueText(SettingsKey::kAnswer), where(settings.answerOrigin)),
         QStringLiteral("voice=%1@%2")
             .arg(settings.valueText(SettingsKey::kVoice), where(settings.voiceOrigin)),
+        QStringLiteral("counting=%1@%2")
+            .arg(settings.valueText(SettingsKey::kCounting), where(settings.countingOrigin)),
     };
 }
 
@@ -75,7 +77,7 @@ const QStringList kDefaults = {"fullscreen=false@default", "noquit=false@default
                                "sound=true@default",       "puzzles=all@default",
                                "start=1@default",          "level=all@default",
                                "guide=false@default",      "answer=type@default",
-                               "voice=false@default"};
+                               "voice=false@default",      "counting=1@default"};
 
 // kDefaults with some lines replaced, by key.
 QStringList defaultsWith(const QStringList& changed)
@@ -150,6 +152,21 @@ void TestSettings::readsTheSourcesInOrder_data()
     QTest::newRow("a level in a file, another on the command line")
         << none << "level=1\n" << "level=ALL\n" << QStringList{"--level", "3"}
         << defaultsWith({"level=3@command line"}) << QStringList{};
+    // The counting: the user's file over the system's, the option over both.
+    QTest::newRow("a counting in each file, another on the command line")
+        << "counting=5\n" << "counting=LETTERS\n" << "counting=2\n" << QStringList{"--counting", "10"}
+        << defaultsWith({"counting=10@command line"}) << QStringList{};
+    QTest::newRow("a counting of the user's over the system's")
+        << "counting=letters\n" << none << "counting=2\n" << QStringList{}
+        << defaultsWith({"counting=2@user:1"}) << QStringList{};
+    QTest::newRow("countings that are not one")
+        << "counting=3\n" << "counting=letters\n" << "counting=05\n"
+        << QStringList{"--counting=cifre", "--counting"}
+        << defaultsWith({"counting=letters@strong:1"})
+        << QStringList{"weak:1: counting=3: not 1, 2, 5, 10 or letters",
+                       "user:1: counting=05: not 1, 2, 5, 10 or letters",
+                       "command line: --counting=cifre: not 1, 2, 5, 10 or letters",
+                       "command line: --counting needs 1, 2, 5, 10 or letters"};
     QTest::newRow("a level of the user's over the system's")
         << "level=2\n" << none << "level=1\n" << QStringList{}
         << defaultsWith({"level=1@user:1"}) << QStringList{};
@@ -398,6 +415,9 @@ void TestSettings::checkSettingsAnswers_data()
                                          "  level=all                 (default)"};
     QTest::newRow("a level") << "level=2\n" << QString() << QStringList{} << 0
                              << QStringList{"No problems.", "  level=2                   (SYSTEM:1)"};
+    QTest::newRow("a counting") << "counting=letters\n" << QString() << QStringList{} << 0
+                                << QStringList{"No problems.",
+                                               "  counting=letters          (SYSTEM:1)"};
     // The tests sit apart from the speech module, as a game installed without it.
     QTest::newRow("a voice asked for where there is none")
         << QString() << "guide=true\nvoice=true\nanswer=pictures\n"

@@ -9,6 +9,8 @@
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
 #include "support/gametestcase.h"
+#include "platform/twipslabel.h"
+#include "screen/dotlabelfit.h"
 #include "support/playing.h"
 #include "support/programrun.h"
 
@@ -84,6 +86,12 @@ void TestMakerCommand::refusesInOneLine_data()
         << QStringList{house, "-n", "casa", "--dots", "many"} << "from 8 to 50";
     QTest::newRow("unknown order")
         << QStringList{house, "-n", "casa", "--order", "sideways"} << "crescendo or decrescendo";
+    QTest::newRow("counting by 3")
+        << QStringList{house, "-n", "casa", "--count-by", "3"} << "1, 2, 5 or 10";
+    QTest::newRow("counting by 10 and in letters")
+        << QStringList{house, "-n", "casa", "--count-by", "10", "--letters"} << "exclude each other";
+    QTest::newRow("more dots than letters")
+        << QStringList{house, "-n", "casa", "--letters", "--dots", "30"} << "at most 21 dots";
     QTest::newRow("answer with a line break") << QStringList{house, "-n", "ca\nsa"} << "";
     QTest::newRow("a language the game does not speak")
         << QStringList{house, "-n", "casa", "-n", "pt:casa"} << "no language 'pt'";
@@ -232,14 +240,15 @@ void TestMakerCommand::builtInDotsMatchTheCatalogue()
 // The whole road: a puzzle made from a drawing with words in several
 // languages is read by the game's reader with each language's words, which
 // check reports, played on the game's screen and named, and its picture is
-// revealed.
+// revealed. Made counting by 10, its labels show tens whatever the classroom's counting.
 void TestMakerCommand::theGamePlaysAMadePuzzle()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pear.plimbora"));
     QCOMPARE(
         runMaker({"make", drawingPath(QStringLiteral("pear-two-pieces.svg")), "-n", "pera", "-n",
-                  "en:pear", "-n", "fr:poire", "-n", "it:pere", "-n", "EN:pears", "-o", file})
+                  "en:pear", "-n", "fr:poire", "-n", "it:pere", "-n", "EN:pears", "--count-by",
+                  "10", "-o", file})
             .status,
         0);
     PuzzleFileError error;
@@ -256,9 +265,19 @@ void TestMakerCommand::theGamePlaysAMadePuzzle()
     QVERIFY2(check.out.contains("\n  en: pear, pears\n") && check.out.contains("\n  fr: poire\n"),
              check.out.constData());
     QVERIFY(puzzle->lastIndex() >= 8);
+    QCOMPARE(puzzle->counting, (DotCounting{10, false}));
     installGame();
+    // Its dots kept room for labels of up to three digits.
+    QCOMPARE(DotLabelFit::whyNot(*puzzle, *puzzle->counting, QStringLiteral("it")), QString());
+    Screens::setCounting(DotCounting{1, true});
     PuzzleScreen* screen = Screens::open(*puzzle, 0);
+    Screens::setCounting({});
     QVERIFY(QTest::qWaitForWindowExposed(screen));
+    for (int i = 0; i <= puzzle->lastIndex(); ++i)
+        QCOMPARE(screen->dotLabels()[std::size_t(i)]->text(),
+                 QString::number(10 * (puzzle->numberingOrder == NumberingOrder::Crescendo
+                                           ? i
+                                           : puzzle->lastIndex() - i)));
     playWholeFigure(screen);
     QVERIFY(screen->controls().Text1->isVisible());
     QVERIFY(!screen->controls().Image1->isVisible());
