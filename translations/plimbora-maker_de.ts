@@ -285,6 +285,34 @@
         <source>Li&amp;vello:</source>
         <translation>Stu&amp;fe:</translation>
     </message>
+    <message>
+        <source>per uno: 0, 1, 2, 3…</source>
+        <translation>in Einerschritten: 0, 1, 2, 3…</translation>
+    </message>
+    <message>
+        <source>per due: 0, 2, 4, 6…</source>
+        <translation>in Zweierschritten: 0, 2, 4, 6…</translation>
+    </message>
+    <message>
+        <source>per cinque: 0, 5, 10, 15…</source>
+        <translation>in Fünferschritten: 0, 5, 10, 15…</translation>
+    </message>
+    <message>
+        <source>per dieci: 0, 10, 20, 30…</source>
+        <translation>in Zehnerschritten: 0, 10, 20, 30…</translation>
+    </message>
+    <message>
+        <source>lettere: A, B, C, D…</source>
+        <translation>Buchstaben: A, B, C, D…</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Zählen</translation>
+    </message>
+    <message>
+        <source>&amp;Conta:</source>
+        <translation>&amp;Zählen:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>
@@ -420,67 +448,6 @@
         <translation>worksheet braucht eine DATEI oder die Nummer eines mitgelieferten Rätsels</translation>
     </message>
     <message>
-        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</source>
-        <translation>Aufruf: plimbora-maker BEFEHL [ARGUMENT]...
-Erstellt und prüft Rätseldateien (.plimbora) für das Punkt-zu-Punkt-Spiel
-Plimbora?. Ohne Befehl öffnet es sein Fenster, das einen Bildschirm braucht;
-die Befehle brauchen keinen.
-
-Befehle:
-  check DATEI...      prüft, ob jede DATEI ein Rätsel ist, das das Spiel
-                      spielen kann; schreibt für jede fehlerhafte eine Zeile
-                      mit dem Fehler und für jede gute die Antworten in jeder
-                      Sprache
-  export N -o DATEI   schreibt das mitgelieferte Rätsel N (1 bis 11) in DATEI
-  make ZEICHNUNG -n WORT [-n WORT]... [--dots N] [--order crescendo|decrescendo] [-o DATEI]
-                      erstellt ein Rätsel aus einer Zeichnung (SVG, PNG oder
-                      JPEG): Punkte auf dem Umriss ihrer größten Figur, N von 8
-                      bis 50 (nach der Figur gewählt, wenn nicht angegeben),
-                      die Wörter als Antworten; -n SPRACHE:WORT ist eine
-                      Antwort in nur einer Sprache (it, en, fr, de, es), z. B.
-                      -n en:house -n de:Haus
-  dots DATEI|N        gibt die Punktbeschriftungen eines Rätsels als JSON aus
-                      (Pixel bei Maßstab 1)
-  worksheet DATEI|N [-o AUSGABE.pdf]
-                      druckt ein Rätsel auf A4- (oder Letter-)Papier als PDF
-
-Optionen:
-      --help     diese Hilfe anzeigen und beenden
-      --version  die Version anzeigen und beenden
-
-Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Datei fehlerhaft ist oder
-nicht geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
-Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;plimbora-maker --help&apos; for more information.</source>
         <translation>„plimbora-maker --help“ gibt weitere Auskunft.</translation>
     </message>
@@ -519,6 +486,95 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>make: --count-by takes 1, 2, 5 or 10, not &apos;%1&apos;, and not beside --letters</source>
+        <translation>make: --count-by nimmt 1, 2, 5 oder 10, nicht „%1“, und nicht neben --letters</translation>
+    </message>
+    <message>
+        <source>make: --letters and --count-by exclude each other</source>
+        <translation>make: --letters und --count-by schließen einander aus</translation>
+    </message>
+    <message>
+        <source>worksheet: --counting takes 1, 2, 5, 10 or letters</source>
+        <translation>worksheet: --counting nimmt 1, 2, 5, 10 oder letters</translation>
+    </message>
+    <message>
+        <source>worksheet: %1 has %2 dots, more than the alphabet&apos;s %3 letters</source>
+        <translation>worksheet: %1 hat %2 Punkte, mehr als die %3 Buchstaben des Alphabets</translation>
+    </message>
+    <message>
+        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
+       [--count-by N | --letters] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison;
+                      --count-by N (2, 5 or 10) or --letters: the dots show
+                      their numbers times N, or letters, whatever the
+                      classroom&apos;s counting (in letters at most 21 dots)
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [--counting M] [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF; its
+                      numbers count by M (1, 2, 5 or 10) or are letters
+                      (letters), where the puzzle has no counting of its own
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</source>
+        <translation>Aufruf: plimbora-maker BEFEHL [ARGUMENT]...
+Erstellt und prüft Rätseldateien (.plimbora) für das Punkt-zu-Punkt-Spiel
+Plimbora?. Ohne Befehl öffnet es sein Fenster, das einen Bildschirm braucht;
+die Befehle brauchen keinen.
+
+Befehle:
+  check DATEI...      prüft, ob jede DATEI ein Rätsel ist, das das Spiel
+                      spielen kann; schreibt für jede fehlerhafte eine Zeile
+                      mit dem Fehler und für jede gute die Antworten in jeder
+                      Sprache
+  export N -o DATEI   schreibt das mitgelieferte Rätsel N (1 bis 11) in DATEI
+  make ZEICHNUNG -n WORT [-n WORT]... [--dots N] [--order crescendo|decrescendo]
+       [--count-by N | --letters] [-o DATEI]
+                      erstellt ein Rätsel aus einer Zeichnung (SVG, PNG oder
+                      JPEG): Punkte auf dem Umriss ihrer größten Figur, N von 8
+                      bis 50 (nach der Figur gewählt, wenn nicht angegeben),
+                      die Wörter als Antworten; -n SPRACHE:WORT ist eine
+                      Antwort in nur einer Sprache (it, en, fr, de, es), z. B.
+                      -n en:house -n de:Haus;
+                      --count-by N (2, 5 oder 10) oder --letters: die Punkte
+                      zeigen ihre Nummer mal N oder Buchstaben, gleich welche
+                      Zählung die Klasse hat (mit Buchstaben höchstens 21 Punkte)
+  dots DATEI|N        gibt die Punktbeschriftungen eines Rätsels als JSON aus
+                      (Pixel bei Maßstab 1)
+  worksheet DATEI|N [--counting M] [-o AUSGABE.pdf]
+                      druckt ein Rätsel auf A4- (oder Letter-)Papier als PDF; seine Zahlen
+                      zählen in M-Schritten (1, 2, 5 oder 10) oder sind
+                      Buchstaben (letters), wenn das Rätsel keine eigene Zählung hat
+
+Optionen:
+      --help     diese Hilfe anzeigen und beenden
+      --version  die Version anzeigen und beenden
+
+Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Datei fehlerhaft ist oder
+nicht geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
+Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</translation>
     </message>
 </context>
 <context>
@@ -777,6 +833,10 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>the dots follow the outline only to within %1 % (path) and %2 % (outline) of its size, not 2 % and 4 %: it is too intricate or too thin for %3 dots a child can hit</source>
         <translation>die Punkte folgen dem Umriss nur auf %1 % (Weg) und %2 % (Umriss) seiner Größe genau, nicht auf 2 % und 4 %: Er ist zu verschlungen oder zu dünn für %3 Punkte, die ein Kind treffen kann</translation>
+    </message>
+    <message>
+        <source>in letters a puzzle has at most %1 dots, not %2</source>
+        <translation>mit Buchstaben hat ein Rätsel höchstens %1 Punkte, nicht %2</translation>
     </message>
 </context>
 <context>

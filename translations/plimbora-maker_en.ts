@@ -285,6 +285,34 @@
         <source>Li&amp;vello:</source>
         <translation>Le&amp;vel:</translation>
     </message>
+    <message>
+        <source>per uno: 0, 1, 2, 3…</source>
+        <translation>by ones: 0, 1, 2, 3…</translation>
+    </message>
+    <message>
+        <source>per due: 0, 2, 4, 6…</source>
+        <translation>by twos: 0, 2, 4, 6…</translation>
+    </message>
+    <message>
+        <source>per cinque: 0, 5, 10, 15…</source>
+        <translation>by fives: 0, 5, 10, 15…</translation>
+    </message>
+    <message>
+        <source>per dieci: 0, 10, 20, 30…</source>
+        <translation>by tens: 0, 10, 20, 30…</translation>
+    </message>
+    <message>
+        <source>lettere: A, B, C, D…</source>
+        <translation>letters: A, B, C, D…</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Counting</translation>
+    </message>
+    <message>
+        <source>&amp;Conta:</source>
+        <translation>&amp;Counting:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>
@@ -420,64 +448,6 @@
         <translation>worksheet needs a FILE or a built-in puzzle&apos;s number</translation>
     </message>
     <message>
-        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</source>
-        <translation>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;plimbora-maker --help&apos; for more information.</source>
         <translation>Try &apos;plimbora-maker --help&apos; for more information.</translation>
     </message>
@@ -516,6 +486,92 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>make: --count-by takes 1, 2, 5 or 10, not &apos;%1&apos;, and not beside --letters</source>
+        <translation>make: --count-by takes 1, 2, 5 or 10, not &apos;%1&apos;, and not beside --letters</translation>
+    </message>
+    <message>
+        <source>make: --letters and --count-by exclude each other</source>
+        <translation>make: --letters and --count-by exclude each other</translation>
+    </message>
+    <message>
+        <source>worksheet: --counting takes 1, 2, 5, 10 or letters</source>
+        <translation>worksheet: --counting takes 1, 2, 5, 10 or letters</translation>
+    </message>
+    <message>
+        <source>worksheet: %1 has %2 dots, more than the alphabet&apos;s %3 letters</source>
+        <translation>worksheet: %1 has %2 dots, more than the alphabet&apos;s %3 letters</translation>
+    </message>
+    <message>
+        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
+       [--count-by N | --letters] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison;
+                      --count-by N (2, 5 or 10) or --letters: the dots show
+                      their numbers times N, or letters, whatever the
+                      classroom&apos;s counting (in letters at most 21 dots)
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [--counting M] [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF; its
+                      numbers count by M (1, 2, 5 or 10) or are letters
+                      (letters), where the puzzle has no counting of its own
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</source>
+        <translation>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
+       [--count-by N | --letters] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison;
+                      --count-by N (2, 5 or 10) or --letters: the dots show
+                      their numbers times N, or letters, whatever the
+                      classroom&apos;s counting (in letters at most 21 dots)
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [--counting M] [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF; its
+                      numbers count by M (1, 2, 5 or 10) or are letters
+                      (letters), where the puzzle has no counting of its own
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</translation>
     </message>
 </context>
 <context>
@@ -774,6 +830,10 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>the dots follow the outline only to within %1 % (path) and %2 % (outline) of its size, not 2 % and 4 %: it is too intricate or too thin for %3 dots a child can hit</source>
         <translation>the dots follow the outline only to within %1 % (path) and %2 % (outline) of its size, not 2 % and 4 %: it is too intricate or too thin for %3 dots a child can hit</translation>
+    </message>
+    <message>
+        <source>in letters a puzzle has at most %1 dots, not %2</source>
+        <translation>in letters a puzzle has at most %1 dots, not %2</translation>
     </message>
 </context>
 <context>

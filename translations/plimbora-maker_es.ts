@@ -285,6 +285,34 @@
         <source>Li&amp;vello:</source>
         <translation>Ni&amp;vel:</translation>
     </message>
+    <message>
+        <source>per uno: 0, 1, 2, 3…</source>
+        <translation>de 1 en 1: 0, 1, 2, 3…</translation>
+    </message>
+    <message>
+        <source>per due: 0, 2, 4, 6…</source>
+        <translation>de 2 en 2: 0, 2, 4, 6…</translation>
+    </message>
+    <message>
+        <source>per cinque: 0, 5, 10, 15…</source>
+        <translation>de 5 en 5: 0, 5, 10, 15…</translation>
+    </message>
+    <message>
+        <source>per dieci: 0, 10, 20, 30…</source>
+        <translation>de 10 en 10: 0, 10, 20, 30…</translation>
+    </message>
+    <message>
+        <source>lettere: A, B, C, D…</source>
+        <translation>letras: A, B, C, D…</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Contar</translation>
+    </message>
+    <message>
+        <source>&amp;Conta:</source>
+        <translation>&amp;Contar:</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>
@@ -420,68 +448,6 @@
         <translation>worksheet necesita un ARCHIVO o el número de un juego incluido</translation>
     </message>
     <message>
-        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</source>
-        <translation>Uso: plimbora-maker COMANDO [ARGUMENTO]...
-Crea y comprueba archivos de juegos (.plimbora) para Plimbora?, el juego de
-unir los puntos. Sin comando abre su ventana, que necesita una pantalla; los
-comandos no la necesitan.
-
-Comandos:
-  check ARCHIVO...    comprueba que cada ARCHIVO es un juego que Plimbora?
-                      puede jugar; escribe una línea por cada archivo malo,
-                      que dice qué falla, y las respuestas de cada archivo
-                      bueno en cada idioma
-  export N -o ARCHIVO
-                      escribe el juego incluido número N (1 a 11) en ARCHIVO
-  make DIBUJO -n PALABRA [-n PALABRA]... [--dots N] [--order crescendo|decrescendo] [-o ARCHIVO]
-                      crea un juego a partir de un dibujo (SVG, PNG o JPEG):
-                      puntos sobre el contorno de su figura más grande, N de 8
-                      a 50 (elegido según la figura si no se da), las palabras
-                      como respuestas; -n IDIOMA:PALABRA es una respuesta en
-                      un solo idioma (it, en, fr, de, es), por ejemplo
-                      -n en:house -n es:casa
-  dots ARCHIVO|N      escribe las etiquetas de los puntos de un juego en JSON
-                      (píxeles a escala 1)
-  worksheet ARCHIVO|N [-o SALIDA.pdf]
-                      imprime un juego en papel A4 (o Letter) como PDF
-
-Opciones:
-      --help     muestra esta ayuda y sale
-      --version  muestra la versión y sale
-
-Estado de salida: 0 si todo ha ido bien, 1 si un archivo es malo o no se
-puede escribir, 2 si la línea de comandos es incorrecta.
-Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;plimbora-maker --help&apos; for more information.</source>
         <translation>Pruebe «plimbora-maker --help» para saber más.</translation>
     </message>
@@ -520,6 +486,96 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>comando desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>make: --count-by takes 1, 2, 5 or 10, not &apos;%1&apos;, and not beside --letters</source>
+        <translation>make: --count-by admite 1, 2, 5 o 10, no «%1», y no junto a --letters</translation>
+    </message>
+    <message>
+        <source>make: --letters and --count-by exclude each other</source>
+        <translation>make: --letters y --count-by se excluyen</translation>
+    </message>
+    <message>
+        <source>worksheet: --counting takes 1, 2, 5, 10 or letters</source>
+        <translation>worksheet: --counting admite 1, 2, 5, 10 o letters</translation>
+    </message>
+    <message>
+        <source>worksheet: %1 has %2 dots, more than the alphabet&apos;s %3 letters</source>
+        <translation>worksheet: %1 tiene %2 puntos, más que las %3 letras del alfabeto</translation>
+    </message>
+    <message>
+        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
+       [--count-by N | --letters] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison;
+                      --count-by N (2, 5 or 10) or --letters: the dots show
+                      their numbers times N, or letters, whatever the
+                      classroom&apos;s counting (in letters at most 21 dots)
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [--counting M] [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF; its
+                      numbers count by M (1, 2, 5 or 10) or are letters
+                      (letters), where the puzzle has no counting of its own
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</source>
+        <translation>Uso: plimbora-maker COMANDO [ARGUMENTO]...
+Crea y comprueba archivos de juegos (.plimbora) para Plimbora?, el juego de
+unir los puntos. Sin comando abre su ventana, que necesita una pantalla; los
+comandos no la necesitan.
+
+Comandos:
+  check ARCHIVO...    comprueba que cada ARCHIVO es un juego que Plimbora?
+                      puede jugar; escribe una línea por cada archivo malo,
+                      que dice qué falla, y las respuestas de cada archivo
+                      bueno en cada idioma
+  export N -o ARCHIVO
+                      escribe el juego incluido número N (1 a 11) en ARCHIVO
+  make DIBUJO -n PALABRA [-n PALABRA]... [--dots N] [--order crescendo|decrescendo]
+       [--count-by N | --letters] [-o ARCHIVO]
+                      crea un juego a partir de un dibujo (SVG, PNG o JPEG):
+                      puntos sobre el contorno de su figura más grande, N de 8
+                      a 50 (elegido según la figura si no se da), las palabras
+                      como respuestas; -n IDIOMA:PALABRA es una respuesta en
+                      un solo idioma (it, en, fr, de, es), por ejemplo
+                      -n en:house -n es:casa;
+                      --count-by N (2, 5 o 10) o --letters: los puntos
+                      muestran su número por N, o letras, sea cual sea la
+                      cuenta de la clase (con letras, 21 puntos como máximo)
+  dots ARCHIVO|N      escribe las etiquetas de los puntos de un juego en JSON
+                      (píxeles a escala 1)
+  worksheet ARCHIVO|N [--counting M] [-o SALIDA.pdf]
+                      imprime un juego en papel A4 (o Letter) como PDF; sus números
+                      cuentan de M en M (1, 2, 5 o 10) o son letras (letters),
+                      si el puzle no tiene su propia cuenta
+
+Opciones:
+      --help     muestra esta ayuda y sale
+      --version  muestra la versión y sale
+
+Estado de salida: 0 si todo ha ido bien, 1 si un archivo es malo o no se
+puede escribir, 2 si la línea de comandos es incorrecta.
+Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</translation>
     </message>
 </context>
 <context>
@@ -778,6 +834,10 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>the dots follow the outline only to within %1 % (path) and %2 % (outline) of its size, not 2 % and 4 %: it is too intricate or too thin for %3 dots a child can hit</source>
         <translation>los puntos siguen el contorno solo con un margen del %1 % (recorrido) y del %2 % (contorno) de su tamaño, no del 2 % y el 4 %: es demasiado enredado o demasiado fino para %3 puntos que un niño pueda tocar</translation>
+    </message>
+    <message>
+        <source>in letters a puzzle has at most %1 dots, not %2</source>
+        <translation>con letras un puzle tiene como máximo %1 puntos, no %2</translation>
     </message>
 </context>
 <context>

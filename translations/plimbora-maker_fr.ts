@@ -285,6 +285,34 @@
         <source>Li&amp;vello:</source>
         <translation>Ni&amp;veau :</translation>
     </message>
+    <message>
+        <source>per uno: 0, 1, 2, 3…</source>
+        <translation>de 1 en 1 : 0, 1, 2, 3…</translation>
+    </message>
+    <message>
+        <source>per due: 0, 2, 4, 6…</source>
+        <translation>de 2 en 2 : 0, 2, 4, 6…</translation>
+    </message>
+    <message>
+        <source>per cinque: 0, 5, 10, 15…</source>
+        <translation>de 5 en 5 : 0, 5, 10, 15…</translation>
+    </message>
+    <message>
+        <source>per dieci: 0, 10, 20, 30…</source>
+        <translation>de 10 en 10 : 0, 10, 20, 30…</translation>
+    </message>
+    <message>
+        <source>lettere: A, B, C, D…</source>
+        <translation>lettres : A, B, C, D…</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Compter</translation>
+    </message>
+    <message>
+        <source>&amp;Conta:</source>
+        <translation>&amp;Compter :</translation>
+    </message>
 </context>
 <context>
     <name>Drawing</name>
@@ -420,68 +448,6 @@
         <translation>worksheet demande un FICHIER ou le numéro d&apos;un jeu fourni</translation>
     </message>
     <message>
-        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</source>
-        <translation>Utilisation&#xa0;: plimbora-maker COMMANDE [ARGUMENT]...
-Crée et vérifie des fichiers de jeux (.plimbora) pour Plimbora?, le jeu de
-points à relier. Sans commande, il ouvre sa fenêtre, qui demande un écran&#xa0;;
-les commandes n&apos;en demandent pas.
-
-Commandes&#xa0;:
-  check FICHIER...    vérifie que chaque FICHIER est un jeu que Plimbora? peut
-                      jouer&#xa0;; écrit une ligne pour chaque mauvais fichier, qui
-                      dit ce qui ne va pas, et les réponses de chaque bon
-                      fichier dans chaque langue
-  export N -o FICHIER
-                      écrit le jeu fourni numéro N (1 à 11) dans FICHIER
-  make DESSIN -n MOT [-n MOT]... [--dots N] [--order crescendo|decrescendo] [-o FICHIER]
-                      crée un jeu à partir d&apos;un dessin (SVG, PNG ou JPEG)&#xa0;: des
-                      points sur le contour de sa plus grande figure, N de 8 à
-                      50 (choisi d&apos;après la figure s&apos;il n&apos;est pas donné), les
-                      mots comme réponses&#xa0;; -n LANGUE:MOT est une réponse dans
-                      une seule langue (it, en, fr, de, es), par exemple
-                      -n en:house -n fr:maison
-  dots FICHIER|N      écrit les numéros des points d&apos;un jeu en JSON (en pixels,
-                      à l&apos;échelle 1)
-  worksheet FICHIER|N [-o SORTIE.pdf]
-                      imprime un jeu sur papier A4 (ou Letter) en PDF
-
-Options&#xa0;:
-      --help     affiche cette aide et quitte
-      --version  affiche la version et quitte
-
-Code de sortie&#xa0;: 0 si tout s&apos;est bien passé, 1 si un fichier est mauvais ou
-ne peut pas être écrit, 2 si la ligne de commande est fausse.
-Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;plimbora-maker --help&apos; for more information.</source>
         <translation>Essayez «&#xa0;plimbora-maker --help&#xa0;» pour en savoir plus.</translation>
     </message>
@@ -520,6 +486,96 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>make: --count-by takes 1, 2, 5 or 10, not &apos;%1&apos;, and not beside --letters</source>
+        <translation>make : --count-by prend 1, 2, 5 ou 10, pas « %1 », et pas avec --letters</translation>
+    </message>
+    <message>
+        <source>make: --letters and --count-by exclude each other</source>
+        <translation>make : --letters et --count-by s&apos;excluent</translation>
+    </message>
+    <message>
+        <source>worksheet: --counting takes 1, 2, 5, 10 or letters</source>
+        <translation>worksheet : --counting prend 1, 2, 5, 10 ou letters</translation>
+    </message>
+    <message>
+        <source>worksheet: %1 has %2 dots, more than the alphabet&apos;s %3 letters</source>
+        <translation>worksheet : %1 a %2 points, plus que les %3 lettres de l&apos;alphabet</translation>
+    </message>
+    <message>
+        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
+       [--count-by N | --letters] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison;
+                      --count-by N (2, 5 or 10) or --letters: the dots show
+                      their numbers times N, or letters, whatever the
+                      classroom&apos;s counting (in letters at most 21 dots)
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [--counting M] [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF; its
+                      numbers count by M (1, 2, 5 or 10) or are letters
+                      (letters), where the puzzle has no counting of its own
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</source>
+        <translation>Utilisation&#xa0;: plimbora-maker COMMANDE [ARGUMENT]...
+Crée et vérifie des fichiers de jeux (.plimbora) pour Plimbora?, le jeu de
+points à relier. Sans commande, il ouvre sa fenêtre, qui demande un écran&#xa0;;
+les commandes n&apos;en demandent pas.
+
+Commandes&#xa0;:
+  check FICHIER...    vérifie que chaque FICHIER est un jeu que Plimbora? peut
+                      jouer&#xa0;; écrit une ligne pour chaque mauvais fichier, qui
+                      dit ce qui ne va pas, et les réponses de chaque bon
+                      fichier dans chaque langue
+  export N -o FICHIER
+                      écrit le jeu fourni numéro N (1 à 11) dans FICHIER
+  make DESSIN -n MOT [-n MOT]... [--dots N] [--order crescendo|decrescendo]
+       [--count-by N | --letters] [-o FICHIER]
+                      crée un jeu à partir d&apos;un dessin (SVG, PNG ou JPEG)&#xa0;: des
+                      points sur le contour de sa plus grande figure, N de 8 à
+                      50 (choisi d&apos;après la figure s&apos;il n&apos;est pas donné), les
+                      mots comme réponses&#xa0;; -n LANGUE:MOT est une réponse dans
+                      une seule langue (it, en, fr, de, es), par exemple
+                      -n en:house -n fr:maison;
+                      --count-by N (2, 5 ou 10) ou --letters : les points
+                      montrent leur numéro fois N, ou des lettres, quel que
+                      soit le compte de la classe (en lettres, 21 points au plus)
+  dots FICHIER|N      écrit les numéros des points d&apos;un jeu en JSON (en pixels,
+                      à l&apos;échelle 1)
+  worksheet FICHIER|N [--counting M] [-o SORTIE.pdf]
+                      imprime un jeu sur papier A4 (ou Letter) en PDF;
+                      ses numéros comptent de M en M (1, 2, 5 ou 10) ou sont
+                      des lettres (letters), si le jeu n&apos;a pas son propre compte
+
+Options&#xa0;:
+      --help     affiche cette aide et quitte
+      --version  affiche la version et quitte
+
+Code de sortie&#xa0;: 0 si tout s&apos;est bien passé, 1 si un fichier est mauvais ou
+ne peut pas être écrit, 2 si la ligne de commande est fausse.
+Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</translation>
     </message>
 </context>
 <context>
@@ -778,6 +834,10 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>the dots follow the outline only to within %1 % (path) and %2 % (outline) of its size, not 2 % and 4 %: it is too intricate or too thin for %3 dots a child can hit</source>
         <translation>les points ne suivent le contour qu&apos;à %1 % (chemin) et %2 % (contour) de sa taille près, pas 2 % et 4 %&#xa0;: il est trop compliqué ou trop fin pour %3 points qu&apos;un enfant peut toucher</translation>
+    </message>
+    <message>
+        <source>in letters a puzzle has at most %1 dots, not %2</source>
+        <translation>en lettres un jeu a au plus %1 points, pas %2</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,10 @@
         <translation>Ausgelassene Dateien:</translation>
     </message>
     <message>
+        <source>level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
         <source>Usage: plimbora [OPTION]... [FILE]
 A join-the-dots game for children: click the numbered dots in
 order, then type the name of the object that appears.
@@ -110,6 +114,9 @@ Settings for a classroom (all off by default):
                         the desktop&apos;s, else Italian)
       --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
                         2 (6 and 7), 3 (8 and older), or all (default)
+      --counting M      what the dots show: counting by 1 (default), 2, 5 or
+                        10, or the letters of the alphabet (letters); a
+                        puzzle that fixes its own counting keeps it
 
 Helps for the youngest (all off by default):
       --guide           a ring marks the number of the dot to click next
@@ -120,7 +127,8 @@ Helps for the youngest (all off by default):
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  counting=M  guide=true  answer=type|pictures
+  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -162,6 +170,9 @@ Einstellungen für eine Klasse (alle vorgegeben aus):
                         (Vorgabe: die des Desktops, sonst Italienisch)
       --level N         nur Rätsel der Stufe N ziehen: 1 (etwa 4 und 5 Jahre),
                         2 (6 und 7), 3 (ab 8), oder all (Vorgabe)
+      --counting M      was die Punkte zeigen: in Einerschritten (Vorgabe),
+                        in 2er-, 5er- oder 10er-Schritten, oder die Buchstaben
+                        (letters); ein Rätsel mit eigener Zählung behält sie
 
 Hilfen für die Jüngsten (alle ohne Angabe aus):
       --guide           ein Ring markiert die Zahl des nächsten Punkts
@@ -173,7 +184,8 @@ Hilfen für die Jüngsten (alle ohne Angabe aus):
 Dieselben Einstellungen können in einer INI-Datei stehen, ein Schlüssel=Wert
 pro Zeile:
   fullscreen=true  noquit=true  sound=false  puzzles=WELCHE  start=N|DATEI
-  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  counting=M  guide=true  answer=type|pictures
+  voice=true
 gelesen, die schwächste zuerst, aus:
   plimbora/plimbora.conf in jedem Ordner von $XDG_CONFIG_DIRS (Vorgabe
   /etc/xdg): /etc/xdg/plimbora/plimbora.conf, für alle Benutzer;
@@ -187,8 +199,16 @@ Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
 </translation>
     </message>
     <message>
-        <source>level %1</source>
-        <translation>Stufe %1</translation>
+        <source>in letters, %1</source>
+        <translation>mit Buchstaben: %1</translation>
+    </message>
+    <message>
+        <source>counting by %1, %2</source>
+        <translation>in %1er-Schritten: %2</translation>
+    </message>
+    <message>
+        <source>Left out, their labels having no room to be hit:</source>
+        <translation>Ausgelassen, weil ihre Beschriftungen keinen Platz zum Treffen haben:</translation>
     </message>
 </context>
 <context>
@@ -220,6 +240,25 @@ Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
     <message>
         <source>no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>keine grafische Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+</context>
+<context>
+    <name>DotLabelFit</name>
+    <message>
+        <source>the labels %1 and %2 are less than %3 pixels apart</source>
+        <translation>die Beschriftungen %1 und %2 liegen weniger als %3 Pixel auseinander</translation>
+    </message>
+    <message>
+        <source>the labels %1 and %2 overlap</source>
+        <translation>die Beschriftungen %1 und %2 überlappen sich</translation>
+    </message>
+    <message>
+        <source>the line from %1 to %2 crosses the label %3</source>
+        <translation>die Linie von %1 nach %2 kreuzt die Beschriftung %3</translation>
+    </message>
+    <message>
+        <source>it has %1 dots, more than the %2 letters of the alphabet</source>
+        <translation>es hat %1 Punkte, mehr als die %2 Buchstaben des Alphabets</translation>
     </message>
 </context>
 <context>
@@ -399,6 +438,10 @@ Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
         <source>1, 2 o 3</source>
         <translation>1, 2 oder 3</translation>
     </message>
+    <message>
+        <source>{&quot;step&quot;: 1, 2, 5 o 10} o {&quot;letters&quot;: true}</source>
+        <translation>{&quot;step&quot;: 1, 2, 5 oder 10} oder {&quot;letters&quot;: true}</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleLibrary</name>
@@ -575,6 +618,14 @@ Fehler bitte an &lt;https://github.com/plimbora/plimbora/issues&gt; melden.
     <message>
         <source>1, 2, 3 or all</source>
         <translation>1, 2, 3 oder all</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 5, 10 or letters; ignored</source>
+        <translation>%1: weder 1, 2, 5, 10 noch letters; ignoriert</translation>
+    </message>
+    <message>
+        <source>1, 2, 5, 10 or letters</source>
+        <translation>1, 2, 5, 10 oder letters</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,10 @@
         <translation>Files left out:</translation>
     </message>
     <message>
+        <source>level %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
         <source>Usage: plimbora [OPTION]... [FILE]
 A join-the-dots game for children: click the numbered dots in
 order, then type the name of the object that appears.
@@ -110,6 +114,9 @@ Settings for a classroom (all off by default):
                         the desktop&apos;s, else Italian)
       --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
                         2 (6 and 7), 3 (8 and older), or all (default)
+      --counting M      what the dots show: counting by 1 (default), 2, 5 or
+                        10, or the letters of the alphabet (letters); a
+                        puzzle that fixes its own counting keeps it
 
 Helps for the youngest (all off by default):
       --guide           a ring marks the number of the dot to click next
@@ -120,7 +127,8 @@ Helps for the youngest (all off by default):
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  counting=M  guide=true  answer=type|pictures
+  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -161,6 +169,9 @@ Settings for a classroom (all off by default):
                         the desktop&apos;s, else Italian)
       --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
                         2 (6 and 7), 3 (8 and older), or all (default)
+      --counting M      what the dots show: counting by 1 (default), 2, 5 or
+                        10, or the letters of the alphabet (letters); a
+                        puzzle that fixes its own counting keeps it
 
 Helps for the youngest (all off by default):
       --guide           a ring marks the number of the dot to click next
@@ -171,7 +182,8 @@ Helps for the youngest (all off by default):
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  counting=M  guide=true  answer=type|pictures
+  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -185,8 +197,16 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
 </translation>
     </message>
     <message>
-        <source>level %1</source>
-        <translation>level %1</translation>
+        <source>in letters, %1</source>
+        <translation>in letters, %1</translation>
+    </message>
+    <message>
+        <source>counting by %1, %2</source>
+        <translation>counting by %1, %2</translation>
+    </message>
+    <message>
+        <source>Left out, their labels having no room to be hit:</source>
+        <translation>Left out, their labels having no room to be hit:</translation>
     </message>
 </context>
 <context>
@@ -218,6 +238,25 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)</translation>
+    </message>
+</context>
+<context>
+    <name>DotLabelFit</name>
+    <message>
+        <source>the labels %1 and %2 are less than %3 pixels apart</source>
+        <translation>the labels %1 and %2 are less than %3 pixels apart</translation>
+    </message>
+    <message>
+        <source>the labels %1 and %2 overlap</source>
+        <translation>the labels %1 and %2 overlap</translation>
+    </message>
+    <message>
+        <source>the line from %1 to %2 crosses the label %3</source>
+        <translation>the line from %1 to %2 crosses the label %3</translation>
+    </message>
+    <message>
+        <source>it has %1 dots, more than the %2 letters of the alphabet</source>
+        <translation>it has %1 dots, more than the %2 letters of the alphabet</translation>
     </message>
 </context>
 <context>
@@ -397,6 +436,10 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>1, 2 o 3</source>
         <translation>1, 2 or 3</translation>
     </message>
+    <message>
+        <source>{&quot;step&quot;: 1, 2, 5 o 10} o {&quot;letters&quot;: true}</source>
+        <translation>{&quot;step&quot;: 1, 2, 5 or 10} or {&quot;letters&quot;: true}</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleLibrary</name>
@@ -573,6 +616,14 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>1, 2, 3 or all</source>
         <translation>1, 2, 3 or all</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 5, 10 or letters; ignored</source>
+        <translation>%1: not 1, 2, 5, 10 or letters; ignored</translation>
+    </message>
+    <message>
+        <source>1, 2, 5, 10 or letters</source>
+        <translation>1, 2, 5, 10 or letters</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,10 @@
         <translation>Fichiers laissés de côté :</translation>
     </message>
     <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
         <source>Usage: plimbora [OPTION]... [FILE]
 A join-the-dots game for children: click the numbered dots in
 order, then type the name of the object that appears.
@@ -110,6 +114,9 @@ Settings for a classroom (all off by default):
                         the desktop&apos;s, else Italian)
       --level N         draw only puzzles of level N: 1 (about 4 and 5 years),
                         2 (6 and 7), 3 (8 and older), or all (default)
+      --counting M      what the dots show: counting by 1 (default), 2, 5 or
+                        10, or the letters of the alphabet (letters); a
+                        puzzle that fixes its own counting keeps it
 
 Helps for the youngest (all off by default):
       --guide           a ring marks the number of the dot to click next
@@ -120,7 +127,8 @@ Helps for the youngest (all off by default):
 
 The same settings can stand in an INI file, one key=value a line:
   fullscreen=true  noquit=true  sound=false  puzzles=WHICH  start=N|FILE
-  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  counting=M  guide=true  answer=type|pictures
+  voice=true
 read from, weakest first:
   plimbora/plimbora.conf in each of $XDG_CONFIG_DIRS (default /etc/xdg):
     /etc/xdg/plimbora/plimbora.conf, for every user of the computer;
@@ -161,6 +169,9 @@ Réglages pour une classe (tous désactivés par défaut) :
                         celle du bureau, sinon l&apos;italien)
       --level N         ne tirer que les puzzles du niveau N : 1 (4 et 5 ans
                         environ), 2 (6 et 7), 3 (8 et plus), ou all (défaut)
+      --counting M      ce que montrent les points : compter de 1 en 1 (défaut),
+                        de 2, 5 ou 10 en 10, ou les lettres (letters) ; un
+                        puzzle qui fixe son propre compte le garde
 
 Aides pour les plus jeunes (toutes désactivées par défaut) :
       --guide           un anneau marque le numéro du point à cliquer ensuite
@@ -172,7 +183,8 @@ Aides pour les plus jeunes (toutes désactivées par défaut) :
 Les mêmes réglages peuvent être écrits dans un fichier INI, une clé=valeur par
 ligne :
   fullscreen=true  noquit=true  sound=false  puzzles=QUELS  start=N|FICHIER
-  language=CODE  level=N  guide=true  answer=type|pictures  voice=true
+  language=CODE  level=N  counting=M  guide=true  answer=type|pictures
+  voice=true
 lus, du plus faible au plus fort, dans :
   plimbora/plimbora.conf dans chaque dossier de $XDG_CONFIG_DIRS (par défaut
   /etc/xdg) : /etc/xdg/plimbora/plimbora.conf, pour tous les utilisateurs ;
@@ -186,8 +198,16 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
 </translation>
     </message>
     <message>
-        <source>level %1</source>
-        <translation>niveau %1</translation>
+        <source>in letters, %1</source>
+        <translation>en lettres, %1</translation>
+    </message>
+    <message>
+        <source>counting by %1, %2</source>
+        <translation>en comptant de %1 en %1, %2</translation>
+    </message>
+    <message>
+        <source>Left out, their labels having no room to be hit:</source>
+        <translation>Laissés de côté, leurs étiquettes n&apos;ayant pas la place d&apos;être touchées :</translation>
     </message>
 </context>
 <context>
@@ -219,6 +239,25 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>no graphical display found (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>aucun écran graphique trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis)</translation>
+    </message>
+</context>
+<context>
+    <name>DotLabelFit</name>
+    <message>
+        <source>the labels %1 and %2 are less than %3 pixels apart</source>
+        <translation>les étiquettes %1 et %2 sont à moins de %3 pixels l&apos;une de l&apos;autre</translation>
+    </message>
+    <message>
+        <source>the labels %1 and %2 overlap</source>
+        <translation>les étiquettes %1 et %2 se chevauchent</translation>
+    </message>
+    <message>
+        <source>the line from %1 to %2 crosses the label %3</source>
+        <translation>le trait de %1 à %2 traverse l&apos;étiquette %3</translation>
+    </message>
+    <message>
+        <source>it has %1 dots, more than the %2 letters of the alphabet</source>
+        <translation>il a %1 points, plus que les %2 lettres de l&apos;alphabet</translation>
     </message>
 </context>
 <context>
@@ -398,6 +437,10 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>1, 2 o 3</source>
         <translation>1, 2 ou 3</translation>
     </message>
+    <message>
+        <source>{&quot;step&quot;: 1, 2, 5 o 10} o {&quot;letters&quot;: true}</source>
+        <translation>{&quot;step&quot;: 1, 2, 5 ou 10} ou {&quot;letters&quot;: true}</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleLibrary</name>
@@ -574,6 +617,14 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>1, 2, 3 or all</source>
         <translation>1, 2, 3 ou all</translation>
+    </message>
+    <message>
+        <source>%1: not 1, 2, 5, 10 or letters; ignored</source>
+        <translation>%1 : ni 1, 2, 5, 10 ni letters ; ignoré</translation>
+    </message>
+    <message>
+        <source>1, 2, 5, 10 or letters</source>
+        <translation>1, 2, 5, 10 ou letters</translation>
     </message>
 </context>
 </TS>
