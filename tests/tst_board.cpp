@@ -228,11 +228,13 @@ void TestBoard::labelsShowTheCountingInEffect()
         shown << label->text();
         QCOMPARE(label->accessibleName().isEmpty() ? label->text() : label->accessibleName(),
                  label->text());
-        // The label as the window shows it: ink in its last quarter, where the
-        // last character of a label too narrow for its text would be cut off.
+        // The label as the window shows it: ink in the last quarter of a label
+        // of several characters, where the last one would be cut off in a label
+        // too narrow for its text (a lone I has its ink in the middle).
         const QImage image = screen->grab(label->geometry()).toImage();
         bool inkAtTheEnd = false;
-        for (int x = image.width() * 3 / 4; x < image.width() && !inkAtTheEnd; ++x) {
+        const int from = label->text().size() > 1 ? image.width() * 3 / 4 : 0;
+        for (int x = from; x < image.width() && !inkAtTheEnd; ++x) {
             for (int y = 0; y < image.height() && !inkAtTheEnd; ++y)
                 inkAtTheEnd = qGray(image.pixel(x, y)) < 200;
         }

@@ -46,9 +46,10 @@ int main(int argc, char* argv[])
     // translations (it costs a tenth of a millisecond); in Italian there are
     // none to hold.
     std::unique_ptr<QCoreApplication> early;
-    if (asksForList(argc, argv)) {
-        // --list measures the dot labels where they count otherwise than by
-        // one: the fonts need a graphical application, which needs no display.
+    if (asksForList(argc, argv) && raw.settings.countBy != 1) {
+        // --list measures the dot labels where the classroom counts otherwise
+        // than by one: the fonts need a graphical application, which needs no
+        // display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         early = std::make_unique<QGuiApplication>(argc, argv);
         installFontSubstitutes();

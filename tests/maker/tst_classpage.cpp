@@ -421,10 +421,10 @@ void TestClassPage::everyControlIsNamedAndReachedByTab()
         QVERIFY2(reached.contains(widget), qPrintable(widget->accessibleName()));
     }
     // Three flags, the puzzles with their folder and its button, the start with
-    // its number, the language, the level, the halo, the answer and the voice,
-    // the file's text and Salva.
-    QCOMPARE(focusable, 15);
-    QCOMPARE(reached.size(), 15);
+    // its number, the language, the level, the halo, the answer, the voice and
+    // the counting, the file's text and Salva.
+    QCOMPARE(focusable, 16);
+    QCOMPARE(reached.size(), 16);
 }
 
 QTEST_MAIN(TestClassPage)
