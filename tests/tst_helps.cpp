@@ -104,6 +104,7 @@ private slots:
     void guideStandsOutAndChangesNothingElse();
     void picturesAreThreeFingerSizedNamedChoices_data();
     void picturesAreThreeFingerSizedNamedChoices();
+    void pointingSaysTheNumber_data();
     void pointingSaysTheNumber();
     void screenReaderSpeaksAlone();
     void speechWithoutItsModulePlaysOnSilently();
@@ -483,19 +484,33 @@ void TestHelps::picturesAreThreeFingerSizedNamedChoices()
     QVERIFY(panel->pictures()->isVisible());
 }
 
+void TestHelps::pointingSaysTheNumber_data()
+{
+    QTest::addColumn<QString>("counting");
+    QTest::addColumn<QStringList>("said"); // for dots 6 and 7 of Form2, counting down
+    QTest::newRow("numbers") << "1" << QStringList{"5", "4"};
+    QTest::newRow("by 5") << "5" << QStringList{"25", "20"};
+    QTest::newRow("letters, by their Italian names") << "letters" << QStringList{"effe", "e"};
+}
+
 // Catches a number not said, or said for a click, when the player points at a
-// dot: the mouse resting on it, a finger held on it.
+// dot: the mouse resting on it, a finger held on it; and a label said otherwise
+// than it shows (a letter read as a lone capital instead of by its name).
 void TestHelps::pointingSaysTheNumber()
 {
+    QFETCH(QString, counting);
+    QFETCH(QStringList, said);
     GameHelps helps;
     helps.voice = true;
+    Screens::setCounting(*DotCounting::fromText(counting));
     PuzzleScreen* screen = openGameScreen(1, helps);
+    Screens::setCounting({});
     TwipsLabel* dot = screen->dotLabels()[6];
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(dot, &enter);
     QTest::qWait(PointingWatch::kRestMilliseconds / 2);
     QVERIFY(doubles->speech.said.isEmpty());
-    QTRY_COMPARE(doubles->speech.said, QStringList{dot->text()});
+    QTRY_COMPARE(doubles->speech.said, said.mid(0, 1));
     // Left before the half second: nothing.
     QEvent leave(QEvent::Leave);
     TwipsLabel* other = screen->dotLabels()[7];
@@ -506,8 +521,9 @@ void TestHelps::pointingSaysTheNumber()
     // A finger held on a dot.
     const QPoint at = other->mapTo(screen, other->rect().center());
     QTest::touchEvent(screen->windowHandle(), finger.get()).press(0, at);
-    QTRY_COMPARE(doubles->speech.said, (QStringList{dot->text(), other->text()}));
+    QTRY_COMPARE(doubles->speech.said, said);
     QTest::touchEvent(screen->windowHandle(), finger.get()).release(0, at);
+    closeAllScreens();
 }
 
 // Catches the game talking over a screen reader, which already speaks the dot
