@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSlider>
 #include <QTabBar>
@@ -257,11 +258,11 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
         QVERIFY2(!widget->accessibleName().isEmpty(),
                  qPrintable(widget->metaObject()->className()));
     }
-    // The page's eight, the fold and the fields of the four other languages.
-    QCOMPARE(focusable, 8 + 1 + 4);
+    // The page's nine, the fold and the fields of the four other languages.
+    QCOMPARE(focusable, 9 + 1 + 4);
     // And the tabs of the two pages.
     QVERIFY(reached.contains(window->pages()->tabBar()));
-    QCOMPARE(reached.size(), 8 + 1 + 4 + 1);
+    QCOMPARE(reached.size(), 9 + 1 + 4 + 1);
 }
 
 // A click in the list that shows no board or the wrong one, lets a game's own
@@ -314,8 +315,9 @@ void TestMakerWindow::bookletHoldsTheChosenPuzzles()
         const QByteArray text =
             runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, environment, 30000)
                 .out;
-        const qsizetype at = info.indexOf("Pages:");
-        return std::make_pair(at < 0 ? -1 : info.mid(at + 6, 6).trimmed().toInt(),
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(QString::fromUtf8(info));
+        return std::make_pair(pages.hasMatch() ? pages.captured(1).toInt() : -1,
                               QString::fromUtf8(text));
     };
 
