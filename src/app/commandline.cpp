@@ -90,7 +90,7 @@ constexpr std::array<std::string_view, 19> kQtOptionsWithValue = {
     "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
     "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
     "-display",     "-geometry",           "-title",         "-name",   "-start",
-    "-puzzles",     "-language",           "-answer",         "-level"};
+    "-puzzles",     "-language",           "-answer",        "-level"};
 
 bool takesValue(std::string_view option)
 {
@@ -124,7 +124,8 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const a
             return CommandLineAnswer{"plimbora " PLIMBORA_VERSION "\n" +
                                      std::string(kVersionNotice)};
         if (argument == "--list")
-            return CommandLineAnswer{listPuzzles(puzzleFileArgument(argc, argv))};
+            return CommandLineAnswer{listPuzzles(puzzleFileArgument(argc, argv),
+                                                 readClassroomSettings(argc, argv).settings)};
     }
     return std::nullopt;
 }
@@ -149,10 +150,10 @@ std::string puzzleFileArgument(int argc, const char* const argv[])
     return {};
 }
 
-std::string listPuzzles(const std::string& extraFile)
+std::string listPuzzles(const std::string& extraFile, const ClassroomSettings& settings)
 {
-    PuzzleLibrary library = PuzzleLibrary::scan(
-        PuzzleLibrary::standardFolders(), QFile::decodeName(QByteArray::fromStdString(extraFile)));
+    PuzzleLibrary library =
+        drawnPuzzles(settings, QFile::decodeName(QByteArray::fromStdString(extraFile)));
     QString text;
     QStringList lines;
     for (int i = 0; i < library.count();) {
@@ -164,8 +165,8 @@ std::string listPuzzles(const std::string& extraFile)
                                    ? CommandText::tr("built-in %1").arg(entry.catalogueIndex + 1)
                                    : shown(entry.path);
         lines << source + QLatin1Char('\t') +
-                     CommandText::tr("level %1").arg(puzzle->levelInEffect()) +
-                     QLatin1Char('\t') + AnswerWords::forLanguage(*puzzle, Language::current())
+                     CommandText::tr("level %1").arg(puzzle->levelInEffect()) + QLatin1Char('\t') +
+                     AnswerWords::forLanguage(*puzzle, Language::current())
                          .join(QStringLiteral(", "));
         ++i;
     }
