@@ -553,7 +553,8 @@ Commands:
                       print many puzzles as one PDF: a cover, a worksheet for
                       each, and their answers for the teacher; a FOLDER gives
                       its puzzle files, no argument every puzzle the game
-                      draws from; --level N keeps those of level N (1 to 3)
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
 
 Options:
       --help     show this help and exit
@@ -589,8 +590,9 @@ Befehle:
                       druckt viele Rätsel als ein PDF: ein Deckblatt, ein
                       Arbeitsblatt für jedes und die Lösungen für die
                       Lehrkraft; ein ORDNER gibt seine Rätseldateien, ohne
-                      Argument alle Rätsel, aus denen das Spiel wählt;
-                      --level N behält die der Stufe N (1 bis 3)
+                      Argument alle Rätsel, aus denen das Spiel nach seinen
+                      Einstellungen wählt; --level N behält die der Stufe N
+                      (1 bis 3)
 
 Optionen:
       --help     diese Hilfe anzeigen und beenden

@@ -553,7 +553,8 @@ Commands:
                       print many puzzles as one PDF: a cover, a worksheet for
                       each, and their answers for the teacher; a FOLDER gives
                       its puzzle files, no argument every puzzle the game
-                      draws from; --level N keeps those of level N (1 to 3)
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
 
 Options:
       --help     show this help and exit
@@ -586,7 +587,8 @@ Commands:
                       print many puzzles as one PDF: a cover, a worksheet for
                       each, and their answers for the teacher; a FOLDER gives
                       its puzzle files, no argument every puzzle the game
-                      draws from; --level N keeps those of level N (1 to 3)
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
 
 Options:
       --help     show this help and exit

@@ -553,7 +553,8 @@ Commands:
                       print many puzzles as one PDF: a cover, a worksheet for
                       each, and their answers for the teacher; a FOLDER gives
                       its puzzle files, no argument every puzzle the game
-                      draws from; --level N keeps those of level N (1 to 3)
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
 
 Options:
       --help     show this help and exit
@@ -590,8 +591,8 @@ Comandos:
                       imprime muchos juegos en un solo PDF: una portada, una
                       ficha para cada uno y sus soluciones para el docente;
                       una CARPETA da sus archivos de juego, sin argumento
-                      todos los juegos entre los que elige el juego;
-                      --level N deja los del nivel N (1 a 3)
+                      todos los juegos entre los que elige el juego según
+                      sus ajustes; --level N deja los del nivel N (1 a 3)
 
 Opciones:
       --help     muestra esta ayuda y sale

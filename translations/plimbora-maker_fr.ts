@@ -553,7 +553,8 @@ Commands:
                       print many puzzles as one PDF: a cover, a worksheet for
                       each, and their answers for the teacher; a FOLDER gives
                       its puzzle files, no argument every puzzle the game
-                      draws from; --level N keeps those of level N (1 to 3)
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
 
 Options:
       --help     show this help and exit
@@ -590,8 +591,8 @@ Commandes&#xa0;:
                       imprime plusieurs jeux en un seul PDF&#xa0;: une couverture,
                       une fiche pour chacun et leurs solutions pour
                       l&apos;enseignant&#xa0;; un DOSSIER donne ses fichiers de jeux,
-                      sans argument tous les jeux où le jeu puise&#xa0;;
-                      --level N garde ceux du niveau N (1 à 3)
+                      sans argument tous les jeux où le jeu puise selon ses
+                      réglages&#xa0;; --level N garde ceux du niveau N (1 à 3)
 
 Options&#xa0;:
       --help     affiche cette aide et quitte

@@ -3,6 +3,7 @@
 
 #include "makecommands.h"
 
+#include "app/classroom.h"
 #include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
@@ -13,6 +14,7 @@
 #include "maker/worksheet.h"
 #include "puzzlefile/puzzlefile.h"
 #include "settings/classroomsettings.h"
+#include "settings/settingsreader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -288,8 +290,16 @@ int booklet(const QStringList& arguments, QTextStream& out, QTextStream& err)
             leftOut(path, fault);
     };
     if (which.isEmpty()) {
-        // Every puzzle the game draws from: its own, then the puzzle folders'.
-        const PuzzleLibrary library = PuzzleLibrary::scan(PuzzleLibrary::standardFolders());
+        // Every puzzle the game draws from under the classroom's settings
+        // (which puzzles, their level), unless a level is asked for here.
+        ClassroomSettings settings = readSettings(SettingsSources::standard({})).settings;
+        if (contents.level > 0)
+            settings.level = 0;
+        const PuzzleLibrary library = drawnPuzzles(settings, QString());
+        for (const RejectedFile& rejected : library.rejected())
+            err << "plimbora-maker: "
+                << Text::tr("%1: %2 (left out of the booklet)").arg(rejected.path, rejected.reason)
+                << "\n";
         for (int i = 0; i < library.count(); ++i) {
             const LibraryEntry& entry = library.entry(i);
             if (entry.isBuiltIn())

@@ -387,39 +387,45 @@ void TestWorksheet::bookletHoldsItsPages_data()
     QTest::addColumn<int>("puzzles");      // else this many
     QTest::addColumn<QStringList>("texts"); // on its pages
     QTest::addColumn<QString>("leftOut");  // said on standard error
+    QTest::addColumn<QString>("classroom"); // the settings, the folder as the puzzle folder
     QTest::newRow("three, in Italian")
         << QStringList{"1", "6", "3"} << "it_IT.UTF-8" << ""
         << "A4" << 0 << 3
         << QStringList{"Plimbora?", "Unisci i puntini", "3 puzzle", "Nome:",
                        "Il nome dell'oggetto è ...", "Soluzioni", "Per l'insegnante",
                        "pag. 2: casa", "pag. 3: estintore", "pag. 4: scarpa"}
-        << "";
+        << "" << "";
     QTest::newRow("a level of all, in English, on Letter")
         << QStringList{"--level", "1"} << "en_US.UTF-8"
         << "en_US.UTF-8"
         << "letter" << 1 << 0 << QStringList{"Join the dots", "Level 1", "Answers", "It's called ..."}
-        << "";
+        << "" << "";
     QTest::newRow("a folder, in French")
         << QStringList{"FOLDER"} << "fr_FR.UTF-8" << ""
         << "A4" << 0 << 2
         << QStringList{"Relie les points", "2 jeux", "Solutions", "bateau", "livre"}
-        << "broken.plimbora";
+        << "broken.plimbora" << "";
+    QTest::newRow("the classroom's own files")
+        << QStringList{} << "it_IT.UTF-8" << ""
+        << "A4" << 0 << 2 << QStringList{"2 puzzle", "pag. 2: nave", "pag. 3: libro"}
+        << "broken.plimbora" << "puzzles=files\n";
     QTest::newRow("in German") << QStringList{"1"} << "de_DE.UTF-8" << ""
                                << "A4" << 0 << 1
                                << QStringList{"Verbinde die Punkte", "1 Rätsel", "Lösungen",
                                               "S. 2: Haus"}
-                               << "";
+                               << "" << "";
     QTest::newRow("in Spanish") << QStringList{"1", "3"} << "es_ES.UTF-8" << ""
                                 << "A4" << 0 << 2
                                 << QStringList{"Une los puntos", "2 juegos", "Soluciones",
                                                "pág. 2: casa", "pág. 3: zapato"}
-                                << "";
+                                << "" << "";
 }
 
 // A booklet with a page too few or too many, a label drawn as shapes or left
 // untranslated, an answer under the wrong page or in the wrong language, a
 // level's puzzle missing or another level's let in, a bad file in a folder
-// that stops the booklet or goes unsaid, or pages without their numbers, fails here.
+// that stops the booklet or goes unsaid, the classroom's choice of puzzles
+// not followed, or pages without their numbers, fails here.
 void TestWorksheet::bookletHoldsItsPages()
 {
     QFETCH(QStringList, arguments);
@@ -430,8 +436,9 @@ void TestWorksheet::bookletHoldsItsPages()
     QFETCH(int, puzzles);
     QFETCH(QStringList, texts);
     QFETCH(QString, leftOut);
+    QFETCH(QString, classroom);
     QTemporaryDir folder;
-    const QString puzzleFolder = folder.filePath(QStringLiteral("puzzles"));
+    const QString puzzleFolder = folder.filePath(QStringLiteral("data/plimbora/puzzles"));
     QVERIFY(QDir().mkpath(puzzleFolder));
     PuzzleFileError fault;
     QVERIFY(writePuzzleFile(PuzzleCatalogue::row(1), puzzleFolder + "/a-ship.plimbora", &fault));
@@ -453,10 +460,18 @@ void TestWorksheet::bookletHoldsItsPages()
         puzzles = int(inLevel.size());
     QVERIFY(puzzles > 0);
 
+    QProcessEnvironment environment = paperLocale(lcPaper, lang);
+    if (!classroom.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("config/plimbora"))));
+        QFile settings(folder.filePath(QStringLiteral("config/plimbora/plimbora.conf")));
+        QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(classroom.toUtf8()) > 0);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+    }
     const QString pdf = folder.filePath(QStringLiteral("booklet.pdf"));
     const ProgramRun made = run(QStringLiteral(PLIMBORA_MAKER),
                                 QStringList{"booklet"} + arguments + QStringList{"-o", pdf},
-                                paperLocale(lcPaper, lang));
+                                environment);
     QVERIFY2(made.status == 0, made.err.constData());
     if (leftOut.isEmpty())
         QVERIFY2(made.err.isEmpty(), made.err.constData());
