@@ -154,7 +154,27 @@ QRectF pageArea(const QPageSize& pageSize)
 
 // The answers' header, and a cell's picture and caption, in the page's units.
 constexpr double kHeaderUnits = 64;
-constexpr double kCaptionUnits = 22;
+constexpr double kCaptionUnits = 26;
+
+// A caption drawn whole in box: on one line, else wrapped, in a smaller size
+// where it must be, down to a size still read easily; cut short only past that.
+void drawCaption(QPainter& painter, const QRectF& box, const QString& text, double pixels,
+                 double smallest)
+{
+    constexpr int kWrapped = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    for (double size = pixels; size >= smallest; size *= 0.9) {
+        painter.setFont(sized(size, QFont::Normal));
+        const QFontMetricsF metrics(painter.font(), painter.device());
+        const QRectF needed = metrics.boundingRect(box, kWrapped, text);
+        if (needed.width() <= box.width() + 0.01 && needed.height() <= box.height() + 0.01) {
+            painter.drawText(box, kWrapped, text);
+            return;
+        }
+    }
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
+                     metrics.elidedText(text, Qt::ElideRight, box.width()));
+}
 
 } // namespace
 
@@ -242,9 +262,7 @@ void drawAnswers(QPainter& painter, const QRectF& area, const Contents& contents
     const double cellWidth = area.width() / grid.columns;
     const double cellHeight = cellWidth * 0.75 + kCaptionUnits * unit;
     const double gap = 6 * unit;
-    const QFont caption = sized(std::min(11.0, 66.0 / grid.columns) * unit, QFont::Normal);
-    painter.setFont(caption);
-    const QFontMetricsF metrics(caption, painter.device());
+    const double captionSize = std::min(11.0, 60.0 / grid.columns) * unit;
     const int first = page * grid.rows * grid.columns;
     const int last = std::min(puzzles, first + grid.rows * grid.columns);
     for (int i = first; i < last; ++i) {
@@ -256,14 +274,13 @@ void drawAnswers(QPainter& painter, const QRectF& area, const Contents& contents
                              box.height() - kCaptionUnits * unit - gap);
         drawPicture(painter, picture, contents.puzzles[size_t(i)]);
         // Its page, to find its sheet by, and its name.
-        const QString text = Text::tr("pag. %1: %2")
-                                 .arg(puzzlePage(i))
-                                 .arg(answerName(contents.puzzles[size_t(i)]));
+        const QString text =
+            Text::tr("pag. %1: %2").arg(puzzlePage(i)).arg(answerName(contents.puzzles[size_t(i)]));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(box.left() + gap, picture.bottom() + 2 * unit,
-                                box.width() - 2 * gap, kCaptionUnits * unit - 2 * unit),
-                         Qt::AlignHCenter | Qt::AlignTop,
-                         metrics.elidedText(text, Qt::ElideRight, box.width() - 2 * gap));
+        drawCaption(painter,
+                    QRectF(box.left() + gap, picture.bottom() + 2 * unit, box.width() - 2 * gap,
+                           kCaptionUnits * unit - 2 * unit),
+                    text, captionSize, 7 * unit);
     }
     painter.restore();
 }

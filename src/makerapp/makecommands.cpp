@@ -330,8 +330,9 @@ int booklet(const QStringList& arguments, QTextStream& out, QTextStream& err)
             return puzzle.levelInEffect() != contents.level;
         });
         if (contents.puzzles.empty())
-            return failure(err, Text::tr("booklet: there is no puzzle of level %1 among them")
-                                    .arg(contents.level));
+            return failure(
+                err,
+                Text::tr("booklet: there is no puzzle of level %1 among them").arg(contents.level));
     }
     if (contents.puzzles.empty())
         return failure(err, Text::tr("booklet: there is no puzzle to print"));

@@ -10,8 +10,8 @@
 #include "puzzlesaver.h"
 
 #include "catalogue/answerwords.h"
-#include "library/puzzlelibrary.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "library/puzzlelibrary.h"
 #include "maker/booklet.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
@@ -171,16 +171,16 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     tryNow->setAccessibleName(tr("Prova"));
     printNow = new QPushButton(tr("S&tampa"), this);
     printNow->setAccessibleName(tr("Stampa"));
-    bookletNow = new QPushButton(tr("&Libretto…"), this);
-    bookletNow->setAccessibleName(tr("Libretto"));
-    bookletNow->setToolTip(tr("Un libretto da stampare, in PDF: i puzzle scelti nell'elenco "
-                              "(con Ctrl o Maiusc), o tutti, con le soluzioni in fondo"));
+    bindNow = new QPushButton(tr("&Libretto…"), this);
+    bindNow->setAccessibleName(tr("Libretto"));
+    bindNow->setToolTip(tr("Un libretto da stampare, in PDF: i puzzle scelti nell'elenco "
+                           "(con Ctrl o Maiusc), o tutti, con le soluzioni in fondo"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(saveNow);
     buttons->addWidget(tryNow);
     buttons->addWidget(printNow);
-    buttons->addWidget(bookletNow);
+    buttons->addWidget(bindNow);
 
     status = new QLabel(this);
     status->setAccessibleName(tr("Stato"));
@@ -215,7 +215,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     setTabOrder(answers->lastControl(), saveNow);
     setTabOrder(saveNow, tryNow);
     setTabOrder(tryNow, printNow);
-    setTabOrder(printNow, bookletNow);
+    setTabOrder(printNow, bindNow);
 
     debounce = new QTimer(this);
     debounce->setSingleShot(true);
@@ -238,7 +238,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     connect(saveNow, &QPushButton::clicked, this, [this] { save(); });
     connect(tryNow, &QPushButton::clicked, this, &MakerWindow::tryInGame);
     connect(printNow, &QPushButton::clicked, this, &MakerWindow::printDialog);
-    connect(bookletNow, &QPushButton::clicked, this, &MakerWindow::bookletDialog);
+    connect(bindNow, &QPushButton::clicked, this, &MakerWindow::bookletDialog);
     // A click or Enter chooses a puzzle; the keyboard focus arriving in the
     // list, which makes its first item current, does not replace the puzzle
     // being made.
@@ -644,8 +644,9 @@ bool MakerWindow::writeBooklet(const QString& path)
         tell(tr("Non si può salvare il libretto «%1»: %2").arg(QFileInfo(path).fileName(), error));
         return false;
     }
-    status->setText(tr("Libretto di %n puzzle salvato in %1.", nullptr, int(contents.puzzles.size()))
-                        .arg(QDir::toNativeSeparators(path)));
+    status->setText(
+        tr("Libretto di %n puzzle salvato in %1.", nullptr, int(contents.puzzles.size()))
+            .arg(QDir::toNativeSeparators(path)));
     return true;
 }
 

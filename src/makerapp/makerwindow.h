@@ -93,7 +93,7 @@ public:
     QPushButton* saveButton() const { return saveNow; }
     QPushButton* tryButton() const { return tryNow; }
     QPushButton* printButton() const { return printNow; }
-    QPushButton* bookletButton() const { return bookletNow; }
+    QPushButton* bookletButton() const { return bindNow; }
     QLabel* previewLabel() const { return preview; }
     QTabWidget* pages() const { return tabs; }
     QWidget* puzzlePage() const { return makePage; }
@@ -138,7 +138,7 @@ private:
     QPushButton* saveNow = nullptr;   // Salva
     QPushButton* tryNow = nullptr;    // Prova
     QPushButton* printNow = nullptr;  // Stampa
-    QPushButton* bookletNow = nullptr; // Libretto: many puzzles in one PDF
+    QPushButton* bindNow = nullptr;   // Libretto: many puzzles in one PDF
     QLabel* status = nullptr;         // one line on what was last done
     QTimer* debounce = nullptr;       // remakes once the slider rests
 

@@ -311,7 +311,8 @@ void TestMakerWindow::bookletHoldsTheChosenPuzzles()
     });
     const auto pagesAndText = [](const QString& pdf) {
         const QProcessEnvironment environment = offscreenEnvironment();
-        const QByteArray info = runProgram(QStringLiteral("pdfinfo"), {pdf}, environment, 30000).out;
+        const QByteArray info =
+            runProgram(QStringLiteral("pdfinfo"), {pdf}, environment, 30000).out;
         const QByteArray text =
             runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, environment, 30000)
                 .out;

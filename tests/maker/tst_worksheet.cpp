@@ -33,7 +33,8 @@ QProcessEnvironment paperLocale(const QString& lcPaper,
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // No puzzle folder and no classroom settings of the machine's own.
-    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
         env.insert(QLatin1String(name), QStringLiteral("/nonexistent/plimbora-test"));
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         env.remove(QLatin1String(name));
@@ -98,9 +99,9 @@ struct PdfWord {
 };
 std::vector<PdfWord> wordsOnPage(const QString& pdf, int page, QSizeF* pageSize)
 {
-    const ProgramRun text = run(
-        QStringLiteral("pdftotext"),
-        {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    const ProgramRun text =
+        run(QStringLiteral("pdftotext"),
+            {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
     const QString xml = QString::fromUtf8(text.out);
     static const QRegularExpression size(
         QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
@@ -111,9 +112,9 @@ std::vector<PdfWord> wordsOnPage(const QString& pdf, int page, QSizeF* pageSize)
     std::vector<PdfWord> words;
     for (auto match = word.globalMatch(xml); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
-        words.push_back({m.captured(5),
-                         QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        words.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
     return words;
 }
@@ -345,7 +346,8 @@ void TestWorksheet::looksLikeTheReference_data()
     // A booklet's sheet is the worksheet itself, its page number aside.
     QTest::newRow("a booklet's sheet")
         << QStringList{"booklet", "1", "6"} << 2 << "worksheet-form1.png";
-    QTest::newRow("a booklet's cover") << QStringList{"booklet", "1", "6"} << 1 << "booklet-cover.png";
+    QTest::newRow("a booklet's cover")
+        << QStringList{"booklet", "1", "6"} << 1 << "booklet-cover.png";
 }
 
 // Rendered by poppler and compared with the page as it looked when it was
@@ -358,10 +360,10 @@ void TestWorksheet::looksLikeTheReference()
     QFETCH(QString, reference);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    QCOMPARE(run(QStringLiteral(PLIMBORA_MAKER), arguments + QStringList{"-o", pdf},
-                 paperLocale({}))
-                 .status,
-             0);
+    QCOMPARE(
+        run(QStringLiteral(PLIMBORA_MAKER), arguments + QStringList{"-o", pdf}, paperLocale({}))
+            .status,
+        0);
     const QString stem = folder.filePath(QStringLiteral("page"));
     QCOMPARE(run(QStringLiteral("pdftoppm"), {"-r", "40", "-gray", "-png", "-singlefile", "-f",
                                               QString::number(page), pdf, stem})
@@ -383,49 +385,78 @@ void TestWorksheet::bookletHoldsItsPages_data()
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("lcPaper");
     QTest::addColumn<QString>("pageSize");
-    QTest::addColumn<int>("level");        // the built-in puzzles of this level, or 0
-    QTest::addColumn<int>("puzzles");      // else this many
+    QTest::addColumn<int>("level");         // the built-in puzzles of this level, or 0
+    QTest::addColumn<int>("puzzles");       // else this many
     QTest::addColumn<QStringList>("texts"); // on its pages
-    QTest::addColumn<QString>("leftOut");  // said on standard error
+    QTest::addColumn<QString>("leftOut");   // said on standard error
     QTest::addColumn<QString>("classroom"); // the settings, the folder as the puzzle folder
-    QTest::newRow("three, in Italian")
-        << QStringList{"1", "6", "3"} << "it_IT.UTF-8" << ""
-        << "A4" << 0 << 3
-        << QStringList{"Plimbora?", "Unisci i puntini", "3 puzzle", "Nome:",
-                       "Il nome dell'oggetto è ...", "Soluzioni", "Per l'insegnante",
-                       "pag. 2: casa", "pag. 3: estintore", "pag. 4: scarpa"}
-        << "" << "";
+    QTest::addColumn<int>("answerPages");
+    QTest::newRow("three, in Italian") << QStringList{"1", "6", "3"} << "it_IT.UTF-8"
+                                       << ""
+                                       << "A4" << 0 << 3
+                                       << QStringList{"Plimbora?",
+                                                      "Unisci i puntini",
+                                                      "3 puzzle",
+                                                      "Nome:",
+                                                      "Il nome dell'oggetto è ...",
+                                                      "Soluzioni",
+                                                      "Per l'insegnante",
+                                                      "pag. 2: casa",
+                                                      "pag. 3: estintore",
+                                                      "pag. 4: scarpa"}
+                                       << ""
+                                       << "" << 1;
     QTest::newRow("a level of all, in English, on Letter")
         << QStringList{"--level", "1"} << "en_US.UTF-8"
         << "en_US.UTF-8"
-        << "letter" << 1 << 0 << QStringList{"Join the dots", "Level 1", "Answers", "It's called ..."}
-        << "" << "";
+        << "letter" << 1 << 0
+        << QStringList{"Join the dots", "Level 1", "Answers", "It's called ..."} << ""
+        << "" << 1;
     QTest::newRow("a folder, in French")
-        << QStringList{"FOLDER"} << "fr_FR.UTF-8" << ""
+        << QStringList{"FOLDER"} << "fr_FR.UTF-8"
+        << ""
         << "A4" << 0 << 2
         << QStringList{"Relie les points", "2 jeux", "Solutions", "bateau", "livre"}
-        << "broken.plimbora" << "";
+        << "broken.plimbora"
+        << "" << 1;
     QTest::newRow("the classroom's own files")
-        << QStringList{} << "it_IT.UTF-8" << ""
+        << QStringList{} << "it_IT.UTF-8"
+        << ""
         << "A4" << 0 << 2 << QStringList{"2 puzzle", "pag. 2: nave", "pag. 3: libro"}
-        << "broken.plimbora" << "puzzles=files\n";
-    QTest::newRow("in German") << QStringList{"1"} << "de_DE.UTF-8" << ""
+        << "broken.plimbora"
+        << "puzzles=files\n"
+        << 1;
+    QTest::newRow("in German") << QStringList{"1"} << "de_DE.UTF-8"
+                               << ""
                                << "A4" << 0 << 1
                                << QStringList{"Verbinde die Punkte", "1 Rätsel", "Lösungen",
                                               "S. 2: Haus"}
-                               << "" << "";
-    QTest::newRow("in Spanish") << QStringList{"1", "3"} << "es_ES.UTF-8" << ""
+                               << ""
+                               << "" << 1;
+    QTest::newRow("in Spanish") << QStringList{"1", "3"} << "es_ES.UTF-8"
+                                << ""
                                 << "A4" << 0 << 2
                                 << QStringList{"Une los puntos", "2 juegos", "Soluciones",
                                                "pág. 2: casa", "pág. 3: zapato"}
-                                << "" << "";
+                                << ""
+                                << "" << 1;
+    QStringList fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty << QString::number(i % 11 + 1);
+    // The answers on two pages, the longest names whole in their narrow cells.
+    QTest::newRow("fifty, in English")
+        << fifty << "en_GB.UTF-8"
+        << ""
+        << "A4" << 0 << 50
+        << QStringList{"p. 7: fire", "extinguisher", "p. 51: fire", "p. 42:", "mushroom"} << ""
+        << "" << 2;
 }
 
 // A booklet with a page too few or too many, a label drawn as shapes or left
 // untranslated, an answer under the wrong page or in the wrong language, a
 // level's puzzle missing or another level's let in, a bad file in a folder
 // that stops the booklet or goes unsaid, the classroom's choice of puzzles
-// not followed, or pages without their numbers, fails here.
+// not followed, a name cut short, or pages without their numbers, fails here.
 void TestWorksheet::bookletHoldsItsPages()
 {
     QFETCH(QStringList, arguments);
@@ -437,6 +468,7 @@ void TestWorksheet::bookletHoldsItsPages()
     QFETCH(QStringList, texts);
     QFETCH(QString, leftOut);
     QFETCH(QString, classroom);
+    QFETCH(int, answerPages);
     QTemporaryDir folder;
     const QString puzzleFolder = folder.filePath(QStringLiteral("data/plimbora/puzzles"));
     QVERIFY(QDir().mkpath(puzzleFolder));
@@ -465,13 +497,15 @@ void TestWorksheet::bookletHoldsItsPages()
         QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("config/plimbora"))));
         QFile settings(folder.filePath(QStringLiteral("config/plimbora/plimbora.conf")));
         QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(classroom.toUtf8()) > 0);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           folder.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           folder.filePath(QStringLiteral("data")));
     }
     const QString pdf = folder.filePath(QStringLiteral("booklet.pdf"));
-    const ProgramRun made = run(QStringLiteral(PLIMBORA_MAKER),
-                                QStringList{"booklet"} + arguments + QStringList{"-o", pdf},
-                                environment);
+    const ProgramRun made =
+        run(QStringLiteral(PLIMBORA_MAKER),
+            QStringList{"booklet"} + arguments + QStringList{"-o", pdf}, environment);
     QVERIFY2(made.status == 0, made.err.constData());
     if (leftOut.isEmpty())
         QVERIFY2(made.err.isEmpty(), made.err.constData());
@@ -479,8 +513,8 @@ void TestWorksheet::bookletHoldsItsPages()
         QVERIFY2(made.err.count('\n') == 1 && made.err.contains(leftOut.toUtf8()),
                  made.err.constData());
 
-    // The cover, a page for each puzzle, the answers on one page.
-    const int pages = puzzles + 2;
+    // The cover, a page for each puzzle, the answers.
+    const int pages = 1 + puzzles + answerPages;
     const ProgramRun info = run(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(QString::fromUtf8(info.out).contains(
                  QRegularExpression(QStringLiteral("Pages: +%1\n").arg(pages))),
@@ -490,6 +524,7 @@ void TestWorksheet::bookletHoldsItsPages()
     const QString words = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, "-"}).out);
     for (const QString& text : texts)
         QVERIFY2(words.contains(text), qPrintable(text + QStringLiteral(" is not in:\n") + words));
+    QVERIFY2(!words.contains(QChar(0x2026)), "a name is cut short");
     for (const QString& name : inLevel)
         QVERIFY2(words.contains(QStringLiteral(": ") + name), qPrintable(name));
     for (const QString& name : notInLevel)
@@ -511,24 +546,24 @@ void TestWorksheet::bookletRefusesWhatItCannotPrint_data()
     QTest::addColumn<QStringList>("arguments"); // FOLDER: an empty folder; OUT: the output
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("said");
-    QTest::newRow("an unreadable file") << QStringList{"1", "FOLDER/broken.plimbora", "-o", "OUT"}
-                                        << 1 << "broken.plimbora: ";
-    QTest::newRow("a missing file") << QStringList{"FOLDER/none.plimbora", "-o", "OUT"} << 1
-                                    << "none.plimbora: ";
-    QTest::newRow("no such built-in puzzle") << QStringList{"12", "-o", "OUT"} << 1
-                                             << "there is no built-in puzzle 12";
-    QTest::newRow("a level with no puzzles") << QStringList{"1", "--level", "3", "-o", "OUT"} << 1
-                                             << "no puzzle of level 3";
-    QTest::newRow("a folder without puzzles") << QStringList{"FOLDER/empty", "-o", "OUT"} << 1
-                                              << "no puzzle file";
+    QTest::newRow("an unreadable file")
+        << QStringList{"1", "FOLDER/broken.plimbora", "-o", "OUT"} << 1 << "broken.plimbora: ";
+    QTest::newRow("a missing file")
+        << QStringList{"FOLDER/none.plimbora", "-o", "OUT"} << 1 << "none.plimbora: ";
+    QTest::newRow("no such built-in puzzle")
+        << QStringList{"12", "-o", "OUT"} << 1 << "there is no built-in puzzle 12";
+    QTest::newRow("a level with no puzzles")
+        << QStringList{"1", "--level", "3", "-o", "OUT"} << 1 << "no puzzle of level 3";
+    QTest::newRow("a folder without puzzles")
+        << QStringList{"FOLDER/empty", "-o", "OUT"} << 1 << "no puzzle file";
     QTest::newRow("a folder that cannot be written")
         << QStringList{"1", "-o", "FOLDER/none/booklet.pdf"} << 1 << "booklet.pdf: ";
-    QTest::newRow("an unknown option") << QStringList{"1", "--colour", "-o", "OUT"} << 2
-                                       << "unknown option '--colour'";
-    QTest::newRow("a level that is not one") << QStringList{"--level=4", "-o", "OUT"} << 2
-                                             << "--level takes 1, 2 or 3, not '4'";
-    QTest::newRow("a level without its number") << QStringList{"-o", "OUT", "--level"} << 2
-                                                << "--level takes 1, 2 or 3";
+    QTest::newRow("an unknown option")
+        << QStringList{"1", "--colour", "-o", "OUT"} << 2 << "unknown option '--colour'";
+    QTest::newRow("a level that is not one")
+        << QStringList{"--level=4", "-o", "OUT"} << 2 << "--level takes 1, 2 or 3, not '4'";
+    QTest::newRow("a level without its number")
+        << QStringList{"-o", "OUT", "--level"} << 2 << "--level takes 1, 2 or 3";
     QTest::newRow("-o without its file") << QStringList{"1", "-o"} << 2 << "-o needs a FILE";
 }
 
