@@ -831,10 +831,6 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>%1 · Stufe %2</translation>
     </message>
     <message>
-        <source>&amp;Libretto…</source>
-        <translation>&amp;Heft…</translation>
-    </message>
-    <message>
         <source>Libretto</source>
         <translation>Heft</translation>
     </message>
@@ -864,6 +860,10 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>&amp;Heft…</translation>
     </message>
 </context>
 <context>

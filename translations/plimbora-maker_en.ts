@@ -827,10 +827,6 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>%1 · level %2</translation>
     </message>
     <message>
-        <source>&amp;Libretto…</source>
-        <translation>&amp;Booklet…</translation>
-    </message>
-    <message>
         <source>Libretto</source>
         <translation>Booklet</translation>
     </message>
@@ -860,6 +856,10 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>&amp;Booklet…</translation>
     </message>
 </context>
 <context>

@@ -831,10 +831,6 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>%1 · nivel %2</translation>
     </message>
     <message>
-        <source>&amp;Libretto…</source>
-        <translation>C&amp;uaderno…</translation>
-    </message>
-    <message>
         <source>Libretto</source>
         <translation>Cuaderno</translation>
     </message>
@@ -864,6 +860,10 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>C&amp;uaderno…</translation>
     </message>
 </context>
 <context>

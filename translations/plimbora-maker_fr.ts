@@ -831,10 +831,6 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <translation>%1 · niveau %2</translation>
     </message>
     <message>
-        <source>&amp;Libretto…</source>
-        <translation>&amp;Livret…</translation>
-    </message>
-    <message>
         <source>Libretto</source>
         <translation>Livret</translation>
     </message>
@@ -864,6 +860,10 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>Li&amp;vret…</translation>
     </message>
 </context>
 <context>

@@ -171,7 +171,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     tryNow->setAccessibleName(tr("Prova"));
     printNow = new QPushButton(tr("S&tampa"), this);
     printNow->setAccessibleName(tr("Stampa"));
-    bindNow = new QPushButton(tr("&Libretto…"), this);
+    bindNow = new QPushButton(tr("Li&bretto…"), this);
     bindNow->setAccessibleName(tr("Libretto"));
     bindNow->setToolTip(tr("Un libretto da stampare, in PDF: i puzzle scelti nell'elenco "
                            "(con Ctrl o Maiusc), o tutti, con le soluzioni in fondo"));
