@@ -865,6 +865,10 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>Li&amp;bretto…</source>
         <translation>&amp;Heft…</translation>
     </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>Keines der gewählten Rätsel lässt sich öffnen: Das Heft wird nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

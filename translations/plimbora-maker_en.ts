@@ -861,6 +861,10 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>Li&amp;bretto…</source>
         <translation>&amp;Booklet…</translation>
     </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>None of the puzzles chosen can be opened: the booklet is not saved.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

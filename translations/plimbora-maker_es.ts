@@ -865,6 +865,10 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>Li&amp;bretto…</source>
         <translation>C&amp;uaderno…</translation>
     </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>No se puede abrir ninguno de los juegos elegidos: el cuaderno no se guarda.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

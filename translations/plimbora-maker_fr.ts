@@ -865,6 +865,10 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>Li&amp;bretto…</source>
         <translation>Li&amp;vret…</translation>
     </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>Aucun des jeux choisis ne peut être ouvert&#xa0;: le livret n&apos;est pas enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

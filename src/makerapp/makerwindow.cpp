@@ -635,6 +635,10 @@ bool MakerWindow::writeBooklet(const QString& path)
 {
     Booklet::Contents contents;
     contents.puzzles = bookletPuzzles();
+    if (contents.puzzles.empty()) {
+        tell(tr("Nessuno dei puzzle scelti si può aprire: il libretto non è salvato."));
+        return false;
+    }
     const QPageSize paper = Worksheet::localPageSize();
     QString error;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
