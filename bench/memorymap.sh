@@ -52,6 +52,14 @@ total() { awk '{ s += $1 } END { print s }' "$1"; }
 echo "Resident set after one figure, game $(total "$WORK/game.groups") kB, window with text $(total "$WORK/text.groups") kB, on $server"
 hwm() { awk '/^VmHWM:/ { print $2 }' "$1.status"; }
 echo "Peak resident set (VmHWM): game $(hwm "$WORK/game.smaps") kB, window with text $(hwm "$WORK/text.smaps") kB"
+# kinds FILE: the resident set split into pages the process wrote (its own:
+# heap, stacks, relocated data) and clean pages of mapped files, which every
+# process mapping the same library shares.
+kinds() {
+    awk '/^Private_Dirty:|^Shared_Dirty:/ { d += $2 } /^Private_Clean:|^Shared_Clean:/ { c += $2 }
+         END { printf "%d kB written, %d kB clean file pages", d, c }' "$1"
+}
+echo "Of the resident set: game $(kinds "$WORK/game.smaps"); window with text $(kinds "$WORK/text.smaps")"
 echo
 echo "| mapping | game kB | text window kB | difference kB |"
 echo "|---|---|---|---|"
