@@ -11,7 +11,8 @@
 //   memory: clicks the dot labels lbl_2, lbl_3, ... in turn if there are any (one
 //           whole figure), lets the cues play, prints "peak_kb <VmHWM>" and exits;
 //           with PLIMBORA_BENCH_SMAPS set to a file name, copies /proc/self/smaps
-//           there first (and /proc/self/status beside it, FILE.status), for bench/memorymap.sh to say where the memory went.
+//           there first, and /proc/self/status beside it (FILE.status), for
+//           bench/memorymap.sh to say where the memory went.
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
