@@ -31,6 +31,9 @@ smaps() {
         PLIMBORA_BENCH_SMAPS=$file "$@" >/dev/null 2>&1
     [ -s "$file" ] || fail "$1 left no memory map"
 }
+# A program just linked is still waiting in the page cache to be written out,
+# and its pages would count as written by the process.
+sync "$build/plimbora" "$build/bench/plimbora-textwindow" "$build/bench/libplimbora-firstframe.so"
 smaps "$WORK/text.smaps" "$build/bench/plimbora-textwindow"
 smaps "$WORK/game.smaps" "$build/plimbora" "${arguments[@]}"
 
