@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Unisci i puntini</source>
+        <translation>Verbinde die Punkte</translation>
+    </message>
+    <message>
+        <source>Livello %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzle</source>
+        <translation>
+            <numerusform>%n Rätsel</numerusform>
+            <numerusform>%n Rätsel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante</source>
+        <translation>Für die Lehrkraft</translation>
+    </message>
+    <message>
+        <source>pag. %1: %2</source>
+        <translation>S. %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no puzzle to put in the booklet</source>
+        <translation>es gibt kein Rätsel für das Heft</translation>
+    </message>
+</context>
+<context>
     <name>ClassPage</name>
     <message>
         <source>come nel sistema</source>
@@ -488,6 +526,38 @@
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
+        <source>booklet: -o needs a FILE</source>
+        <translation>booklet: -o braucht eine DATEI</translation>
+    </message>
+    <message>
+        <source>booklet: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>booklet: --level nimmt 1, 2 oder 3, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>booklet: unknown option &apos;%1&apos;</source>
+        <translation>booklet: unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left out of the booklet)</source>
+        <translation>%1: %2 (nicht im Heft)</translation>
+    </message>
+    <message>
+        <source>%1: there is no puzzle file (*.plimbora) in this folder</source>
+        <translation>%1: in diesem Ordner gibt es keine Rätseldatei (*.plimbora)</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle of level %1 among them</source>
+        <translation>booklet: keines der Rätsel hat die Stufe %1</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle to print</source>
+        <translation>booklet: es gibt kein Rätsel zu drucken</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 Seiten</translation>
+    </message>
+    <message>
         <source>make: --count-by takes 1, 2, 5 or 10, not &apos;%1&apos;, and not beside --letters</source>
         <translation>make: --count-by nimmt 1, 2, 5 oder 10, nicht „%1“, und nicht neben --letters</translation>
     </message>
@@ -502,6 +572,14 @@
     <message>
         <source>worksheet: %1 has %2 dots, more than the alphabet&apos;s %3 letters</source>
         <translation>worksheet: %1 hat %2 Punkte, mehr als die %3 Buchstaben des Alphabets</translation>
+    </message>
+    <message>
+        <source>booklet: --counting takes 1, 2, 5, 10 or letters</source>
+        <translation>booklet: --counting nimmt 1, 2, 5, 10 oder letters</translation>
+    </message>
+    <message>
+        <source>booklet: %1 has %2 dots, more than the alphabet&apos;s %3 letters; left out</source>
+        <translation>booklet: %1 hat %2 Punkte, mehr als die %3 Buchstaben des Alphabets; ausgelassen</translation>
     </message>
     <message>
         <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
@@ -529,6 +607,12 @@ Commands:
                       print a puzzle on A4 (or Letter) paper as a PDF; its
                       numbers count by M (1, 2, 5 or 10) or are letters
                       (letters), where the puzzle has no counting of its own
+  booklet [--level N] [--counting M] [-o OUT.pdf] [FILE|N|FOLDER]...
+                      print many puzzles as one PDF: a cover, a worksheet for
+                      each, and their answers for the teacher; a FOLDER gives
+                      its puzzle files, no argument every puzzle the game
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3); --counting M as for worksheet
 
 Options:
       --help     show this help and exit
@@ -566,6 +650,13 @@ Befehle:
                       druckt ein Rätsel auf A4- (oder Letter-)Papier als PDF; seine Zahlen
                       zählen in M-Schritten (1, 2, 5 oder 10) oder sind
                       Buchstaben (letters), wenn das Rätsel keine eigene Zählung hat
+  booklet [--level N] [--counting M] [-o AUSGABE.pdf] [DATEI|N|ORDNER]...
+                      druckt viele Rätsel als ein PDF: ein Deckblatt, ein
+                      Arbeitsblatt für jedes und die Lösungen für die
+                      Lehrkraft; ein ORDNER gibt seine Rätseldateien, ohne
+                      Argument alle Rätsel, aus denen das Spiel nach seinen
+                      Einstellungen wählt; --level N behält die der Stufe N
+                      (1 bis 3); --counting M wie bei worksheet
 
 Optionen:
       --help     diese Hilfe anzeigen und beenden
@@ -802,6 +893,45 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 · livello %2</source>
         <translation>%1 · Stufe %2</translation>
+    </message>
+    <message>
+        <source>Libretto</source>
+        <translation>Heft</translation>
+    </message>
+    <message>
+        <source>Un libretto da stampare, in PDF: i puzzle scelti nell&apos;elenco (con Ctrl o Maiusc), o tutti, con le soluzioni in fondo</source>
+        <translation>Ein Heft zum Drucken, als PDF: die in der Liste gewählten Rätsel (mit Strg oder Umschalt) oder alle, mit den Lösungen am Ende</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il libretto «%1»: %2</source>
+        <translation>Das Heft „%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Libretto di %n puzzle salvato in %1.</source>
+        <translation>
+            <numerusform>Heft mit %n Rätsel gespeichert in %1.</numerusform>
+            <numerusform>Heft mit %n Rätseln gespeichert in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>libretto-plimbora.pdf</source>
+        <translation>plimbora-heft.pdf</translation>
+    </message>
+    <message>
+        <source>Salva il libretto</source>
+        <translation>Heft speichern</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>&amp;Heft…</translation>
+    </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>Keines der gewählten Rätsel lässt sich öffnen: Das Heft wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>

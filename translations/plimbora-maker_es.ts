@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Unisci i puntini</source>
+        <translation>Une los puntos</translation>
+    </message>
+    <message>
+        <source>Livello %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzle</source>
+        <translation>
+            <numerusform>%n juego</numerusform>
+            <numerusform>%n juegos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante</source>
+        <translation>Para el docente</translation>
+    </message>
+    <message>
+        <source>pag. %1: %2</source>
+        <translation>pág. %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no puzzle to put in the booklet</source>
+        <translation>no hay ningún juego que poner en el cuaderno</translation>
+    </message>
+</context>
+<context>
     <name>ClassPage</name>
     <message>
         <source>come nel sistema</source>
@@ -488,6 +526,38 @@
         <translation>comando desconocido «%1»</translation>
     </message>
     <message>
+        <source>booklet: -o needs a FILE</source>
+        <translation>booklet: -o necesita un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>booklet: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>booklet: --level admite 1, 2 o 3, no «%1»</translation>
+    </message>
+    <message>
+        <source>booklet: unknown option &apos;%1&apos;</source>
+        <translation>booklet: opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left out of the booklet)</source>
+        <translation>%1: %2 (queda fuera del cuaderno)</translation>
+    </message>
+    <message>
+        <source>%1: there is no puzzle file (*.plimbora) in this folder</source>
+        <translation>%1: no hay ningún archivo de juego (*.plimbora) en esta carpeta</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle of level %1 among them</source>
+        <translation>booklet: ninguno de los juegos es del nivel %1</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle to print</source>
+        <translation>booklet: no hay ningún juego que imprimir</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 páginas</translation>
+    </message>
+    <message>
         <source>make: --count-by takes 1, 2, 5 or 10, not &apos;%1&apos;, and not beside --letters</source>
         <translation>make: --count-by admite 1, 2, 5 o 10, no «%1», y no junto a --letters</translation>
     </message>
@@ -502,6 +572,14 @@
     <message>
         <source>worksheet: %1 has %2 dots, more than the alphabet&apos;s %3 letters</source>
         <translation>worksheet: %1 tiene %2 puntos, más que las %3 letras del alfabeto</translation>
+    </message>
+    <message>
+        <source>booklet: --counting takes 1, 2, 5, 10 or letters</source>
+        <translation>booklet: --counting admite 1, 2, 5, 10 o letters</translation>
+    </message>
+    <message>
+        <source>booklet: %1 has %2 dots, more than the alphabet&apos;s %3 letters; left out</source>
+        <translation>booklet: %1 tiene %2 puntos, más que las %3 letras del alfabeto; se deja fuera</translation>
     </message>
     <message>
         <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
@@ -529,6 +607,12 @@ Commands:
                       print a puzzle on A4 (or Letter) paper as a PDF; its
                       numbers count by M (1, 2, 5 or 10) or are letters
                       (letters), where the puzzle has no counting of its own
+  booklet [--level N] [--counting M] [-o OUT.pdf] [FILE|N|FOLDER]...
+                      print many puzzles as one PDF: a cover, a worksheet for
+                      each, and their answers for the teacher; a FOLDER gives
+                      its puzzle files, no argument every puzzle the game
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3); --counting M as for worksheet
 
 Options:
       --help     show this help and exit
@@ -567,6 +651,12 @@ Comandos:
                       imprime un juego en papel A4 (o Letter) como PDF; sus números
                       cuentan de M en M (1, 2, 5 o 10) o son letras (letters),
                       si el puzle no tiene su propia cuenta
+  booklet [--level N] [--counting M] [-o SALIDA.pdf] [ARCHIVO|N|CARPETA]...
+                      imprime muchos juegos en un solo PDF: una portada, una
+                      ficha para cada uno y sus soluciones para el docente;
+                      una CARPETA da sus archivos de juego, sin argumento
+                      todos los juegos entre los que elige el juego según
+                      sus ajustes; --level N deja los del nivel N (1 a 3); --counting M como en worksheet
 
 Opciones:
       --help     muestra esta ayuda y sale
@@ -803,6 +893,45 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 · livello %2</source>
         <translation>%1 · nivel %2</translation>
+    </message>
+    <message>
+        <source>Libretto</source>
+        <translation>Cuaderno</translation>
+    </message>
+    <message>
+        <source>Un libretto da stampare, in PDF: i puzzle scelti nell&apos;elenco (con Ctrl o Maiusc), o tutti, con le soluzioni in fondo</source>
+        <translation>Un cuaderno para imprimir, en PDF: los juegos elegidos en la lista (con Ctrl o Mayús), o todos, con las soluciones al final</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il libretto «%1»: %2</source>
+        <translation>No se puede guardar el cuaderno «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Libretto di %n puzzle salvato in %1.</source>
+        <translation>
+            <numerusform>Cuaderno de %n juego guardado en %1.</numerusform>
+            <numerusform>Cuaderno de %n juegos guardado en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>libretto-plimbora.pdf</source>
+        <translation>cuaderno-plimbora.pdf</translation>
+    </message>
+    <message>
+        <source>Salva il libretto</source>
+        <translation>Guardar el cuaderno</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>C&amp;uaderno…</translation>
+    </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>No se puede abrir ninguno de los juegos elegidos: el cuaderno no se guarda.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Unisci i puntini</source>
+        <translation>Relie les points</translation>
+    </message>
+    <message>
+        <source>Livello %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzle</source>
+        <translation>
+            <numerusform>%n jeu</numerusform>
+            <numerusform>%n jeux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante</source>
+        <translation>Pour l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>pag. %1: %2</source>
+        <translation>p. %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>there is no puzzle to put in the booklet</source>
+        <translation>il n&apos;y a aucun jeu à mettre dans le livret</translation>
+    </message>
+</context>
+<context>
     <name>ClassPage</name>
     <message>
         <source>come nel sistema</source>
@@ -488,6 +526,38 @@
         <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
+        <source>booklet: -o needs a FILE</source>
+        <translation>booklet&#xa0;: -o demande un FICHIER</translation>
+    </message>
+    <message>
+        <source>booklet: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>booklet&#xa0;: --level prend 1, 2 ou 3, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>booklet: unknown option &apos;%1&apos;</source>
+        <translation>booklet&#xa0;: option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left out of the booklet)</source>
+        <translation>%1&#xa0;: %2 (laissé hors du livret)</translation>
+    </message>
+    <message>
+        <source>%1: there is no puzzle file (*.plimbora) in this folder</source>
+        <translation>%1&#xa0;: il n&apos;y a aucun fichier de jeu (*.plimbora) dans ce dossier</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle of level %1 among them</source>
+        <translation>booklet&#xa0;: il n&apos;y a aucun jeu du niveau %1 parmi eux</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle to print</source>
+        <translation>booklet&#xa0;: il n&apos;y a aucun jeu à imprimer</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1&#xa0;: %2 pages</translation>
+    </message>
+    <message>
         <source>make: --count-by takes 1, 2, 5 or 10, not &apos;%1&apos;, and not beside --letters</source>
         <translation>make : --count-by prend 1, 2, 5 ou 10, pas « %1 », et pas avec --letters</translation>
     </message>
@@ -502,6 +572,14 @@
     <message>
         <source>worksheet: %1 has %2 dots, more than the alphabet&apos;s %3 letters</source>
         <translation>worksheet : %1 a %2 points, plus que les %3 lettres de l&apos;alphabet</translation>
+    </message>
+    <message>
+        <source>booklet: --counting takes 1, 2, 5, 10 or letters</source>
+        <translation>booklet : --counting prend 1, 2, 5, 10 ou letters</translation>
+    </message>
+    <message>
+        <source>booklet: %1 has %2 dots, more than the alphabet&apos;s %3 letters; left out</source>
+        <translation>booklet : %1 a %2 points, plus que les %3 lettres de l&apos;alphabet ; laissé de côté</translation>
     </message>
     <message>
         <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
@@ -529,6 +607,12 @@ Commands:
                       print a puzzle on A4 (or Letter) paper as a PDF; its
                       numbers count by M (1, 2, 5 or 10) or are letters
                       (letters), where the puzzle has no counting of its own
+  booklet [--level N] [--counting M] [-o OUT.pdf] [FILE|N|FOLDER]...
+                      print many puzzles as one PDF: a cover, a worksheet for
+                      each, and their answers for the teacher; a FOLDER gives
+                      its puzzle files, no argument every puzzle the game
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3); --counting M as for worksheet
 
 Options:
       --help     show this help and exit
@@ -567,6 +651,12 @@ Commandes&#xa0;:
                       imprime un jeu sur papier A4 (ou Letter) en PDF;
                       ses numéros comptent de M en M (1, 2, 5 ou 10) ou sont
                       des lettres (letters), si le jeu n&apos;a pas son propre compte
+  booklet [--level N] [--counting M] [-o SORTIE.pdf] [FICHIER|N|DOSSIER]...
+                      imprime plusieurs jeux en un seul PDF&#xa0;: une couverture,
+                      une fiche pour chacun et leurs solutions pour
+                      l&apos;enseignant&#xa0;; un DOSSIER donne ses fichiers de jeux,
+                      sans argument tous les jeux où le jeu puise selon ses
+                      réglages&#xa0;; --level N garde ceux du niveau N (1 à 3)&#xa0;; --counting M comme pour worksheet
 
 Options&#xa0;:
       --help     affiche cette aide et quitte
@@ -803,6 +893,45 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 · livello %2</source>
         <translation>%1 · niveau %2</translation>
+    </message>
+    <message>
+        <source>Libretto</source>
+        <translation>Livret</translation>
+    </message>
+    <message>
+        <source>Un libretto da stampare, in PDF: i puzzle scelti nell&apos;elenco (con Ctrl o Maiusc), o tutti, con le soluzioni in fondo</source>
+        <translation>Un livret à imprimer, en PDF&#xa0;: les jeux choisis dans la liste (avec Ctrl ou Maj), ou tous, avec les solutions à la fin</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il libretto «%1»: %2</source>
+        <translation>Impossible d&apos;enregistrer le livret «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Libretto di %n puzzle salvato in %1.</source>
+        <translation>
+            <numerusform>Livret de %n jeu enregistré dans %1.</numerusform>
+            <numerusform>Livret de %n jeux enregistré dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>libretto-plimbora.pdf</source>
+        <translation>livret-plimbora.pdf</translation>
+    </message>
+    <message>
+        <source>Salva il libretto</source>
+        <translation>Enregistrer le livret</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>Li&amp;vret…</translation>
+    </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>Aucun des jeux choisis ne peut être ouvert&#xa0;: le livret n&apos;est pas enregistré.</translation>
     </message>
 </context>
 <context>

@@ -130,9 +130,8 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const a
             return CommandLineAnswer{"plimbora " PLIMBORA_VERSION "\n" +
                                      std::string(kVersionNotice)};
         if (argument == "--list")
-            return CommandLineAnswer{
-                listPuzzles(puzzleFileArgument(argc, argv),
-                            classroomCounting(readClassroomSettings(argc, argv).settings))};
+            return CommandLineAnswer{listPuzzles(puzzleFileArgument(argc, argv),
+                                                 readClassroomSettings(argc, argv).settings)};
     }
     return std::nullopt;
 }
@@ -171,10 +170,10 @@ bool asksForList(int argc, const char* const argv[])
     return false;
 }
 
-std::string listPuzzles(const std::string& extraFile, const DotCounting& counting)
+std::string listPuzzles(const std::string& extraFile, const ClassroomSettings& settings)
 {
-    PuzzleLibrary library = PuzzleLibrary::scan(
-        PuzzleLibrary::standardFolders(), QFile::decodeName(QByteArray::fromStdString(extraFile)));
+    PuzzleLibrary library =
+        drawnPuzzles(settings, QFile::decodeName(QByteArray::fromStdString(extraFile)));
     QString text;
     QStringList lines;
     QStringList unfit;
@@ -188,7 +187,7 @@ std::string listPuzzles(const std::string& extraFile, const DotCounting& countin
                                    : shown(entry.path);
         // Measured only where the labels differ from the plain numbers, which
         // needs the fonts, and a puzzle's own counting over the classroom's.
-        const DotCounting shownCounting = puzzle->countingIn(counting);
+        const DotCounting shownCounting = puzzle->countingIn(classroomCounting(settings));
         if (!shownCounting.isPlain() && qGuiApp) {
             if (const QString why =
                     DotLabelFit::whyNot(*puzzle, shownCounting, Language::current());
@@ -204,8 +203,8 @@ std::string listPuzzles(const std::string& extraFile, const DotCounting& countin
             }
         }
         lines << source + QLatin1Char('\t') +
-                     CommandText::tr("level %1").arg(puzzle->levelInEffect()) +
-                     QLatin1Char('\t') + AnswerWords::forLanguage(*puzzle, Language::current())
+                     CommandText::tr("level %1").arg(puzzle->levelInEffect()) + QLatin1Char('\t') +
+                     AnswerWords::forLanguage(*puzzle, Language::current())
                          .join(QStringLiteral(", "));
         ++i;
     }

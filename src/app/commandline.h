@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+struct ClassroomSettings;
+
 // What the command line asks for before any window: the text to print and the
 // exit status, or nothing when the game is to start.
 struct CommandLineAnswer {
@@ -30,11 +32,11 @@ std::string puzzleFileArgument(int argc, const char* const argv[]);
 
 // Every puzzle the next-puzzle button can draw, where it comes from and its
 // answer words, then every file that was not taken and why: the text of --list.
-// extraFile is a puzzle file named beside it, or empty. Where the labels do
-// not show the plain numbers, the puzzles whose labels would have no room to
-// be hit in that counting are listed apart, each with its reason; measuring
-// them takes a QGuiApplication.
-std::string listPuzzles(const std::string& extraFile, const DotCounting& counting = {});
+// extraFile is a puzzle file named beside it, or empty; the settings say which
+// puzzles are drawn (puzzles=, level=). Where the labels do not show the plain
+// numbers (counting=), the puzzles whose labels would have no room to be hit
+// are listed apart, each with its reason; measuring them takes a QGuiApplication.
+std::string listPuzzles(const std::string& extraFile, const ClassroomSettings& settings);
 
 // Whether the command line asks for --list, which answerCommandLine() then
 // answers: main() makes the application that can measure the labels for it.
