@@ -189,29 +189,34 @@ void TestWorksheet::printsEveryNumberAsText_data()
     QTest::addColumn<QString>("pageSize");
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("nameLine");
+    QTest::addColumn<QStringList>("counting"); // --counting and its value, or nothing
+    QTest::addColumn<int>("step");             // what the numbers on the sheet count by
     const QString italian = QStringLiteral("Il nome dell'oggetto è ...");
     QTest::newRow("the house on A4") << "1" << 12 << ""
                                      << "595 x 842 pts (A4)"
-                                     << "it_IT.UTF-8" << italian;
+                                     << "it_IT.UTF-8" << italian << QStringList{} << 1;
     QTest::newRow("the extinguisher on Letter") << "6" << 17 << "en_US.UTF-8"
                                                 << "612 x 792 pts (letter)"
-                                                << "it_IT.UTF-8" << italian;
+                                                << "it_IT.UTF-8" << italian << QStringList{} << 1;
     QTest::newRow("in English") << "1" << 12 << ""
                                 << "595 x 842 pts (A4)"
                                 << "en_GB.UTF-8"
-                                << "It's called ...";
+                                << "It's called ..." << QStringList{} << 1;
     QTest::newRow("in French") << "1" << 12 << ""
                                << "595 x 842 pts (A4)"
                                << "fr_FR.UTF-8"
-                               << "Ça s'appelle ...";
+                               << "Ça s'appelle ..." << QStringList{} << 1;
     QTest::newRow("in German") << "1" << 12 << ""
                                << "595 x 842 pts (A4)"
                                << "de_DE.UTF-8"
-                               << "Das heißt ...";
+                               << "Das heißt ..." << QStringList{} << 1;
     QTest::newRow("in Spanish") << "1" << 12 << ""
                                 << "595 x 842 pts (A4)"
                                 << "es_ES.UTF-8"
-                                << "Se llama ...";
+                                << "Se llama ..." << QStringList{} << 1;
+    QTest::newRow("the house counting by ten")
+        << "1" << 12 << "" << "595 x 842 pts (A4)" << "it_IT.UTF-8" << italian
+        << QStringList{"--counting", "10"} << 10;
 }
 
 void TestWorksheet::printsEveryNumberAsText()
@@ -222,9 +227,11 @@ void TestWorksheet::printsEveryNumberAsText()
     QFETCH(QString, pageSize);
     QFETCH(QString, lang);
     QFETCH(QString, nameLine);
+    QFETCH(QStringList, counting);
+    QFETCH(int, step);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    const ProgramRun made = run(QStringLiteral(PLIMBORA_MAKER), {"worksheet", puzzle, "-o", pdf},
+    const ProgramRun made = run(QStringLiteral(PLIMBORA_MAKER), QStringList{"worksheet", puzzle, "-o", pdf} + counting,
                                 paperLocale(lcPaper, lang));
     QVERIFY2(made.status == 0, made.err.constData());
 
@@ -244,7 +251,8 @@ void TestWorksheet::printsEveryNumberAsText()
     for (auto match = number.globalMatch(words); match.hasNext();)
         numbers.insert(match.next().captured().toInt());
     for (int n = 0; n <= lastIndex; ++n)
-        QVERIFY2(numbers.contains(n), qPrintable(QStringLiteral("%1 is not on the sheet").arg(n)));
+        QVERIFY2(numbers.contains(n * step),
+                 qPrintable(QStringLiteral("%1 is not on the sheet").arg(n * step)));
 }
 
 void TestWorksheet::numbersStandApart_data()
@@ -426,6 +434,11 @@ void TestWorksheet::bookletHoldsItsPages_data()
         << "broken.plimbora"
         << "puzzles=files\n"
         << 1;
+    QTest::newRow("counting by five")
+        << QStringList{"--counting", "5", "1"} << "it_IT.UTF-8"
+        << ""
+        << "A4" << 0 << 1 << QStringList{"1 puzzle", "55", "60", "pag. 2: casa"} << ""
+        << "" << 1;
     QTest::newRow("in German") << QStringList{"1"} << "de_DE.UTF-8"
                                << ""
                                << "A4" << 0 << 1
