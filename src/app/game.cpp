@@ -115,8 +115,8 @@ void startGame(const FirstPuzzle& first)
     int catalogueIndex = first.catalogueIndex;
     if (first.beforeOpening && !first.puzzle)
         catalogueIndex = first.beforeOpening(catalogueIndex);
-    PuzzleScreen* screen = first.puzzle ? Screens::open(*first.puzzle, first.key)
-                                        : Screens::open(catalogueIndex);
+    PuzzleScreen* screen =
+        first.puzzle ? Screens::open(*first.puzzle, first.key) : Screens::open(catalogueIndex);
     // The cues are first needed on the first click, and the other puzzles on the
     // first move; connecting to the sound server, reading the files and listing
     // the puzzle folders would compete with the first frame for the processor.

@@ -13,9 +13,9 @@
 #include "settings/settingsreader.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 
 #include <cstdio>

@@ -13,24 +13,24 @@ const QString kLatin = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 const QString kItalian = QStringLiteral("ABCDEFGHILMNOPQRSTUVZ");
 
 // The names of the letters, in alphabet order, by language.
-const char* const kItalianNames[] = {"a",  "bi",   "ci",   "di",  "e",  "effe", "gi",
-                                     "acca", "i", "elle", "emme", "enne", "o",  "pi",
-                                     "cu", "erre", "esse", "ti", "u",  "vu",   "zeta"};
-const char* const kEnglishNames[] = {"ay",  "bee", "cee", "dee", "ee",  "ef",  "gee",
-                                     "aitch", "eye", "jay", "kay", "el",  "em",  "en",
-                                     "oh",  "pee", "cue", "ar",  "ess", "tee", "you",
-                                     "vee", "double-you", "ex", "wye", "zed"};
-const char* const kFrenchNames[] = {"a",  "bé",  "cé",  "dé",  "e",     "effe",   "gé",
-                                    "ache", "i", "ji",  "ka",  "elle",  "emme",   "enne",
-                                    "o",  "pé",  "ku",  "erre", "esse", "té",     "u",
-                                    "vé", "double vé", "ixe", "i grec", "zède"};
-const char* const kGermanNames[] = {"a",  "be",  "ce",  "de",  "e",  "ef", "ge", "ha",  "i",
-                                    "jot", "ka", "el",  "em",  "en", "o",  "pe", "ku",  "er",
-                                    "es", "te",  "u",   "vau", "we", "ix", "ypsilon", "zet"};
-const char* const kSpanishNames[] = {"a",  "be",  "ce",  "de",  "e",   "efe",  "ge",
-                                     "hache", "i", "jota", "ka", "ele", "eme",  "ene",
-                                     "o",  "pe",  "cu",  "erre", "ese", "te",  "u",
-                                     "uve", "uve doble", "equis", "ye", "zeta"};
+const char* const kItalianNames[] = {"a",    "bi",   "ci",   "di",   "e",    "effe", "gi",
+                                     "acca", "i",    "elle", "emme", "enne", "o",    "pi",
+                                     "cu",   "erre", "esse", "ti",   "u",    "vu",   "zeta"};
+const char* const kEnglishNames[] = {"ay",    "bee",        "cee", "dee", "ee",  "ef",  "gee",
+                                     "aitch", "eye",        "jay", "kay", "el",  "em",  "en",
+                                     "oh",    "pee",        "cue", "ar",  "ess", "tee", "you",
+                                     "vee",   "double-you", "ex",  "wye", "zed"};
+const char* const kFrenchNames[] = {"a",    "bé",        "cé",  "dé",     "e",    "effe", "gé",
+                                    "ache", "i",         "ji",  "ka",     "elle", "emme", "enne",
+                                    "o",    "pé",        "ku",  "erre",   "esse", "té",   "u",
+                                    "vé",   "double vé", "ixe", "i grec", "zède"};
+const char* const kGermanNames[] = {"a",   "be", "ce", "de",  "e",  "ef", "ge",      "ha", "i",
+                                    "jot", "ka", "el", "em",  "en", "o",  "pe",      "ku", "er",
+                                    "es",  "te", "u",  "vau", "we", "ix", "ypsilon", "zet"};
+const char* const kSpanishNames[] = {"a",     "be",        "ce",    "de",   "e",   "efe", "ge",
+                                     "hache", "i",         "jota",  "ka",   "ele", "eme", "ene",
+                                     "o",     "pe",        "cu",    "erre", "ese", "te",  "u",
+                                     "uve",   "uve doble", "equis", "ye",   "zeta"};
 
 static_assert(std::size(kItalianNames) == 21);
 static_assert(std::size(kEnglishNames) == 26 && std::size(kFrenchNames) == 26 &&

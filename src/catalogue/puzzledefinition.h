@@ -65,7 +65,10 @@ struct PuzzleDefinition {
     }
     bool hasWindowIcon() const { return !windowIcon.isEmpty() || !windowIconData.isEmpty(); }
     // The counting its labels show: its own, else the classroom's.
-    DotCounting countingIn(const DotCounting& classroom) const { return counting.value_or(classroom); }
+    DotCounting countingIn(const DotCounting& classroom) const
+    {
+        return counting.value_or(classroom);
+    }
     // The number the numbering order gives dot index.
     int orderNumber(int index) const
     {

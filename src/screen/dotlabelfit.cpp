@@ -76,11 +76,10 @@ std::vector<Fault> faults(const std::vector<DotLabelFit::Label>& labels)
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
             const QPointF d = labels[i].centre - labels[j].centre;
             if (std::hypot(d.x(), d.y()) < DotLabelFit::kMinSpacing)
-                found.push_back(
-                    {key('s', i, j),
-                     FitText::tr("the labels %1 and %2 are less than %3 pixels apart")
-                         .arg(labels[i].caption, labels[j].caption)
-                         .arg(DotLabelFit::kMinSpacing)});
+                found.push_back({key('s', i, j),
+                                 FitText::tr("the labels %1 and %2 are less than %3 pixels apart")
+                                     .arg(labels[i].caption, labels[j].caption)
+                                     .arg(DotLabelFit::kMinSpacing)});
             if (labels[i].box.intersects(labels[j].box))
                 found.push_back({key('o', i, j), FitText::tr("the labels %1 and %2 overlap")
                                                      .arg(labels[i].caption, labels[j].caption)});
@@ -90,10 +89,10 @@ std::vector<Fault> faults(const std::vector<DotLabelFit::Label>& labels)
         for (std::size_t k = 0; k < labels.size(); ++k) {
             if (k != i && k != i + 1 &&
                 crosses(labels[i].centre, labels[i + 1].centre, labels[k].box))
-                found.push_back({key('c', i, i + 1, k),
-                                 FitText::tr("the line from %1 to %2 crosses the label %3")
-                                     .arg(labels[i].caption, labels[i + 1].caption,
-                                          labels[k].caption)});
+                found.push_back(
+                    {key('c', i, i + 1, k),
+                     FitText::tr("the line from %1 to %2 crosses the label %3")
+                         .arg(labels[i].caption, labels[i + 1].caption, labels[k].caption)});
         }
     }
     return found;
@@ -113,10 +112,9 @@ QSize labelSize(const QString& caption)
         QImage device(1, 1, QImage::Format_ARGB32);
         device.setDotsPerMeterX(kDotsPerMetreAt96);
         device.setDotsPerMeterY(kDotsPerMetreAt96);
-        return std::optional<QFontMetricsF>(std::in_place,
-                                            gameFont(QStringLiteral("MS Sans Serif"),
-                                                     kDotFontPoints, QFont::Bold),
-                                            &device);
+        return std::optional<QFontMetricsF>(
+            std::in_place, gameFont(QStringLiteral("MS Sans Serif"), kDotFontPoints, QFont::Bold),
+            &device);
     }();
     if (const auto known = sizes.constFind(caption); known != sizes.constEnd())
         return *known;
@@ -146,8 +144,7 @@ std::vector<Label> labels(const PuzzleDefinition& puzzle, const DotCounting& cou
     return list;
 }
 
-QString whyNot(const PuzzleDefinition& puzzle, const DotCounting& counting,
-               const QString& language)
+QString whyNot(const PuzzleDefinition& puzzle, const DotCounting& counting, const QString& language)
 {
     if (counting.isPlain())
         return {};

@@ -44,7 +44,6 @@ void DotVoice::sayDot(QWidget* label)
 {
     // A letter by its name in the language in effect; a number as it stands.
     const QString text = static_cast<TwipsLabel*>(label)->text();
-    Speech::say(screen.dotCounting().letters
-                    ? DotCounting::letterName(text, Language::current())
-                    : text);
+    Speech::say(screen.dotCounting().letters ? DotCounting::letterName(text, Language::current())
+                                             : text);
 }
