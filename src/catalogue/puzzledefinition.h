@@ -49,7 +49,7 @@ struct PuzzleDefinition {
     QMap<QString, QStringList> answersByLanguage;
     int level = 0;                 // the children it suits, 1 to 3; 0: told by its dots
     // What its dot labels count in where the puzzle fixes it; else the classroom's choice.
-    std::optional<DotCounting> counting;
+    std::optional<DotCounting> counting = std::nullopt;
 
     // The largest number of dots of a puzzle for the youngest (1) and the middle (2) level.
     static constexpr int kLevelOneDots = 15;
