@@ -122,15 +122,32 @@ inline QPolygonF pathThrough(const std::vector<BoardGeometry::Label>& labels)
     return path;
 }
 
+// The largest distance from any of the points to the line. A point's distance
+// to the line differs from the previous point's by no more than the two points
+// lie apart, so a point that cannot beat the largest so far is not measured:
+// the same result as measuring every one, in a fraction of the time.
+inline double farthest(const QPolygonF& points, const QPolygonF& line, bool closed)
+{
+    double largest = 0;
+    double bound = std::numeric_limits<double>::infinity(); // the point's distance at most
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (i > 0)
+            bound += QLineF(points[i - 1], points[i]).length();
+        if (bound + 1e-9 <= largest)
+            continue;
+        bound = distanceToPolyline(points[i], line, closed);
+        largest = std::max(largest, bound);
+    }
+    return largest;
+}
+
 inline Strays strays(const QPolygonF& path, const QPolygonF& outline)
 {
     Strays measured;
     const QRectF bounds = outline.boundingRect();
     measured.diagonal = std::hypot(bounds.width(), bounds.height());
-    for (const QPointF& p : densely(path, false))
-        measured.path = std::max(measured.path, distanceToPolyline(p, outline, true));
-    for (const QPointF& p : densely(outline, true))
-        measured.outline = std::max(measured.outline, distanceToPolyline(p, path, false));
+    measured.path = farthest(densely(path, false), outline, true);
+    measured.outline = farthest(densely(outline, true), path, false);
     return measured;
 }
 
