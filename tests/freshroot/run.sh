@@ -103,7 +103,7 @@ if [ "${1:-}" = --inside ]; then
     }
 
     # install_deb FILE: the package installed with apt in a second fresh root,
-    # with the box of puzzles (plimbora-puzzles) that it recommends where that
+    # with the box of puzzles (plimbora-puzzles) that it suggests where that
     # package lies beside it; apt must find everything it needs, libcanberra
     # included, which the game opens itself rather than through the dynamic loader.
     install_deb() {
