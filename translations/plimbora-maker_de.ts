@@ -442,6 +442,10 @@
         <translation>make: --order ist crescendo oder decrescendo, nicht „%1“</translation>
     </message>
     <message>
+        <source>make: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>make: --level nimmt 1, 2 oder 3, nicht „%1“</translation>
+    </message>
+    <message>
         <source>make: unknown option &apos;%1&apos;</source>
         <translation>make: unbekannte Option „%1“</translation>
     </message>
@@ -593,12 +597,14 @@ Commands:
                       and the answers each good one has in each language
   export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
   make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
-       [--count-by N | --letters] [-o FILE]
+       [--level L] [--count-by N | --letters] [-o FILE]
                       make a puzzle from a drawing (SVG, PNG or JPEG): dots on
                       the outline of its largest figure, N from 8 to 50 (chosen
                       from the figure if not given), the words as answers;
                       -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison;
+                      fr, de, es), e.g. -n en:house -n fr:maison; L is the
+                      children it suits: 1 (about 4 and 5 years), 2 (6 and 7)
+                      or 3 (8 and older), told by the dots if not given;
                       --count-by N (2, 5 or 10) or --letters: the dots show
                       their numbers times N, or letters, whatever the
                       classroom&apos;s counting (in letters at most 21 dots)
@@ -634,13 +640,15 @@ Befehle:
                       Sprache
   export N -o DATEI   schreibt das mitgelieferte Rätsel N (1 bis 11) in DATEI
   make ZEICHNUNG -n WORT [-n WORT]... [--dots N] [--order crescendo|decrescendo]
-       [--count-by N | --letters] [-o DATEI]
+       [--level L] [--count-by N | --letters] [-o DATEI]
                       erstellt ein Rätsel aus einer Zeichnung (SVG, PNG oder
                       JPEG): Punkte auf dem Umriss ihrer größten Figur, N von 8
                       bis 50 (nach der Figur gewählt, wenn nicht angegeben),
                       die Wörter als Antworten; -n SPRACHE:WORT ist eine
                       Antwort in nur einer Sprache (it, en, fr, de, es), z. B.
-                      -n en:house -n de:Haus;
+                      -n en:house -n de:Haus; L sind die Kinder, für die es
+                      passt: 1 (etwa 4 und 5 Jahre), 2 (6 und 7) oder 3 (ab 8),
+                      nach den Punkten bestimmt, wenn nicht angegeben;
                       --count-by N (2, 5 oder 10) oder --letters: die Punkte
                       zeigen ihre Nummer mal N oder Buchstaben, gleich welche
                       Zählung die Klasse hat (mit Buchstaben höchstens 21 Punkte)

@@ -442,6 +442,10 @@
         <translation>make: --order es crescendo o decrescendo, no «%1»</translation>
     </message>
     <message>
+        <source>make: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>make: --level es 1, 2 o 3, no «%1»</translation>
+    </message>
+    <message>
         <source>make: unknown option &apos;%1&apos;</source>
         <translation>make: opción desconocida «%1»</translation>
     </message>
@@ -593,12 +597,14 @@ Commands:
                       and the answers each good one has in each language
   export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
   make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
-       [--count-by N | --letters] [-o FILE]
+       [--level L] [--count-by N | --letters] [-o FILE]
                       make a puzzle from a drawing (SVG, PNG or JPEG): dots on
                       the outline of its largest figure, N from 8 to 50 (chosen
                       from the figure if not given), the words as answers;
                       -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison;
+                      fr, de, es), e.g. -n en:house -n fr:maison; L is the
+                      children it suits: 1 (about 4 and 5 years), 2 (6 and 7)
+                      or 3 (8 and older), told by the dots if not given;
                       --count-by N (2, 5 or 10) or --letters: the dots show
                       their numbers times N, or letters, whatever the
                       classroom&apos;s counting (in letters at most 21 dots)
@@ -635,13 +641,15 @@ Comandos:
   export N -o ARCHIVO
                       escribe el juego incluido número N (1 a 11) en ARCHIVO
   make DIBUJO -n PALABRA [-n PALABRA]... [--dots N] [--order crescendo|decrescendo]
-       [--count-by N | --letters] [-o ARCHIVO]
+       [--level L] [--count-by N | --letters] [-o ARCHIVO]
                       crea un juego a partir de un dibujo (SVG, PNG o JPEG):
                       puntos sobre el contorno de su figura más grande, N de 8
                       a 50 (elegido según la figura si no se da), las palabras
                       como respuestas; -n IDIOMA:PALABRA es una respuesta en
                       un solo idioma (it, en, fr, de, es), por ejemplo
-                      -n en:house -n es:casa;
+                      -n en:house -n es:casa; L son los niños para los que
+                      sirve: 1 (hacia 4 y 5 años), 2 (6 y 7) o 3 (8 y más),
+                      según los puntos si no se da;
                       --count-by N (2, 5 o 10) o --letters: los puntos
                       muestran su número por N, o letras, sea cual sea la
                       cuenta de la clase (con letras, 21 puntos como máximo)

@@ -84,6 +84,10 @@ void TestMakerCommand::refusesInOneLine_data()
         << QStringList{house, "-n", "casa", "--dots", "51"} << "from 8 to 50";
     QTest::newRow("dots not a number")
         << QStringList{house, "-n", "casa", "--dots", "many"} << "from 8 to 50";
+    QTest::newRow("level out of range")
+        << QStringList{house, "-n", "casa", "--level", "4"} << "1, 2 or 3, not '4'";
+    QTest::newRow("level not a number")
+        << QStringList{house, "-n", "casa", "--level", "big"} << "1, 2 or 3, not 'big'";
     QTest::newRow("unknown order")
         << QStringList{house, "-n", "casa", "--order", "sideways"} << "crescendo or decrescendo";
     QTest::newRow("counting by 3")
@@ -159,7 +163,7 @@ void TestMakerCommand::makesTheSameFileEveryTime()
     for (const QString& drawing :
          {QStringLiteral("fish-line.svg"), QStringLiteral("cat-face.jpg")}) {
         const QStringList arguments{"make",    drawingPath(drawing), "-n", "pesce", "-n", "gatto",
-                                    "--order", "decrescendo"};
+                                    "--order", "decrescendo", "--level", "3"};
         const ProgramRun one = runMaker(arguments + QStringList{"-o", first});
         QVERIFY2(one.status == 0, one.err.constData());
         const ProgramRun two = runMaker(arguments + QStringList{"-o", second});
@@ -168,6 +172,10 @@ void TestMakerCommand::makesTheSameFileEveryTime()
         QCOMPARE(readAll(first), readAll(second));
         const ProgramRun check = runMaker({"check", first});
         QVERIFY2(check.status == 0, check.err.constData());
+        // The level asked for is written, whatever the number of dots would tell.
+        const std::optional<PuzzleDefinition> made = readPuzzleFile(first);
+        QVERIFY(made);
+        QCOMPARE(made->level, 3);
     }
 }
 

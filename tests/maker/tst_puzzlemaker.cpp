@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "catalogue/puzzlecatalogue.h"
+#include "figuregeometry.h"
 #include "maker/boardgeometry.h"
 #include "maker/drawing.h"
 #include "maker/puzzlemaker.h"
@@ -19,60 +20,13 @@
 
 #include <cmath>
 
+using namespace FigureGeometry;
+
 namespace {
 
 QString drawingPath(const QString& name)
 {
     return QStringLiteral(PLIMBORA_MAKER_DRAWINGS "/") + name;
-}
-
-// The test's own geometry, apart from the maker's, so that a fault in the
-// maker's measures cannot hide a fault in its puzzles.
-double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t =
-        length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF nearest = a + ab * t;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
-
-double distanceToPolyline(const QPointF& p, const QPolygonF& line, bool closed)
-{
-    double best = std::numeric_limits<double>::infinity();
-    const qsizetype segments = closed ? line.size() : line.size() - 1;
-    for (qsizetype i = 0; i < segments; ++i)
-        best = std::min(best, distanceToSegment(p, line[i], line[(i + 1) % line.size()]));
-    return best;
-}
-
-// Points every half pixel along a polyline.
-QPolygonF densely(const QPolygonF& line, bool closed)
-{
-    QPolygonF points;
-    const qsizetype segments = closed ? line.size() : line.size() - 1;
-    for (qsizetype i = 0; i < segments; ++i) {
-        const QLineF segment(line[i], line[(i + 1) % line.size()]);
-        const int steps = std::max(1, int(std::ceil(segment.length() * 2)));
-        for (int s = 0; s < steps; ++s)
-            points << segment.pointAt(double(s) / steps);
-    }
-    points << line.back();
-    return points;
-}
-
-// Whether the segment passes through the inside of the rectangle: sampled
-// finely, a point strictly inside (a hair in from the edges) is a crossing.
-bool segmentCrossesBox(const QPointF& a, const QPointF& b, const QRectF& box)
-{
-    const QRectF inside = box.adjusted(0.3, 0.3, -0.3, -0.3);
-    const QLineF segment(a, b);
-    const int steps = std::max(1, int(std::ceil(segment.length() * 4)));
-    for (int s = 0; s <= steps; ++s)
-        if (inside.contains(segment.pointAt(double(s) / steps)))
-            return true;
-    return false;
 }
 
 // The figure a person sees in a drawing made for these tests of polylines and
@@ -251,47 +205,17 @@ void TestMaker::makesAPlayablePuzzle()
     }
 
     // Targets a child can hit: these rules are hard, whatever the drawing.
-    for (size_t i = 0; i < labels.size(); ++i) {
-        for (size_t j = i + 1; j < labels.size(); ++j) {
-            const QLineF between(labels[i].centre, labels[j].centre);
-            QVERIFY2(between.length() >= 24,
-                     qPrintable(QStringLiteral("labels %1 and %2 are %3 px apart")
-                                    .arg(i)
-                                    .arg(j)
-                                    .arg(between.length())));
-            QVERIFY2(!labels[i].box.intersects(labels[j].box),
-                     qPrintable(QStringLiteral("labels %1 and %2 overlap").arg(i).arg(j)));
-        }
-    }
-    for (size_t i = 0; i + 1 < labels.size(); ++i)
-        for (size_t j = 0; j < labels.size(); ++j)
-            if (j != i && j != i + 1)
-                QVERIFY2(
-                    !segmentCrossesBox(labels[i].centre, labels[i + 1].centre, labels[j].box),
-                    qPrintable(
-                        QStringLiteral("segment %1-%2 crosses label %3").arg(i).arg(i + 1).arg(j)));
+    const QString problem = targetsProblem(labels);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // Similarity, measured here: the path near the outline and the outline near the path.
-    QPolygonF path;
-    for (const BoardGeometry::Label& label : labels)
-        path << label.centre;
+    const QPolygonF path = pathThrough(labels);
     const QRectF bounds = made->outline.boundingRect();
-    const double diagonal = std::hypot(bounds.width(), bounds.height());
-    double pathStray = 0;
-    for (const QPointF& p : densely(path, false))
-        pathStray = std::max(pathStray, distanceToPolyline(p, made->outline, true));
-    double outlineStray = 0;
-    for (const QPointF& p : densely(made->outline, true))
-        outlineStray = std::max(outlineStray, distanceToPolyline(p, path, false));
-    const bool measuredSimilar =
-        pathStray <= 0.02 * diagonal + 0.05 && outlineStray <= 0.04 * diagonal + 0.05;
+    const Strays measured = strays(path, made->outline);
     // The maker says so exactly when it falls short.
-    QCOMPARE(made->note.isEmpty(), measuredSimilar);
+    QCOMPARE(made->note.isEmpty(), measured.similar());
     if (similar)
-        QVERIFY2(measuredSimilar,
-                 qPrintable(QStringLiteral("path %1 %, outline %2 % of the diagonal")
-                                .arg(100 * pathStray / diagonal)
-                                .arg(100 * outlineStray / diagonal)));
+        QVERIFY2(measured.similar(), qPrintable(measured.text()));
     // Judged against the figure a person sees in the drawing, where the test
     // knows it: the path near every part of it (legs, ears, a tail included)
     // and near nothing else. Its strokes' half width is allowed for.
