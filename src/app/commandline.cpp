@@ -86,11 +86,11 @@ constexpr std::string_view kVersionNotice =
 
 // Qt's own options that take the next argument as their value (with one dash,
 // or two: Qt reads both), and the classroom settings' own.
-constexpr std::array<std::string_view, 18> kQtOptionsWithValue = {
+constexpr std::array<std::string_view, 19> kQtOptionsWithValue = {
     "-platform",    "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry",
     "-qwindowicon", "-qwindowtitle",       "-session",       "-style",  "-stylesheet",
     "-display",     "-geometry",           "-title",         "-name",   "-start",
-    "-puzzles",     "-language",           "-answer",         "-level"};
+    "-puzzles",     "-language",           "-answer",        "-level"};
 
 bool takesValue(std::string_view option)
 {
@@ -164,8 +164,8 @@ std::string listPuzzles(const std::string& extraFile)
                                    ? CommandText::tr("built-in %1").arg(entry.catalogueIndex + 1)
                                    : shown(entry.path);
         lines << source + QLatin1Char('\t') +
-                     CommandText::tr("level %1").arg(puzzle->levelInEffect()) +
-                     QLatin1Char('\t') + AnswerWords::forLanguage(*puzzle, Language::current())
+                     CommandText::tr("level %1").arg(puzzle->levelInEffect()) + QLatin1Char('\t') +
+                     AnswerWords::forLanguage(*puzzle, Language::current())
                          .join(QStringLiteral(", "));
         ++i;
     }
