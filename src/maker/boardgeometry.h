@@ -35,7 +35,8 @@ QPointF labelCentre(const QPoint& topLeftTwips, int number);
 // The number dot i shows.
 int shownNumber(const PuzzleDefinition& puzzle, int index);
 
-// Every label of a puzzle: its rectangle and its centre, in pixels, index order.
+// Every label of a puzzle: its rectangle, at whole pixels as the game puts it,
+// and its centre, where lines meet, in pixels, index order.
 struct Label {
     int number = 0;
     QPointF centre;

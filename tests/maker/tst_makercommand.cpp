@@ -11,6 +11,7 @@
 #include "support/gametestcase.h"
 #include "support/playing.h"
 #include "support/programrun.h"
+#include "support/targets.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,8 @@
 #include <QLineF>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -164,7 +167,8 @@ void TestMakerCommand::makesTheSameFileEveryTime()
 }
 
 // Reads a made puzzle back through the dots command only, and checks the rules
-// for targets a child can hit on what it says.
+// for targets a child can hit on what it says: labels crowded, overlapping or
+// crossed by a segment of the figure would fail here.
 void TestMakerCommand::dotsDescribeTheBoard()
 {
     QTemporaryDir folder;
@@ -201,15 +205,15 @@ void TestMakerCommand::dotsDescribeTheBoard()
         boxes.emplace_back(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(),
                            box[3].toDouble());
         centres.emplace_back(dot["x"].toDouble(), dot["y"].toDouble());
-        // The centre is the middle of the box, to the twip.
-        QVERIFY(QLineF(centres.back(), boxes.back().center()).length() < 0.1);
+        // The centre is the middle of the box, give or take the half pixel by
+        // which the game puts its labels at whole pixels.
+        QVERIFY(std::abs(centres.back().x() - boxes.back().center().x()) <= 0.55 &&
+                std::abs(centres.back().y() - boxes.back().center().y()) <= 0.55);
         QVERIFY(figureRect.adjusted(-20, -20, 20, 20).contains(centres.back()));
     }
-    for (size_t i = 0; i < centres.size(); ++i)
-        for (size_t j = i + 1; j < centres.size(); ++j) {
-            QVERIFY(QLineF(centres[i], centres[j]).length() >= 24);
-            QVERIFY(!boxes[i].intersects(boxes[j]));
-        }
+    // Apart, not overlapping, and no segment across another dot's label.
+    const QString fault = targetFault(centres, boxes);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestMakerCommand::builtInDotsMatchTheCatalogue()
