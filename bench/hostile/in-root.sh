@@ -44,11 +44,22 @@ if [ "${1:-}" = --inside ]; then
     } >"$WORK/build.log" 2>&1 || { tail -n 30 "$WORK/build.log" >&2; die "the build fails"; }
     log "built; the hostile-file table:"
     in_root env LIMIT="${LIMIT:-30}" /src/bench/hostile/run.sh /src/build
-    # The eleven pictures of the box, then every hostile drawing, against the
-    # limit the reader sets.
-    in_root sh -c 'mkdir -p /tmp/files && python3 /src/bench/hostile/make-files.py /tmp/files >/dev/null 2>&1
+    # The eleven pictures of the box, then every hostile drawing (the regular
+    # files: a named pipe would hold the bench), against the limit the reader
+    # sets; each its own run, stopped after LIMIT seconds, as the worst of
+    # them paint for minutes.
+    in_root env LIMIT="${LIMIT:-30}" sh -c 'mkdir -p /tmp/files && python3 /src/bench/hostile/make-files.py /tmp/files >/dev/null 2>&1
         echo; grep -h "kSvgPaintCost =" /src/src/puzzlefile/puzzlelimits.h
-        QT_QPA_PLATFORM=offscreen /src/build/bench/plimbora-paintbench /src/assets/reveal/*.svg /tmp/files/*.svg'
+        export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=/tmp/runtime
+        mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+        /src/build/bench/plimbora-paintbench | head -n 1
+        for file in /src/assets/reveal/*.svg /tmp/files/*.svg; do
+            [ -f "$file" ] || continue
+            status=0
+            timeout -k 5 "$LIMIT" /src/build/bench/plimbora-paintbench "$file" >/tmp/row || status=$?
+            tail -n +2 /tmp/row
+            [ "$status" -eq 0 ] || echo "  stopped after $LIMIT s"
+        done'
     exit 0
 fi
 
