@@ -9,7 +9,10 @@
 //           been flushed, and exits: the frame, the moment the libraries were loaded and
 //           relocated, and the moment the application object was constructed;
 //   memory: clicks the dot labels lbl_2, lbl_3, ... in turn if there are any (one
-//           whole figure), lets the cues play, prints "peak_kb <VmHWM>" and exits.
+//           whole figure), lets the cues play, prints "peak_kb <VmHWM>" and exits;
+//           with PLIMBORA_BENCH_SMAPS set to a file name, copies /proc/self/smaps
+//           there first, and /proc/self/status beside it (FILE.status), for
+//           bench/memorymap.sh to say where the memory went.
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
@@ -48,6 +51,19 @@ long peakKb()
     return -1;
 }
 
+void copySmaps()
+{
+    const QString target = qEnvironmentVariable("PLIMBORA_BENCH_SMAPS");
+    if (target.isEmpty())
+        return;
+    for (const QString& name : {QStringLiteral("smaps"), QStringLiteral("status")}) {
+        QFile in(QStringLiteral("/proc/self/") + name);
+        QFile out(name == QLatin1String("smaps") ? target : target + QStringLiteral(".status"));
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(in.readAll());
+    }
+}
+
 void clickAll(QWidget* window)
 {
     for (int i = 2;; ++i) {
@@ -83,6 +99,7 @@ protected:
             if (qgetenv("PLIMBORA_BENCH_MODE") == "memory") {
                 clickAll(window);
                 QTimer::singleShot(800, qApp, [] {
+                    copySmaps();
                     std::printf("peak_kb %ld\n", peakKb());
                     std::fflush(stdout);
                     _exit(0);

@@ -8,14 +8,15 @@
 # against none; click, set-up and restart times, and the next-puzzle click to the
 # new window for a puzzle file against a built-in puzzle; the memory curve over
 # 2,000 moves to the next puzzle, among the eleven and through puzzle files; and
-# the sound benchmark where there is one. Runs on a private Xvfb display and a
+# the sound benchmark where there is one; and what a translation (French) and
+# the voice add to the start. Runs on a private Xvfb display and a
 # private sound server with a null sink (tests/support/desktop.sh), so it needs
 # no desktop. Installs what it needs that is missing, as scripts/play does, and
 # configures a build without the tests where there is none yet: it works after
 # scripts/play alone.
 # Usage: bench/run.sh [build directory] [runs] [start]   (defaults: build, 21)
-# With "start", only the start and memory against the two windows, and the
-# instructions to the first frame.
+# With "start", only the start and memory against the two windows, the
+# instructions to the first frame, and the cost of French and of the voice.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/common.sh"
@@ -181,6 +182,28 @@ if command -v valgrind >/dev/null 2>&1; then
         printf "The game to its first frame with 1,000 puzzle files in XDG_DATA_HOME: %.1f M instructions, with none: %.1f M: %.4fx (target <= 1.02x)\n", w / 1e6, n / 1e6, (n > 0 ? w / n : 0)
     }'
 fi
+
+# What a translation and the voice add to the start: the game with a settings
+# file that turns French on, and one that turns the voice on, each against the
+# game as it comes (Italian, no voice), in startbench's rotation; and the
+# instructions to the first frame of each. The voice speaks through a
+# speech-dispatcher of our own, as on a desktop where the game starts it.
+start_speech_dispatcher ""
+echo
+echo "The start in French and with the voice on, against the game as it comes:"
+for setting in language=fr voice=true; do
+    settings_home=$work/settings-${setting%%=*}
+    mkdir -p "$settings_home/plimbora"
+    echo "$setting" >"$settings_home/plimbora/plimbora.conf"
+    "$build/bench/plimbora-startbench" "$runs" "$build/bench/libplimbora-firstframe.so" \
+        "$bare" "$text" "$game" "the machine's own fonts" "XDG_CONFIG_HOME=$settings_home" 2>&1 >/dev/null |
+        grep -E 'game (start|peak memory) with' | sed "s|XDG_CONFIG_HOME=$settings_home|$setting|; s/^ */  /"
+    if command -v valgrind >/dev/null 2>&1; then
+        awk -v s="$setting" -v w="$(XDG_CONFIG_HOME=$settings_home instructions "$game")" -v n="$without" 'BEGIN {
+            printf "  instructions to the first frame with %s: %.1f M, as it comes: %.1f M: %.4fx\n", s, w / 1e6, n / 1e6, (n > 0 ? w / n : 0)
+        }'
+    fi
+done
 
 if [ "$only" = start ]; then
     exit 0

@@ -8,9 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,7 +121,8 @@ void TestCommandLine::findsThePuzzleFile()
 }
 
 // Catches a --list that misses a puzzle the button can draw or a file left out,
-// gives a wrong source or answer words, or says nothing of why a file was left out.
+// gives a wrong source or answer words, says nothing of why a file was left out,
+// or lists puzzles the settings (puzzles=, level=) keep out of the draw.
 void TestCommandLine::listShowsEveryPuzzleAndEveryFileLeftOut()
 {
     QTemporaryDir home;
@@ -140,34 +145,49 @@ void TestCommandLine::listShowsEveryPuzzleAndEveryFileLeftOut()
     PuzzleFileError junkError;
     QVERIFY(!readPuzzleFile(mine + QStringLiteral("/rotto.plimbora"), &junkError));
 
+    QStringList builtIns;
+    for (int i = 0; i < PuzzleCatalogue::count(); ++i)
+        builtIns << QStringLiteral("built-in %1\tlevel %2\t%3")
+                        .arg(i + 1)
+                        .arg(PuzzleCatalogue::row(i).levelInEffect())
+                        .arg(PuzzleCatalogue::row(i).answerWord);
+    const QString boatLine = mine + QStringLiteral("/barca.plimbora\tlevel 3\tnave, barca");
+    const QString pawLine =
+        school +
+        QStringLiteral("/zampa.plimbora\tlevel %1\t").arg(PuzzleCatalogue::row(3).levelInEffect()) +
+        PuzzleCatalogue::row(3).answerWord;
+    const QStringList leftOut{QStringLiteral("Files left out:"),
+                              school + QStringLiteral("/barca.plimbora: hidden by ") + mine +
+                                  QStringLiteral("/barca.plimbora, which has the same name"),
+                              mine + QStringLiteral("/rotto.plimbora: ") + junkError.text()};
+    const auto heading = [](qsizetype count) {
+        return QStringLiteral("The next-puzzle button draws among these %1 puzzles:").arg(count);
+    };
+    // The list follows the settings as the draw does: which puzzles, and the level.
+    const std::vector<std::pair<QStringList, QStringList>> cases = {
+        {{"--list"},
+         QStringList{heading(13)} + builtIns + QStringList{boatLine, pawLine} + leftOut},
+        {{"--list", "--level", "3"}, QStringList{heading(1), boatLine} + leftOut},
+        {{"--list", "--puzzles=builtin"}, QStringList{heading(11)} + builtIns},
+    };
+
     const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
     const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
-    const CommandArgs command({"--list"});
-    const std::optional<CommandLineAnswer> answer =
-        answerCommandLine(command.argc(), command.argv());
-    qputenv("XDG_DATA_HOME", savedHome);
-    qputenv("XDG_DATA_DIRS", savedDirs);
-    QVERIFY(answer);
-    QCOMPARE(answer->exitStatus, 0);
-
-    QStringList expected{QStringLiteral("The next-puzzle button draws among these 13 puzzles:")};
-    for (int i = 0; i < PuzzleCatalogue::count(); ++i)
-        expected
-            << QStringLiteral("built-in %1\tlevel %2\t%3")
-                   .arg(i + 1)
-                   .arg(PuzzleCatalogue::row(i).levelInEffect())
-                   .arg(PuzzleCatalogue::row(i).answerWord);
-    expected << mine + QStringLiteral("/barca.plimbora\tlevel 3\tnave, barca")
-             << school + QStringLiteral("/zampa.plimbora\tlevel %1\t")
-                             .arg(PuzzleCatalogue::row(3).levelInEffect()) +
-                    PuzzleCatalogue::row(3).answerWord
-             << QStringLiteral("Files left out:")
-             << school + QStringLiteral("/barca.plimbora: hidden by ") + mine +
-                    QStringLiteral("/barca.plimbora, which has the same name")
-             << mine + QStringLiteral("/rotto.plimbora: ") + junkError.text() << QString();
-    QCOMPARE(QString::fromStdString(answer->text).split('\n'), expected);
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", savedHome);
+        qputenv("XDG_DATA_DIRS", savedDirs);
+    });
+    for (const auto& [arguments, expected] : cases) {
+        const CommandArgs command(arguments);
+        const std::optional<CommandLineAnswer> answer =
+            answerCommandLine(command.argc(), command.argv());
+        QVERIFY(answer);
+        QCOMPARE(answer->exitStatus, 0);
+        QCOMPARE(QString::fromStdString(answer->text).split('\n'),
+                 expected + QStringList{QString()});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

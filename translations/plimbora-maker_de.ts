@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="it">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Unisci i puntini</source>
+        <translation>Verbinde die Punkte</translation>
+    </message>
+    <message>
+        <source>Livello %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzle</source>
+        <translation>
+            <numerusform>%n Rätsel</numerusform>
+            <numerusform>%n Rätsel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante</source>
+        <translation>Für die Lehrkraft</translation>
+    </message>
+    <message>
+        <source>pag. %1: %2</source>
+        <translation>S. %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no puzzle to put in the booklet</source>
+        <translation>es gibt kein Rätsel für das Heft</translation>
+    </message>
+</context>
+<context>
     <name>ClassPage</name>
     <message>
         <source>come nel sistema</source>
@@ -420,67 +458,6 @@
         <translation>worksheet braucht eine DATEI oder die Nummer eines mitgelieferten Rätsels</translation>
     </message>
     <message>
-        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</source>
-        <translation>Aufruf: plimbora-maker BEFEHL [ARGUMENT]...
-Erstellt und prüft Rätseldateien (.plimbora) für das Punkt-zu-Punkt-Spiel
-Plimbora?. Ohne Befehl öffnet es sein Fenster, das einen Bildschirm braucht;
-die Befehle brauchen keinen.
-
-Befehle:
-  check DATEI...      prüft, ob jede DATEI ein Rätsel ist, das das Spiel
-                      spielen kann; schreibt für jede fehlerhafte eine Zeile
-                      mit dem Fehler und für jede gute die Antworten in jeder
-                      Sprache
-  export N -o DATEI   schreibt das mitgelieferte Rätsel N (1 bis 11) in DATEI
-  make ZEICHNUNG -n WORT [-n WORT]... [--dots N] [--order crescendo|decrescendo] [-o DATEI]
-                      erstellt ein Rätsel aus einer Zeichnung (SVG, PNG oder
-                      JPEG): Punkte auf dem Umriss ihrer größten Figur, N von 8
-                      bis 50 (nach der Figur gewählt, wenn nicht angegeben),
-                      die Wörter als Antworten; -n SPRACHE:WORT ist eine
-                      Antwort in nur einer Sprache (it, en, fr, de, es), z. B.
-                      -n en:house -n de:Haus
-  dots DATEI|N        gibt die Punktbeschriftungen eines Rätsels als JSON aus
-                      (Pixel bei Maßstab 1)
-  worksheet DATEI|N [-o AUSGABE.pdf]
-                      druckt ein Rätsel auf A4- (oder Letter-)Papier als PDF
-
-Optionen:
-      --help     diese Hilfe anzeigen und beenden
-      --version  die Version anzeigen und beenden
-
-Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Datei fehlerhaft ist oder
-nicht geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
-Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;plimbora-maker --help&apos; for more information.</source>
         <translation>„plimbora-maker --help“ gibt weitere Auskunft.</translation>
     </message>
@@ -519,6 +496,112 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl „%1“</translation>
+    </message>
+    <message>
+        <source>booklet: -o needs a FILE</source>
+        <translation>booklet: -o braucht eine DATEI</translation>
+    </message>
+    <message>
+        <source>booklet: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>booklet: --level nimmt 1, 2 oder 3, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>booklet: unknown option &apos;%1&apos;</source>
+        <translation>booklet: unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left out of the booklet)</source>
+        <translation>%1: %2 (nicht im Heft)</translation>
+    </message>
+    <message>
+        <source>%1: there is no puzzle file (*.plimbora) in this folder</source>
+        <translation>%1: in diesem Ordner gibt es keine Rätseldatei (*.plimbora)</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle of level %1 among them</source>
+        <translation>booklet: keines der Rätsel hat die Stufe %1</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle to print</source>
+        <translation>booklet: es gibt kein Rätsel zu drucken</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 Seiten</translation>
+    </message>
+    <message>
+        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF
+  booklet [--level N] [-o OUT.pdf] [FILE|N|FOLDER]...
+                      print many puzzles as one PDF: a cover, a worksheet for
+                      each, and their answers for the teacher; a FOLDER gives
+                      its puzzle files, no argument every puzzle the game
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</source>
+        <translation>Aufruf: plimbora-maker BEFEHL [ARGUMENT]...
+Erstellt und prüft Rätseldateien (.plimbora) für das Punkt-zu-Punkt-Spiel
+Plimbora?. Ohne Befehl öffnet es sein Fenster, das einen Bildschirm braucht;
+die Befehle brauchen keinen.
+
+Befehle:
+  check DATEI...      prüft, ob jede DATEI ein Rätsel ist, das das Spiel
+                      spielen kann; schreibt für jede fehlerhafte eine Zeile
+                      mit dem Fehler und für jede gute die Antworten in jeder
+                      Sprache
+  export N -o DATEI   schreibt das mitgelieferte Rätsel N (1 bis 11) in DATEI
+  make ZEICHNUNG -n WORT [-n WORT]... [--dots N] [--order crescendo|decrescendo] [-o DATEI]
+                      erstellt ein Rätsel aus einer Zeichnung (SVG, PNG oder
+                      JPEG): Punkte auf dem Umriss ihrer größten Figur, N von 8
+                      bis 50 (nach der Figur gewählt, wenn nicht angegeben),
+                      die Wörter als Antworten; -n SPRACHE:WORT ist eine
+                      Antwort in nur einer Sprache (it, en, fr, de, es), z. B.
+                      -n en:house -n de:Haus
+  dots DATEI|N        gibt die Punktbeschriftungen eines Rätsels als JSON aus
+                      (Pixel bei Maßstab 1)
+  worksheet DATEI|N [-o AUSGABE.pdf]
+                      druckt ein Rätsel auf A4- (oder Letter-)Papier als PDF
+  booklet [--level N] [-o AUSGABE.pdf] [DATEI|N|ORDNER]...
+                      druckt viele Rätsel als ein PDF: ein Deckblatt, ein
+                      Arbeitsblatt für jedes und die Lösungen für die
+                      Lehrkraft; ein ORDNER gibt seine Rätseldateien, ohne
+                      Argument alle Rätsel, aus denen das Spiel nach seinen
+                      Einstellungen wählt; --level N behält die der Stufe N
+                      (1 bis 3)
+
+Optionen:
+      --help     diese Hilfe anzeigen und beenden
+      --version  die Version anzeigen und beenden
+
+Rückgabewert: 0, wenn alles gut ging, 1, wenn eine Datei fehlerhaft ist oder
+nicht geschrieben werden kann, 2, wenn die Befehlszeile falsch ist.
+Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</translation>
     </message>
 </context>
 <context>
@@ -746,6 +829,45 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 · livello %2</source>
         <translation>%1 · Stufe %2</translation>
+    </message>
+    <message>
+        <source>Libretto</source>
+        <translation>Heft</translation>
+    </message>
+    <message>
+        <source>Un libretto da stampare, in PDF: i puzzle scelti nell&apos;elenco (con Ctrl o Maiusc), o tutti, con le soluzioni in fondo</source>
+        <translation>Ein Heft zum Drucken, als PDF: die in der Liste gewählten Rätsel (mit Strg oder Umschalt) oder alle, mit den Lösungen am Ende</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il libretto «%1»: %2</source>
+        <translation>Das Heft „%1“ kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Libretto di %n puzzle salvato in %1.</source>
+        <translation>
+            <numerusform>Heft mit %n Rätsel gespeichert in %1.</numerusform>
+            <numerusform>Heft mit %n Rätseln gespeichert in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>libretto-plimbora.pdf</source>
+        <translation>plimbora-heft.pdf</translation>
+    </message>
+    <message>
+        <source>Salva il libretto</source>
+        <translation>Heft speichern</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>&amp;Heft…</translation>
+    </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>Keines der gewählten Rätsel lässt sich öffnen: Das Heft wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>

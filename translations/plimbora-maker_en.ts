@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="it">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Unisci i puntini</source>
+        <translation>Join the dots</translation>
+    </message>
+    <message>
+        <source>Livello %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzle</source>
+        <translation>
+            <numerusform>%n puzzle</numerusform>
+            <numerusform>%n puzzles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante</source>
+        <translation>For the teacher</translation>
+    </message>
+    <message>
+        <source>pag. %1: %2</source>
+        <translation>p. %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no puzzle to put in the booklet</source>
+        <translation>there is no puzzle to put in the booklet</translation>
+    </message>
+</context>
+<context>
     <name>ClassPage</name>
     <message>
         <source>come nel sistema</source>
@@ -420,64 +458,6 @@
         <translation>worksheet needs a FILE or a built-in puzzle&apos;s number</translation>
     </message>
     <message>
-        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</source>
-        <translation>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;plimbora-maker --help&apos; for more information.</source>
         <translation>Try &apos;plimbora-maker --help&apos; for more information.</translation>
     </message>
@@ -516,6 +496,108 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>booklet: -o needs a FILE</source>
+        <translation>booklet: -o needs a FILE</translation>
+    </message>
+    <message>
+        <source>booklet: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>booklet: --level takes 1, 2 or 3, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>booklet: unknown option &apos;%1&apos;</source>
+        <translation>booklet: unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left out of the booklet)</source>
+        <translation>%1: %2 (left out of the booklet)</translation>
+    </message>
+    <message>
+        <source>%1: there is no puzzle file (*.plimbora) in this folder</source>
+        <translation>%1: there is no puzzle file (*.plimbora) in this folder</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle of level %1 among them</source>
+        <translation>booklet: there is no puzzle of level %1 among them</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle to print</source>
+        <translation>booklet: there is no puzzle to print</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 pages</translation>
+    </message>
+    <message>
+        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF
+  booklet [--level N] [-o OUT.pdf] [FILE|N|FOLDER]...
+                      print many puzzles as one PDF: a cover, a worksheet for
+                      each, and their answers for the teacher; a FOLDER gives
+                      its puzzle files, no argument every puzzle the game
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</source>
+        <translation>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF
+  booklet [--level N] [-o OUT.pdf] [FILE|N|FOLDER]...
+                      print many puzzles as one PDF: a cover, a worksheet for
+                      each, and their answers for the teacher; a FOLDER gives
+                      its puzzle files, no argument every puzzle the game
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</translation>
     </message>
 </context>
 <context>
@@ -743,6 +825,45 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 · livello %2</source>
         <translation>%1 · level %2</translation>
+    </message>
+    <message>
+        <source>Libretto</source>
+        <translation>Booklet</translation>
+    </message>
+    <message>
+        <source>Un libretto da stampare, in PDF: i puzzle scelti nell&apos;elenco (con Ctrl o Maiusc), o tutti, con le soluzioni in fondo</source>
+        <translation>A booklet to print, as a PDF: the puzzles chosen in the list (with Ctrl or Shift), or all of them, with the answers at the end</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il libretto «%1»: %2</source>
+        <translation>The booklet “%1” cannot be saved: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Libretto di %n puzzle salvato in %1.</source>
+        <translation>
+            <numerusform>Booklet of %n puzzle saved in %1.</numerusform>
+            <numerusform>Booklet of %n puzzles saved in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>libretto-plimbora.pdf</source>
+        <translation>plimbora-booklet.pdf</translation>
+    </message>
+    <message>
+        <source>Salva il libretto</source>
+        <translation>Save the booklet</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>&amp;Booklet…</translation>
+    </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>None of the puzzles chosen can be opened: the booklet is not saved.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="it">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Unisci i puntini</source>
+        <translation>Une los puntos</translation>
+    </message>
+    <message>
+        <source>Livello %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzle</source>
+        <translation>
+            <numerusform>%n juego</numerusform>
+            <numerusform>%n juegos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante</source>
+        <translation>Para el docente</translation>
+    </message>
+    <message>
+        <source>pag. %1: %2</source>
+        <translation>pág. %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no puzzle to put in the booklet</source>
+        <translation>no hay ningún juego que poner en el cuaderno</translation>
+    </message>
+</context>
+<context>
     <name>ClassPage</name>
     <message>
         <source>come nel sistema</source>
@@ -420,68 +458,6 @@
         <translation>worksheet necesita un ARCHIVO o el número de un juego incluido</translation>
     </message>
     <message>
-        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</source>
-        <translation>Uso: plimbora-maker COMANDO [ARGUMENTO]...
-Crea y comprueba archivos de juegos (.plimbora) para Plimbora?, el juego de
-unir los puntos. Sin comando abre su ventana, que necesita una pantalla; los
-comandos no la necesitan.
-
-Comandos:
-  check ARCHIVO...    comprueba que cada ARCHIVO es un juego que Plimbora?
-                      puede jugar; escribe una línea por cada archivo malo,
-                      que dice qué falla, y las respuestas de cada archivo
-                      bueno en cada idioma
-  export N -o ARCHIVO
-                      escribe el juego incluido número N (1 a 11) en ARCHIVO
-  make DIBUJO -n PALABRA [-n PALABRA]... [--dots N] [--order crescendo|decrescendo] [-o ARCHIVO]
-                      crea un juego a partir de un dibujo (SVG, PNG o JPEG):
-                      puntos sobre el contorno de su figura más grande, N de 8
-                      a 50 (elegido según la figura si no se da), las palabras
-                      como respuestas; -n IDIOMA:PALABRA es una respuesta en
-                      un solo idioma (it, en, fr, de, es), por ejemplo
-                      -n en:house -n es:casa
-  dots ARCHIVO|N      escribe las etiquetas de los puntos de un juego en JSON
-                      (píxeles a escala 1)
-  worksheet ARCHIVO|N [-o SALIDA.pdf]
-                      imprime un juego en papel A4 (o Letter) como PDF
-
-Opciones:
-      --help     muestra esta ayuda y sale
-      --version  muestra la versión y sale
-
-Estado de salida: 0 si todo ha ido bien, 1 si un archivo es malo o no se
-puede escribir, 2 si la línea de comandos es incorrecta.
-Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;plimbora-maker --help&apos; for more information.</source>
         <translation>Pruebe «plimbora-maker --help» para saber más.</translation>
     </message>
@@ -520,6 +496,112 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>comando desconocido «%1»</translation>
+    </message>
+    <message>
+        <source>booklet: -o needs a FILE</source>
+        <translation>booklet: -o necesita un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>booklet: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>booklet: --level admite 1, 2 o 3, no «%1»</translation>
+    </message>
+    <message>
+        <source>booklet: unknown option &apos;%1&apos;</source>
+        <translation>booklet: opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left out of the booklet)</source>
+        <translation>%1: %2 (queda fuera del cuaderno)</translation>
+    </message>
+    <message>
+        <source>%1: there is no puzzle file (*.plimbora) in this folder</source>
+        <translation>%1: no hay ningún archivo de juego (*.plimbora) en esta carpeta</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle of level %1 among them</source>
+        <translation>booklet: ninguno de los juegos es del nivel %1</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle to print</source>
+        <translation>booklet: no hay ningún juego que imprimir</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1: %2 páginas</translation>
+    </message>
+    <message>
+        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF
+  booklet [--level N] [-o OUT.pdf] [FILE|N|FOLDER]...
+                      print many puzzles as one PDF: a cover, a worksheet for
+                      each, and their answers for the teacher; a FOLDER gives
+                      its puzzle files, no argument every puzzle the game
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</source>
+        <translation>Uso: plimbora-maker COMANDO [ARGUMENTO]...
+Crea y comprueba archivos de juegos (.plimbora) para Plimbora?, el juego de
+unir los puntos. Sin comando abre su ventana, que necesita una pantalla; los
+comandos no la necesitan.
+
+Comandos:
+  check ARCHIVO...    comprueba que cada ARCHIVO es un juego que Plimbora?
+                      puede jugar; escribe una línea por cada archivo malo,
+                      que dice qué falla, y las respuestas de cada archivo
+                      bueno en cada idioma
+  export N -o ARCHIVO
+                      escribe el juego incluido número N (1 a 11) en ARCHIVO
+  make DIBUJO -n PALABRA [-n PALABRA]... [--dots N] [--order crescendo|decrescendo] [-o ARCHIVO]
+                      crea un juego a partir de un dibujo (SVG, PNG o JPEG):
+                      puntos sobre el contorno de su figura más grande, N de 8
+                      a 50 (elegido según la figura si no se da), las palabras
+                      como respuestas; -n IDIOMA:PALABRA es una respuesta en
+                      un solo idioma (it, en, fr, de, es), por ejemplo
+                      -n en:house -n es:casa
+  dots ARCHIVO|N      escribe las etiquetas de los puntos de un juego en JSON
+                      (píxeles a escala 1)
+  worksheet ARCHIVO|N [-o SALIDA.pdf]
+                      imprime un juego en papel A4 (o Letter) como PDF
+  booklet [--level N] [-o SALIDA.pdf] [ARCHIVO|N|CARPETA]...
+                      imprime muchos juegos en un solo PDF: una portada, una
+                      ficha para cada uno y sus soluciones para el docente;
+                      una CARPETA da sus archivos de juego, sin argumento
+                      todos los juegos entre los que elige el juego según
+                      sus ajustes; --level N deja los del nivel N (1 a 3)
+
+Opciones:
+      --help     muestra esta ayuda y sale
+      --version  muestra la versión y sale
+
+Estado de salida: 0 si todo ha ido bien, 1 si un archivo es malo o no se
+puede escribir, 2 si la línea de comandos es incorrecta.
+Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</translation>
     </message>
 </context>
 <context>
@@ -747,6 +829,45 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 · livello %2</source>
         <translation>%1 · nivel %2</translation>
+    </message>
+    <message>
+        <source>Libretto</source>
+        <translation>Cuaderno</translation>
+    </message>
+    <message>
+        <source>Un libretto da stampare, in PDF: i puzzle scelti nell&apos;elenco (con Ctrl o Maiusc), o tutti, con le soluzioni in fondo</source>
+        <translation>Un cuaderno para imprimir, en PDF: los juegos elegidos en la lista (con Ctrl o Mayús), o todos, con las soluciones al final</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il libretto «%1»: %2</source>
+        <translation>No se puede guardar el cuaderno «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Libretto di %n puzzle salvato in %1.</source>
+        <translation>
+            <numerusform>Cuaderno de %n juego guardado en %1.</numerusform>
+            <numerusform>Cuaderno de %n juegos guardado en %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>libretto-plimbora.pdf</source>
+        <translation>cuaderno-plimbora.pdf</translation>
+    </message>
+    <message>
+        <source>Salva il libretto</source>
+        <translation>Guardar el cuaderno</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>C&amp;uaderno…</translation>
+    </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>No se puede abrir ninguno de los juegos elegidos: el cuaderno no se guarda.</translation>
     </message>
 </context>
 <context>

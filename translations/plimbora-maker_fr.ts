@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="it">
 <context>
+    <name>Booklet</name>
+    <message>
+        <source>Unisci i puntini</source>
+        <translation>Relie les points</translation>
+    </message>
+    <message>
+        <source>Livello %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n puzzle</source>
+        <translation>
+            <numerusform>%n jeu</numerusform>
+            <numerusform>%n jeux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Soluzioni</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>Per l&apos;insegnante</source>
+        <translation>Pour l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>pag. %1: %2</source>
+        <translation>p. %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>there is no puzzle to put in the booklet</source>
+        <translation>il n&apos;y a aucun jeu à mettre dans le livret</translation>
+    </message>
+</context>
+<context>
     <name>ClassPage</name>
     <message>
         <source>come nel sistema</source>
@@ -420,68 +458,6 @@
         <translation>worksheet demande un FICHIER ou le numéro d&apos;un jeu fourni</translation>
     </message>
     <message>
-        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
-Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
-Without a command it opens its window, which needs a display; the commands
-need none.
-
-Commands:
-  check FILE...       check that each FILE is a puzzle the game can play;
-                      print one line for each bad one, saying what is wrong,
-                      and the answers each good one has in each language
-  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
-                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
-                      the outline of its largest figure, N from 8 to 50 (chosen
-                      from the figure if not given), the words as answers;
-                      -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
-  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
-  worksheet FILE|N [-o OUT.pdf]
-                      print a puzzle on A4 (or Letter) paper as a PDF
-
-Options:
-      --help     show this help and exit
-      --version  show the version and exit
-
-Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
-2 if the command line is wrong.
-Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</source>
-        <translation>Utilisation&#xa0;: plimbora-maker COMMANDE [ARGUMENT]...
-Crée et vérifie des fichiers de jeux (.plimbora) pour Plimbora?, le jeu de
-points à relier. Sans commande, il ouvre sa fenêtre, qui demande un écran&#xa0;;
-les commandes n&apos;en demandent pas.
-
-Commandes&#xa0;:
-  check FICHIER...    vérifie que chaque FICHIER est un jeu que Plimbora? peut
-                      jouer&#xa0;; écrit une ligne pour chaque mauvais fichier, qui
-                      dit ce qui ne va pas, et les réponses de chaque bon
-                      fichier dans chaque langue
-  export N -o FICHIER
-                      écrit le jeu fourni numéro N (1 à 11) dans FICHIER
-  make DESSIN -n MOT [-n MOT]... [--dots N] [--order crescendo|decrescendo] [-o FICHIER]
-                      crée un jeu à partir d&apos;un dessin (SVG, PNG ou JPEG)&#xa0;: des
-                      points sur le contour de sa plus grande figure, N de 8 à
-                      50 (choisi d&apos;après la figure s&apos;il n&apos;est pas donné), les
-                      mots comme réponses&#xa0;; -n LANGUE:MOT est une réponse dans
-                      une seule langue (it, en, fr, de, es), par exemple
-                      -n en:house -n fr:maison
-  dots FICHIER|N      écrit les numéros des points d&apos;un jeu en JSON (en pixels,
-                      à l&apos;échelle 1)
-  worksheet FICHIER|N [-o SORTIE.pdf]
-                      imprime un jeu sur papier A4 (ou Letter) en PDF
-
-Options&#xa0;:
-      --help     affiche cette aide et quitte
-      --version  affiche la version et quitte
-
-Code de sortie&#xa0;: 0 si tout s&apos;est bien passé, 1 si un fichier est mauvais ou
-ne peut pas être écrit, 2 si la ligne de commande est fausse.
-Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
-</translation>
-    </message>
-    <message>
         <source>Try &apos;plimbora-maker --help&apos; for more information.</source>
         <translation>Essayez «&#xa0;plimbora-maker --help&#xa0;» pour en savoir plus.</translation>
     </message>
@@ -520,6 +496,112 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>booklet: -o needs a FILE</source>
+        <translation>booklet&#xa0;: -o demande un FICHIER</translation>
+    </message>
+    <message>
+        <source>booklet: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>booklet&#xa0;: --level prend 1, 2 ou 3, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>booklet: unknown option &apos;%1&apos;</source>
+        <translation>booklet&#xa0;: option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2 (left out of the booklet)</source>
+        <translation>%1&#xa0;: %2 (laissé hors du livret)</translation>
+    </message>
+    <message>
+        <source>%1: there is no puzzle file (*.plimbora) in this folder</source>
+        <translation>%1&#xa0;: il n&apos;y a aucun fichier de jeu (*.plimbora) dans ce dossier</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle of level %1 among them</source>
+        <translation>booklet&#xa0;: il n&apos;y a aucun jeu du niveau %1 parmi eux</translation>
+    </message>
+    <message>
+        <source>booklet: there is no puzzle to print</source>
+        <translation>booklet&#xa0;: il n&apos;y a aucun jeu à imprimer</translation>
+    </message>
+    <message>
+        <source>%1: %2 pages</source>
+        <translation>%1&#xa0;: %2 pages</translation>
+    </message>
+    <message>
+        <source>Usage: plimbora-maker COMMAND [ARGUMENT]...
+Makes and checks puzzle files (.plimbora) for the join-the-dots game Plimbora?.
+Without a command it opens its window, which needs a display; the commands
+need none.
+
+Commands:
+  check FILE...       check that each FILE is a puzzle the game can play;
+                      print one line for each bad one, saying what is wrong,
+                      and the answers each good one has in each language
+  export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
+                      make a puzzle from a drawing (SVG, PNG or JPEG): dots on
+                      the outline of its largest figure, N from 8 to 50 (chosen
+                      from the figure if not given), the words as answers;
+                      -n LANG:WORD is an answer in one language only (it, en,
+                      fr, de, es), e.g. -n en:house -n fr:maison
+  dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
+  worksheet FILE|N [-o OUT.pdf]
+                      print a puzzle on A4 (or Letter) paper as a PDF
+  booklet [--level N] [-o OUT.pdf] [FILE|N|FOLDER]...
+                      print many puzzles as one PDF: a cover, a worksheet for
+                      each, and their answers for the teacher; a FOLDER gives
+                      its puzzle files, no argument every puzzle the game
+                      draws from under its settings; --level N keeps those
+                      of level N (1 to 3)
+
+Options:
+      --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 if all went well, 1 if a file is bad or cannot be written,
+2 if the command line is wrong.
+Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</source>
+        <translation>Utilisation&#xa0;: plimbora-maker COMMANDE [ARGUMENT]...
+Crée et vérifie des fichiers de jeux (.plimbora) pour Plimbora?, le jeu de
+points à relier. Sans commande, il ouvre sa fenêtre, qui demande un écran&#xa0;;
+les commandes n&apos;en demandent pas.
+
+Commandes&#xa0;:
+  check FICHIER...    vérifie que chaque FICHIER est un jeu que Plimbora? peut
+                      jouer&#xa0;; écrit une ligne pour chaque mauvais fichier, qui
+                      dit ce qui ne va pas, et les réponses de chaque bon
+                      fichier dans chaque langue
+  export N -o FICHIER
+                      écrit le jeu fourni numéro N (1 à 11) dans FICHIER
+  make DESSIN -n MOT [-n MOT]... [--dots N] [--order crescendo|decrescendo] [-o FICHIER]
+                      crée un jeu à partir d&apos;un dessin (SVG, PNG ou JPEG)&#xa0;: des
+                      points sur le contour de sa plus grande figure, N de 8 à
+                      50 (choisi d&apos;après la figure s&apos;il n&apos;est pas donné), les
+                      mots comme réponses&#xa0;; -n LANGUE:MOT est une réponse dans
+                      une seule langue (it, en, fr, de, es), par exemple
+                      -n en:house -n fr:maison
+  dots FICHIER|N      écrit les numéros des points d&apos;un jeu en JSON (en pixels,
+                      à l&apos;échelle 1)
+  worksheet FICHIER|N [-o SORTIE.pdf]
+                      imprime un jeu sur papier A4 (ou Letter) en PDF
+  booklet [--level N] [-o SORTIE.pdf] [FICHIER|N|DOSSIER]...
+                      imprime plusieurs jeux en un seul PDF&#xa0;: une couverture,
+                      une fiche pour chacun et leurs solutions pour
+                      l&apos;enseignant&#xa0;; un DOSSIER donne ses fichiers de jeux,
+                      sans argument tous les jeux où le jeu puise selon ses
+                      réglages&#xa0;; --level N garde ceux du niveau N (1 à 3)
+
+Options&#xa0;:
+      --help     affiche cette aide et quitte
+      --version  affiche la version et quitte
+
+Code de sortie&#xa0;: 0 si tout s&apos;est bien passé, 1 si un fichier est mauvais ou
+ne peut pas être écrit, 2 si la ligne de commande est fausse.
+Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
+</translation>
     </message>
 </context>
 <context>
@@ -747,6 +829,45 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
     <message>
         <source>%1 · livello %2</source>
         <translation>%1 · niveau %2</translation>
+    </message>
+    <message>
+        <source>Libretto</source>
+        <translation>Livret</translation>
+    </message>
+    <message>
+        <source>Un libretto da stampare, in PDF: i puzzle scelti nell&apos;elenco (con Ctrl o Maiusc), o tutti, con le soluzioni in fondo</source>
+        <translation>Un livret à imprimer, en PDF&#xa0;: les jeux choisis dans la liste (avec Ctrl ou Maj), ou tous, avec les solutions à la fin</translation>
+    </message>
+    <message>
+        <source>Non si può salvare il libretto «%1»: %2</source>
+        <translation>Impossible d&apos;enregistrer le livret «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Libretto di %n puzzle salvato in %1.</source>
+        <translation>
+            <numerusform>Livret de %n jeu enregistré dans %1.</numerusform>
+            <numerusform>Livret de %n jeux enregistré dans %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>libretto-plimbora.pdf</source>
+        <translation>livret-plimbora.pdf</translation>
+    </message>
+    <message>
+        <source>Salva il libretto</source>
+        <translation>Enregistrer le livret</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Li&amp;bretto…</source>
+        <translation>Li&amp;vret…</translation>
+    </message>
+    <message>
+        <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
+        <translation>Aucun des jeux choisis ne peut être ouvert&#xa0;: le livret n&apos;est pas enregistré.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,10 @@
         <source>Settings in effect:</source>
         <translation>Geltende Einstellungen:</translation>
     </message>
+    <message>
+        <source>%1: level=%2: no puzzle of that level; all of them are drawn</source>
+        <translation>%1: level=%2: kein Spiel dieser Stufe; alle werden gezogen</translation>
+    </message>
 </context>
 <context>
     <name>CommandText</name>

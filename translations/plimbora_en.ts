@@ -65,6 +65,10 @@
         <source>Settings in effect:</source>
         <translation>Settings in effect:</translation>
     </message>
+    <message>
+        <source>%1: level=%2: no puzzle of that level; all of them are drawn</source>
+        <translation>%1: level=%2: no puzzle of that level; all of them are drawn</translation>
+    </message>
 </context>
 <context>
     <name>CommandText</name>

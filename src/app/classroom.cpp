@@ -100,7 +100,7 @@ void keepLevelOnly(PuzzleLibrary& library, const ClassroomSettings& settings)
 {
     if (settings.level != 0 && !library.keepLevel(settings.level))
         qCWarning(lcSettings).noquote()
-            << QStringLiteral("%1: level=%2: no puzzle of that level; all of them are drawn")
+            << CheckText::tr("%1: level=%2: no puzzle of that level; all of them are drawn")
                    .arg(settings.levelOrigin.text())
                    .arg(settings.level);
 }
@@ -252,4 +252,25 @@ void choosePuzzles(FirstPuzzle& first, const ClassroomSettings& settings)
         };
         break;
     }
+}
+
+PuzzleLibrary drawnPuzzles(const ClassroomSettings& settings, const QString& extraFile)
+{
+    QStringList folders;
+    switch (settings.puzzles) {
+    case PuzzleChoice::Builtin:
+        break;
+    case PuzzleChoice::All:
+    case PuzzleChoice::Files:
+        folders = PuzzleLibrary::standardFolders();
+        break;
+    case PuzzleChoice::Folder:
+        folders = QStringList{settings.puzzleFolder};
+        break;
+    }
+    PuzzleLibrary library = PuzzleLibrary::scan(folders, extraFile);
+    if (settings.puzzles == PuzzleChoice::Files || settings.puzzles == PuzzleChoice::Folder)
+        keepFilesOnly(library, settings);
+    keepLevelOnly(library, settings);
+    return library;
 }

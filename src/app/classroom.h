@@ -15,6 +15,7 @@ class QObject;
 // command line, then checked against the puzzles the game has.
 
 struct FirstPuzzle;
+class PuzzleLibrary;
 struct GameHelps;
 
 // Reads every source and checks what the settings name against the puzzles:
@@ -53,3 +54,8 @@ GameHelps gameHelps(const ClassroomSettings& settings);
 // (puzzles=builtin), or the files alone where there are any (puzzles=files, or
 // a folder).
 void choosePuzzles(FirstPuzzle& first, const ClassroomSettings& settings);
+
+// Every puzzle the next-puzzle button would draw from under these settings
+// (which puzzles, the level), extraFile first where one is given: what --list
+// shows. Files that cannot be played are among its rejected ones.
+PuzzleLibrary drawnPuzzles(const ClassroomSettings& settings, const QString& extraFile);

@@ -124,7 +124,8 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const a
             return CommandLineAnswer{"plimbora " PLIMBORA_VERSION "\n" +
                                      std::string(kVersionNotice)};
         if (argument == "--list")
-            return CommandLineAnswer{listPuzzles(puzzleFileArgument(argc, argv))};
+            return CommandLineAnswer{listPuzzles(puzzleFileArgument(argc, argv),
+                                                 readClassroomSettings(argc, argv).settings)};
     }
     return std::nullopt;
 }
@@ -149,10 +150,10 @@ std::string puzzleFileArgument(int argc, const char* const argv[])
     return {};
 }
 
-std::string listPuzzles(const std::string& extraFile)
+std::string listPuzzles(const std::string& extraFile, const ClassroomSettings& settings)
 {
-    PuzzleLibrary library = PuzzleLibrary::scan(
-        PuzzleLibrary::standardFolders(), QFile::decodeName(QByteArray::fromStdString(extraFile)));
+    PuzzleLibrary library =
+        drawnPuzzles(settings, QFile::decodeName(QByteArray::fromStdString(extraFile)));
     QString text;
     QStringList lines;
     for (int i = 0; i < library.count();) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+struct ClassroomSettings;
+
 // What the command line asks for before any window: the text to print and the
 // exit status, or nothing when the game is to start.
 struct CommandLineAnswer {
@@ -28,8 +30,9 @@ std::string puzzleFileArgument(int argc, const char* const argv[]);
 
 // Every puzzle the next-puzzle button can draw, where it comes from and its
 // answer words, then every file that was not taken and why: the text of --list.
-// extraFile is a puzzle file named beside it, or empty.
-std::string listPuzzles(const std::string& extraFile);
+// extraFile is a puzzle file named beside it, or empty; the settings say which
+// puzzles are drawn (puzzles=, level=).
+std::string listPuzzles(const std::string& extraFile, const ClassroomSettings& settings);
 
 // Prints the answer to the command line on standard output and returns true
 // when main() is to exit with exitStatus instead of starting the game. Output

@@ -51,10 +51,14 @@ bool letterTerritory(QLocale::Territory territory)
     }
 }
 
-void setUpPdf(QPdfWriter& writer, const PuzzleDefinition& puzzle, const QPageSize& pageSize)
+} // namespace
+
+namespace Worksheet {
+
+void setUpPdf(QPdfWriter& writer, const QString& title, const QPageSize& pageSize)
 {
     writer.setCreator(QStringLiteral("plimbora-maker"));
-    writer.setTitle(puzzle.screenName);
+    writer.setTitle(title);
     writer.setResolution(kPointsPerInch);
     writer.setPageLayout(QPageLayout(
         pageSize, QPageLayout::Portrait,
@@ -62,15 +66,10 @@ void setUpPdf(QPdfWriter& writer, const PuzzleDefinition& puzzle, const QPageSiz
         QPageLayout::Millimeter));
 }
 
-// Where the sheet is drawn on a PDF's page, in its units, from the margins' corner.
 QRectF pdfArea(const QPdfWriter& writer)
 {
     return {QPointF(0, 0), QSizeF(writer.pageLayout().paintRectPixels(kPointsPerInch).size())};
 }
-
-} // namespace
-
-namespace Worksheet {
 
 QPageSize pageSizeFor(const QString& localeName)
 {
@@ -389,7 +388,7 @@ Layout pdfLayout(const PuzzleDefinition& puzzle, const QPageSize& pageSize)
     QBuffer nowhere;
     nowhere.open(QIODevice::WriteOnly);
     QPdfWriter writer(&nowhere);
-    setUpPdf(writer, puzzle, pageSize);
+    setUpPdf(writer, puzzle.screenName, pageSize);
     Layout sheet = layout(pdfArea(writer), puzzle, &writer);
     const QPointF corner = writer.pageLayout().paintRect(QPageLayout::Point).topLeft();
     for (Layout::Number& number : sheet.numbers) {
@@ -411,7 +410,7 @@ bool writePdf(const PuzzleDefinition& puzzle, const QString& path, const QPageSi
     }
     {
         QPdfWriter writer(&file);
-        setUpPdf(writer, puzzle, pageSize);
+        setUpPdf(writer, puzzle.screenName, pageSize);
         QPainter painter(&writer);
         if (!painter.isActive()) {
             if (error)

@@ -13,6 +13,7 @@
 
 class QPaintDevice;
 class QPainter;
+class QPdfWriter;
 
 // A puzzle on paper: the numbers at their places, each with a small dot, the
 // first segment drawn as the game starts, and a line for the object's name.
@@ -44,6 +45,11 @@ Layout layout(const QRectF& area, const PuzzleDefinition& puzzle, QPaintDevice* 
 
 // The layout of the sheet writePdf writes, in points from the page's top-left corner.
 Layout pdfLayout(const PuzzleDefinition& puzzle, const QPageSize& pageSize);
+
+// Sets writer up for sheets on pageSize: a point as its unit, the sheet's margins.
+void setUpPdf(QPdfWriter& writer, const QString& title, const QPageSize& pageSize);
+// Where a sheet is drawn on a page of a writer set up so, from the margins' corner.
+QRectF pdfArea(const QPdfWriter& writer);
 
 // Draws the sheet into area of any paint device, in its own units.
 void draw(QPainter& painter, const QRectF& area, const PuzzleDefinition& puzzle);

@@ -3,16 +3,21 @@
 
 #include "makecommands.h"
 
+#include "app/classroom.h"
 #include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "library/puzzlelibrary.h"
+#include "maker/booklet.h"
 #include "maker/drawing.h"
 #include "maker/puzzlejson.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
 #include "puzzlefile/puzzlefile.h"
 #include "settings/classroomsettings.h"
+#include "settings/settingsreader.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -27,11 +32,20 @@ struct Text {
 };
 
 constexpr int kFailed = 1;
+constexpr int kUsage = 2;
 
 int failure(QTextStream& err, const QString& line)
 {
     err << "plimbora-maker: " << line << "\n";
     return kFailed;
+}
+
+// A command line that cannot be understood: the line, and where help is.
+int usage(QTextStream& err, const QString& line)
+{
+    err << "plimbora-maker: " << line << "\n"
+        << Text::tr("Try 'plimbora-maker --help' for more information.") << "\n";
+    return kUsage;
 }
 
 // The value after an option, or nothing when the option ends the line.
@@ -217,6 +231,121 @@ int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// The puzzle files of folder, by name, as the game lists a puzzle folder: no
+// more than the game takes from all its folders.
+QStringList puzzleFilesIn(const QString& folder)
+{
+    QDir dir(folder);
+    QStringList files;
+    for (const QFileInfo& info :
+         dir.entryInfoList({QStringLiteral("*") + QLatin1String(PuzzleLibrary::kSuffix)},
+                           QDir::Files | QDir::Readable, QDir::Name)) {
+        if (files.size() >= PuzzleLibrary::kMaxFiles)
+            break;
+        files << info.filePath();
+    }
+    return files;
+}
+
+int booklet(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    QStringList which;
+    QString output;
+    Booklet::Contents contents;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("-o")) {
+            const std::optional<QString> value = valueAfter(arguments, i);
+            if (!value)
+                return usage(err, Text::tr("booklet: -o needs a FILE"));
+            output = *value;
+        } else if (argument == QLatin1String("--level") ||
+                   argument.startsWith(QLatin1String("--level="))) {
+            std::optional<QString> value = argument.size() > qsizetype(qstrlen("--level"))
+                                               ? argument.mid(qsizetype(qstrlen("--level=")))
+                                               : valueAfter(arguments, i);
+            bool ok = false;
+            contents.level = value ? value->toInt(&ok) : 0;
+            if (!ok || contents.level < 1 || contents.level > PuzzleDefinition::kLevels)
+                return usage(err, Text::tr("booklet: --level takes 1, 2 or 3, not '%1'")
+                                      .arg(value.value_or(QString())));
+        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            return usage(err, Text::tr("booklet: unknown option '%1'").arg(argument));
+        } else {
+            which << argument;
+        }
+    }
+
+    // A file found in a folder that proves bad is left out, and said; one
+    // named on the command line stops the booklet.
+    const auto leftOut = [&err](const QString& path, const PuzzleFileError& fault) {
+        err << "plimbora-maker: "
+            << Text::tr("%1: %2 (left out of the booklet)").arg(path, fault.text()) << "\n";
+    };
+    const auto readFound = [&](const QString& path) {
+        PuzzleFileError fault;
+        if (std::optional<PuzzleDefinition> puzzle = readPuzzleFile(path, &fault))
+            contents.puzzles.push_back(std::move(*puzzle));
+        else
+            leftOut(path, fault);
+    };
+    if (which.isEmpty()) {
+        // Every puzzle the game draws from under the classroom's settings
+        // (which puzzles, their level), unless a level is asked for here.
+        ClassroomSettings settings = readSettings(SettingsSources::standard({})).settings;
+        if (contents.level > 0)
+            settings.level = 0;
+        const PuzzleLibrary library = drawnPuzzles(settings, QString());
+        for (const RejectedFile& rejected : library.rejected())
+            err << "plimbora-maker: "
+                << Text::tr("%1: %2 (left out of the booklet)").arg(rejected.path, rejected.reason)
+                << "\n";
+        for (int i = 0; i < library.count(); ++i) {
+            const LibraryEntry& entry = library.entry(i);
+            if (entry.isBuiltIn())
+                contents.puzzles.push_back(PuzzleCatalogue::row(entry.catalogueIndex));
+            else
+                readFound(entry.path);
+        }
+    }
+    for (const QString& argument : which) {
+        if (QFileInfo(argument).isDir()) {
+            const QStringList files = puzzleFilesIn(argument);
+            if (files.isEmpty())
+                return failure(err, Text::tr("%1: there is no puzzle file (*.plimbora) in this "
+                                             "folder")
+                                        .arg(argument));
+            for (const QString& file : files)
+                readFound(file);
+            continue;
+        }
+        QString error;
+        std::optional<PuzzleDefinition> puzzle = puzzleFrom(argument, &error);
+        if (!puzzle)
+            return failure(err, error);
+        contents.puzzles.push_back(std::move(*puzzle));
+    }
+    if (contents.level > 0) {
+        std::erase_if(contents.puzzles, [&](const PuzzleDefinition& puzzle) {
+            return puzzle.levelInEffect() != contents.level;
+        });
+        if (contents.puzzles.empty())
+            return failure(
+                err,
+                Text::tr("booklet: there is no puzzle of level %1 among them").arg(contents.level));
+    }
+    if (contents.puzzles.empty())
+        return failure(err, Text::tr("booklet: there is no puzzle to print"));
+    if (output.isEmpty())
+        output = QStringLiteral("plimbora-booklet.pdf");
+    const QPageSize paper = Worksheet::localPageSize();
+    QString error;
+    if (!Booklet::writePdf(contents, output, paper, &error))
+        return failure(err, QStringLiteral("%1: %2").arg(output, error));
+    out << Text::tr("%1: %2 pages").arg(output).arg(Booklet::pageCount(contents, paper)) << "\n";
+    return 0;
+}
+
 } // namespace
 
 namespace MakeCommands {
@@ -224,7 +353,7 @@ namespace MakeCommands {
 bool handles(const QString& command)
 {
     return command == QLatin1String("make") || command == QLatin1String("dots") ||
-           command == QLatin1String("worksheet");
+           command == QLatin1String("worksheet") || command == QLatin1String("booklet");
 }
 
 int run(const QString& command, const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -233,6 +362,8 @@ int run(const QString& command, const QStringList& arguments, QTextStream& out, 
         return make(arguments, out, err);
     if (command == QLatin1String("dots"))
         return dots(arguments, out, err);
+    if (command == QLatin1String("booklet"))
+        return booklet(arguments, out, err);
     return worksheet(arguments, out, err);
 }
 

@@ -10,7 +10,9 @@
 #include "puzzlesaver.h"
 
 #include "catalogue/answerwords.h"
+#include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
+#include "maker/booklet.h"
 #include "maker/puzzlemaker.h"
 #include "maker/worksheet.h"
 #include "platform/language.h"
@@ -25,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +47,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -114,6 +119,8 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     list->setUniformItemSizes(true);
     list->setMinimumWidth(kThumbnail.width() * 2 + 80);
     list->setAccessibleName(tr("Puzzle del gioco"));
+    // Several puzzles are chosen for a booklet with Ctrl or Shift.
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* listLabel = new QLabel(tr("Puzzle del &gioco:"), this);
     listLabel->setBuddy(list);
 
@@ -164,11 +171,16 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     tryNow->setAccessibleName(tr("Prova"));
     printNow = new QPushButton(tr("S&tampa"), this);
     printNow->setAccessibleName(tr("Stampa"));
+    bindNow = new QPushButton(tr("Li&bretto…"), this);
+    bindNow->setAccessibleName(tr("Libretto"));
+    bindNow->setToolTip(tr("Un libretto da stampare, in PDF: i puzzle scelti nell'elenco "
+                           "(con Ctrl o Maiusc), o tutti, con le soluzioni in fondo"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(saveNow);
     buttons->addWidget(tryNow);
     buttons->addWidget(printNow);
+    buttons->addWidget(bindNow);
 
     status = new QLabel(this);
     status->setAccessibleName(tr("Stato"));
@@ -203,6 +215,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     setTabOrder(answers->lastControl(), saveNow);
     setTabOrder(saveNow, tryNow);
     setTabOrder(tryNow, printNow);
+    setTabOrder(printNow, bindNow);
 
     debounce = new QTimer(this);
     debounce->setSingleShot(true);
@@ -225,6 +238,7 @@ MakerWindow::MakerWindow(QWidget* parent) : QWidget(parent)
     connect(saveNow, &QPushButton::clicked, this, [this] { save(); });
     connect(tryNow, &QPushButton::clicked, this, &MakerWindow::tryInGame);
     connect(printNow, &QPushButton::clicked, this, &MakerWindow::printDialog);
+    connect(bindNow, &QPushButton::clicked, this, &MakerWindow::bookletDialog);
     // A click or Enter chooses a puzzle; the keyboard focus arriving in the
     // list, which makes its first item current, does not replace the puzzle
     // being made.
@@ -588,6 +602,76 @@ void MakerWindow::printDialog()
         return;
     if (!print(printer))
         tell(tr("Non si può stampare la scheda."));
+}
+
+std::vector<PuzzleDefinition> MakerWindow::bookletPuzzles() const
+{
+    std::vector<int> rows;
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    if (chosen.size() > 1) {
+        for (QListWidgetItem* item : chosen)
+            rows.push_back(list->row(item));
+        std::sort(rows.begin(), rows.end());
+    } else {
+        for (int row = 0; row < list->count(); ++row)
+            rows.push_back(row);
+    }
+    std::vector<PuzzleDefinition> puzzles;
+    for (const int row : rows) {
+        const QListWidgetItem* item = list->item(row);
+        const QString path = item->data(Qt::UserRole + 1).toString();
+        if (path.isEmpty()) {
+            puzzles.push_back(PuzzleCatalogue::row(item->data(Qt::UserRole).toInt()));
+        } else {
+            PuzzleFileError error;
+            if (std::optional<PuzzleDefinition> puzzle = readPuzzleFile(path, &error))
+                puzzles.push_back(std::move(*puzzle));
+        }
+    }
+    return puzzles;
+}
+
+bool MakerWindow::writeBooklet(const QString& path)
+{
+    Booklet::Contents contents;
+    contents.puzzles = bookletPuzzles();
+    if (contents.puzzles.empty()) {
+        tell(tr("Nessuno dei puzzle scelti si può aprire: il libretto non è salvato."));
+        return false;
+    }
+    const QPageSize paper = Worksheet::localPageSize();
+    QString error;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = Booklet::writePdf(contents, path, paper, &error);
+    QGuiApplication::restoreOverrideCursor();
+    if (!written) {
+        tell(tr("Non si può salvare il libretto «%1»: %2").arg(QFileInfo(path).fileName(), error));
+        return false;
+    }
+    status->setText(
+        tr("Libretto di %n puzzle salvato in %1.", nullptr, int(contents.puzzles.size()))
+            .arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+void MakerWindow::bookletDialog()
+{
+    const QString suggested =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(tr("libretto-plimbora.pdf"));
+    QString path;
+    if (saveAs) {
+        path = saveAs(suggested);
+    } else {
+        // The dialog adds the suffix before it asks whether to replace a file.
+        QFileDialog dialog(this, tr("Salva il libretto"), suggested, tr("PDF (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        if (dialog.exec() == QDialog::Accepted)
+            path = dialog.selectedFiles().value(0);
+    }
+    if (!path.isEmpty())
+        writeBooklet(path);
 }
 
 void MakerWindow::setMessageHook(MessageHook hook)

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class AnswerFields;
 class ClassPage;
@@ -41,6 +42,9 @@ public:
     // The answer to "save the made puzzle first?": Save, Discard or Cancel;
     // tests put their own in place of the box.
     using QuestionHook = std::function<QMessageBox::StandardButton(const QString& question)>;
+    // Where to write a booklet, given the name suggested: a path, or empty to
+    // write none; tests put their own in place of the save dialog.
+    using SaveHook = std::function<QString(const QString& suggested)>;
 
     explicit MakerWindow(QWidget* parent = nullptr);
     ~MakerWindow() override;
@@ -54,6 +58,13 @@ public:
     QString save();
     // Writes the worksheet of the puzzle shown onto printer.
     bool print(QPrinter& printer);
+    // The puzzles a booklet is made of: those chosen in the list (more than
+    // one, with Ctrl or Shift), else all the list shows; a file that cannot be
+    // read is left out.
+    std::vector<PuzzleDefinition> bookletPuzzles() const;
+    // Writes the booklet of bookletPuzzles() to path as a PDF; says why not
+    // where it cannot.
+    bool writeBooklet(const QString& path);
     // The game's program, to try a puzzle in; empty when there is none.
     static QString gameProgram();
 
@@ -66,6 +77,7 @@ public:
 
     void setMessageHook(MessageHook hook);
     void setQuestionHook(QuestionHook hook) { question = std::move(hook); }
+    void setSaveHook(SaveHook hook) { saveAs = std::move(hook); }
     // A made puzzle not saved since its last change: asks whether to save it,
     // and saves it when told. False when the teacher cancels or the saving
     // fails: the puzzle must stay.
@@ -81,6 +93,7 @@ public:
     QPushButton* saveButton() const { return saveNow; }
     QPushButton* tryButton() const { return tryNow; }
     QPushButton* printButton() const { return printNow; }
+    QPushButton* bookletButton() const { return bindNow; }
     QLabel* previewLabel() const { return preview; }
     QTabWidget* pages() const { return tabs; }
     QWidget* puzzlePage() const { return makePage; }
@@ -107,6 +120,7 @@ private:
     void updateButtons();
     void tryInGame();
     void printDialog();
+    void bookletDialog();
     void tell(const QString& line);
     // The answer words typed, the first the answer.
     QStringList answerWords() const;
@@ -124,6 +138,7 @@ private:
     QPushButton* saveNow = nullptr;   // Salva
     QPushButton* tryNow = nullptr;    // Prova
     QPushButton* printNow = nullptr;  // Stampa
+    QPushButton* bindNow = nullptr;   // Libretto: many puzzles in one PDF
     QLabel* status = nullptr;         // one line on what was last done
     QTimer* debounce = nullptr;       // remakes once the slider rests
 
@@ -133,4 +148,5 @@ private:
     std::unique_ptr<QTemporaryDir> tryFolder; // files written only to be tried
     MessageHook message;
     QuestionHook question;
+    SaveHook saveAs;
 };

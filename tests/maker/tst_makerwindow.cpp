@@ -6,6 +6,7 @@
 
 #include "platform/fonts.h"
 #include "puzzlefile/puzzlefile.h"
+#include "support/programrun.h"
 #include "support/testdoubles.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSlider>
 #include <QTabBar>
@@ -55,6 +57,7 @@ private slots:
     void badDrawingWritesNothing();
     void everyControlIsNamedAndReachedByTab();
     void chosenPuzzleIsShownAndPrinted();
+    void bookletHoldsTheChosenPuzzles();
     void unsavedPuzzleIsNotDroppedUnasked_data();
     void unsavedPuzzleIsNotDroppedUnasked();
 
@@ -255,11 +258,11 @@ void TestMakerWindow::everyControlIsNamedAndReachedByTab()
         QVERIFY2(!widget->accessibleName().isEmpty(),
                  qPrintable(widget->metaObject()->className()));
     }
-    // The page's eight, the fold and the fields of the four other languages.
-    QCOMPARE(focusable, 8 + 1 + 4);
+    // The page's nine, the fold and the fields of the four other languages.
+    QCOMPARE(focusable, 9 + 1 + 4);
     // And the tabs of the two pages.
     QVERIFY(reached.contains(window->pages()->tabBar()));
-    QCOMPARE(reached.size(), 8 + 1 + 4 + 1);
+    QCOMPARE(reached.size(), 9 + 1 + 4 + 1);
 }
 
 // A click in the list that shows no board or the wrong one, lets a game's own
@@ -289,6 +292,60 @@ void TestMakerWindow::chosenPuzzleIsShownAndPrinted()
     QVERIFY(sheet.open(QIODevice::ReadOnly));
     QVERIFY(sheet.read(5) == "%PDF-");
     QVERIFY2(sheet.size() > 2000, qPrintable(QString::number(sheet.size())));
+    QVERIFY(messages.isEmpty());
+}
+
+// A booklet of every puzzle where a few were chosen (or the reverse), a file
+// written when the teacher cancels, or a booklet said to be saved that is not
+// there, fails here.
+void TestMakerWindow::bookletHoldsTheChosenPuzzles()
+{
+    QListWidget* list = window->puzzleList();
+    QCOMPARE(list->count(), 11);
+    QVERIFY(window->bookletButton()->isEnabled());
+    QString target;
+    QStringList suggested;
+    window->setSaveHook([&](const QString& name) {
+        suggested << name;
+        return target;
+    });
+    const auto pagesAndText = [](const QString& pdf) {
+        const QProcessEnvironment environment = offscreenEnvironment();
+        const QByteArray info =
+            runProgram(QStringLiteral("pdfinfo"), {pdf}, environment, 30000).out;
+        const QByteArray text =
+            runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, environment, 30000)
+                .out;
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(QString::fromUtf8(info));
+        return std::make_pair(pages.hasMatch() ? pages.captured(1).toInt() : -1,
+                              QString::fromUtf8(text));
+    };
+
+    // Cancelled: nothing written.
+    window->bookletButton()->click();
+    QCOMPARE(suggested.size(), 1);
+    QVERIFY(suggested.first().endsWith(QStringLiteral(".pdf")));
+    QCOMPARE(QDir(data->path()).entryList({QStringLiteral("*.pdf")}), QStringList());
+
+    // Two chosen: the cover, their two sheets, the answers.
+    list->item(0)->setSelected(true);
+    list->item(4)->setSelected(true);
+    target = data->filePath(QStringLiteral("two.pdf"));
+    window->bookletButton()->click();
+    const auto [twoPages, twoText] = pagesAndText(target);
+    QCOMPARE(twoPages, 4);
+    QVERIFY2(twoText.contains(QStringLiteral(": casa")) &&
+                 twoText.contains(QStringLiteral(": bottiglia")) &&
+                 !twoText.contains(QStringLiteral(": nave")),
+             qPrintable(twoText));
+
+    // One chosen, as after a click: every puzzle shown.
+    list->clearSelection();
+    list->item(2)->setSelected(true);
+    target = data->filePath(QStringLiteral("all.pdf"));
+    window->bookletButton()->click();
+    QCOMPARE(pagesAndText(target).first, 13);
     QVERIFY(messages.isEmpty());
 }
 

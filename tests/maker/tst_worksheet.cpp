@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "catalogue/answerwords.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "maker/boardgeometry.h"
 #include "maker/worksheet.h"
+#include "puzzlefile/puzzlefile.h"
 #include "support/programrun.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -28,6 +32,10 @@ QProcessEnvironment paperLocale(const QString& lcPaper,
                                 const QString& lang = QStringLiteral("it_IT.UTF-8"))
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // No puzzle folder and no classroom settings of the machine's own.
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+        env.insert(QLatin1String(name), QStringLiteral("/nonexistent/plimbora-test"));
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LANG"), lang);
@@ -84,6 +92,54 @@ bool segmentNear(const QPointF& a, const QPointF& b, const QRectF& r, double cle
     return false;
 }
 
+// The words of each page of pdf, with where they stand, as poppler reads them.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+std::vector<PdfWord> wordsOnPage(const QString& pdf, int page, QSizeF* pageSize)
+{
+    const ProgramRun text =
+        run(QStringLiteral("pdftotext"),
+            {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    const QString xml = QString::fromUtf8(text.out);
+    static const QRegularExpression size(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    if (const QRegularExpressionMatch m = size.match(xml); m.hasMatch())
+        *pageSize = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (auto match = word.globalMatch(xml); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        words.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+// How many pixels of a page rendered by poppler differ from a reference
+// picture, both blurred a little: a font's hinting may move a glyph's edge by
+// a pixel; a moved or missing number changes whole blocks. -1 when the
+// pictures cannot be read or their sizes differ.
+int differingPixels(const QString& png, const QString& referencePng)
+{
+    const QImage page = QImage(png).convertToFormat(QImage::Format_Grayscale8);
+    const QImage reference = QImage(referencePng).convertToFormat(QImage::Format_Grayscale8);
+    if (page.isNull() || reference.isNull() || page.size() != reference.size())
+        return -1;
+    const QImage a = page.scaled(page.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage b =
+        reference.scaled(reference.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x])) > 64)
+                ++differing;
+    return differing;
+}
+
 } // namespace
 
 // Prints worksheets as a teacher does: a sheet on the wrong paper, numbers
@@ -99,7 +155,12 @@ private slots:
     void printsEveryNumberAsText();
     void numbersStandApart_data();
     void numbersStandApart();
+    void looksLikeTheReference_data();
     void looksLikeTheReference();
+    void bookletHoldsItsPages_data();
+    void bookletHoldsItsPages();
+    void bookletRefusesWhatItCannotPrint_data();
+    void bookletRefusesWhatItCannotPrint();
 };
 
 void TestWorksheet::paperFollowsTheLocale_data()
@@ -276,40 +337,261 @@ void TestWorksheet::numbersStandApart()
     }
 }
 
+void TestWorksheet::looksLikeTheReference_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("a worksheet") << QStringList{"worksheet", "1"} << 1 << "worksheet-form1.png";
+    // A booklet's sheet is the worksheet itself, its page number aside.
+    QTest::newRow("a booklet's sheet")
+        << QStringList{"booklet", "1", "6"} << 2 << "worksheet-form1.png";
+    QTest::newRow("a booklet's cover")
+        << QStringList{"booklet", "1", "6"} << 1 << "booklet-cover.png";
+}
+
 // Rendered by poppler and compared with the page as it looked when it was
-// checked by eye: the numbers, dots, first segment and name line in their places.
+// checked by eye: the numbers, dots, first segment and name line in their
+// places; the cover's title, picture and lines.
 void TestWorksheet::looksLikeTheReference()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, page);
+    QFETCH(QString, reference);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
     QCOMPARE(
-        run(QStringLiteral(PLIMBORA_MAKER), {"worksheet", "1", "-o", pdf}, paperLocale({})).status,
-        0);
-    const QString stem = folder.filePath(QStringLiteral("page"));
-    QCOMPARE(
-        run(QStringLiteral("pdftoppm"), {"-r", "40", "-gray", "-png", "-singlefile", pdf, stem})
+        run(QStringLiteral(PLIMBORA_MAKER), arguments + QStringList{"-o", pdf}, paperLocale({}))
             .status,
         0);
-    const QImage page =
-        QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-    const QImage reference = QImage(QStringLiteral(PLIMBORA_MAKER_DATA "/worksheet-form1.png"))
-                                 .convertToFormat(QImage::Format_Grayscale8);
-    QVERIFY(!page.isNull() && !reference.isNull());
-    QCOMPARE(page.size(), reference.size());
-    // A font's hinting may move a glyph's edge by a pixel; a moved or missing
-    // number changes whole blocks. Compare the pictures blurred a little.
-    const QImage a = page.scaled(page.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage b =
-        reference.scaled(reference.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (std::abs(int(a.constScanLine(y)[x]) - int(b.constScanLine(y)[x])) > 64)
-                ++differing;
+    const QString stem = folder.filePath(QStringLiteral("page"));
+    QCOMPARE(run(QStringLiteral("pdftoppm"), {"-r", "40", "-gray", "-png", "-singlefile", "-f",
+                                              QString::number(page), pdf, stem})
+                 .status,
+             0);
+    const QImage rendered(stem + QStringLiteral(".png"));
+    const int differing = differingPixels(stem + QStringLiteral(".png"),
+                                          QStringLiteral(PLIMBORA_MAKER_DATA "/") + reference);
+    const int allowed = rendered.width() * rendered.height() / 4 / 400;
     QVERIFY2(
-        differing <= a.width() * a.height() / 400,
+        differing >= 0 && differing <= allowed,
         qPrintable(QStringLiteral("%1 pixels differ; the page is in %2").arg(differing).arg(stem)));
-    folder.setAutoRemove(differing <= a.width() * a.height() / 400);
+    folder.setAutoRemove(differing >= 0 && differing <= allowed);
+}
+
+void TestWorksheet::bookletHoldsItsPages_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "FOLDER": a folder of two files and a bad one
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("lcPaper");
+    QTest::addColumn<QString>("pageSize");
+    QTest::addColumn<int>("level");         // the built-in puzzles of this level, or 0
+    QTest::addColumn<int>("puzzles");       // else this many
+    QTest::addColumn<QStringList>("texts"); // on its pages
+    QTest::addColumn<QString>("leftOut");   // said on standard error
+    QTest::addColumn<QString>("classroom"); // the settings, the folder as the puzzle folder
+    QTest::addColumn<int>("answerPages");
+    QTest::newRow("three, in Italian") << QStringList{"1", "6", "3"} << "it_IT.UTF-8"
+                                       << ""
+                                       << "A4" << 0 << 3
+                                       << QStringList{"Plimbora?",
+                                                      "Unisci i puntini",
+                                                      "3 puzzle",
+                                                      "Nome:",
+                                                      "Il nome dell'oggetto è ...",
+                                                      "Soluzioni",
+                                                      "Per l'insegnante",
+                                                      "pag. 2: casa",
+                                                      "pag. 3: estintore",
+                                                      "pag. 4: scarpa"}
+                                       << ""
+                                       << "" << 1;
+    QTest::newRow("a level of all, in English, on Letter")
+        << QStringList{"--level", "1"} << "en_US.UTF-8"
+        << "en_US.UTF-8"
+        << "letter" << 1 << 0
+        << QStringList{"Join the dots", "Level 1", "Answers", "It's called ..."} << ""
+        << "" << 1;
+    QTest::newRow("a folder, in French")
+        << QStringList{"FOLDER"} << "fr_FR.UTF-8"
+        << ""
+        << "A4" << 0 << 2
+        << QStringList{"Relie les points", "2 jeux", "Solutions", "bateau", "livre"}
+        << "broken.plimbora"
+        << "" << 1;
+    QTest::newRow("the classroom's own files")
+        << QStringList{} << "it_IT.UTF-8"
+        << ""
+        << "A4" << 0 << 2 << QStringList{"2 puzzle", "pag. 2: nave", "pag. 3: libro"}
+        << "broken.plimbora"
+        << "puzzles=files\n"
+        << 1;
+    QTest::newRow("in German") << QStringList{"1"} << "de_DE.UTF-8"
+                               << ""
+                               << "A4" << 0 << 1
+                               << QStringList{"Verbinde die Punkte", "1 Rätsel", "Lösungen",
+                                              "S. 2: Haus"}
+                               << ""
+                               << "" << 1;
+    QTest::newRow("in Spanish") << QStringList{"1", "3"} << "es_ES.UTF-8"
+                                << ""
+                                << "A4" << 0 << 2
+                                << QStringList{"Une los puntos", "2 juegos", "Soluciones",
+                                               "pág. 2: casa", "pág. 3: zapato"}
+                                << ""
+                                << "" << 1;
+    QStringList fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty << QString::number(i % 11 + 1);
+    // The answers on two pages, the longest names whole in their narrow cells.
+    QTest::newRow("fifty, in English")
+        << fifty << "en_GB.UTF-8"
+        << ""
+        << "A4" << 0 << 50
+        << QStringList{"p. 7: fire", "extinguisher", "p. 51: fire", "p. 42:", "mushroom"} << ""
+        << "" << 2;
+}
+
+// A booklet with a page too few or too many, a label drawn as shapes or left
+// untranslated, an answer under the wrong page or in the wrong language, a
+// level's puzzle missing or another level's let in, a bad file in a folder
+// that stops the booklet or goes unsaid, the classroom's choice of puzzles
+// not followed, a name cut short, or pages without their numbers, fails here.
+void TestWorksheet::bookletHoldsItsPages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(QString, lcPaper);
+    QFETCH(QString, pageSize);
+    QFETCH(int, level);
+    QFETCH(int, puzzles);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, leftOut);
+    QFETCH(QString, classroom);
+    QFETCH(int, answerPages);
+    QTemporaryDir folder;
+    const QString puzzleFolder = folder.filePath(QStringLiteral("data/plimbora/puzzles"));
+    QVERIFY(QDir().mkpath(puzzleFolder));
+    PuzzleFileError fault;
+    QVERIFY(writePuzzleFile(PuzzleCatalogue::row(1), puzzleFolder + "/a-ship.plimbora", &fault));
+    QVERIFY(writePuzzleFile(PuzzleCatalogue::row(10), puzzleFolder + "/c-book.plimbora", &fault));
+    QFile broken(puzzleFolder + QStringLiteral("/broken.plimbora"));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a puzzle") > 0);
+    broken.close();
+    arguments.replaceInStrings(QStringLiteral("FOLDER"), puzzleFolder);
+
+    // The level's puzzles, and the others, by their names in English.
+    QStringList inLevel;
+    QStringList notInLevel;
+    for (int row = 0; level > 0 && row < PuzzleCatalogue::count(); ++row) {
+        const PuzzleDefinition puzzle = PuzzleCatalogue::row(row);
+        (puzzle.levelInEffect() == level ? inLevel : notInLevel)
+            << AnswerWords::builtIn(puzzle.screenName, QStringLiteral("en")).value(0);
+    }
+    if (level > 0)
+        puzzles = int(inLevel.size());
+    QVERIFY(puzzles > 0);
+
+    QProcessEnvironment environment = paperLocale(lcPaper, lang);
+    if (!classroom.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("config/plimbora"))));
+        QFile settings(folder.filePath(QStringLiteral("config/plimbora/plimbora.conf")));
+        QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write(classroom.toUtf8()) > 0);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           folder.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           folder.filePath(QStringLiteral("data")));
+    }
+    const QString pdf = folder.filePath(QStringLiteral("booklet.pdf"));
+    const ProgramRun made =
+        run(QStringLiteral(PLIMBORA_MAKER),
+            QStringList{"booklet"} + arguments + QStringList{"-o", pdf}, environment);
+    QVERIFY2(made.status == 0, made.err.constData());
+    if (leftOut.isEmpty())
+        QVERIFY2(made.err.isEmpty(), made.err.constData());
+    else
+        QVERIFY2(made.err.count('\n') == 1 && made.err.contains(leftOut.toUtf8()),
+                 made.err.constData());
+
+    // The cover, a page for each puzzle, the answers.
+    const int pages = 1 + puzzles + answerPages;
+    const ProgramRun info = run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(QString::fromUtf8(info.out).contains(
+                 QRegularExpression(QStringLiteral("Pages: +%1\n").arg(pages))),
+             info.out.constData());
+    QVERIFY2(info.out.contains("(" + pageSize.toUtf8() + ")"), info.out.constData());
+
+    const QString words = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, "-"}).out);
+    for (const QString& text : texts)
+        QVERIFY2(words.contains(text), qPrintable(text + QStringLiteral(" is not in:\n") + words));
+    QVERIFY2(!words.contains(QChar(0x2026)), "a name is cut short");
+    for (const QString& name : inLevel)
+        QVERIFY2(words.contains(QStringLiteral(": ") + name), qPrintable(name));
+    for (const QString& name : notInLevel)
+        QVERIFY2(!words.contains(QStringLiteral(": ") + name), qPrintable(name));
+
+    // Every page but the cover bears its number in the margin below the sheet.
+    for (int page = 1; page <= pages; ++page) {
+        QSizeF paper;
+        const std::vector<PdfWord> onPage = wordsOnPage(pdf, page, &paper);
+        const bool numbered = std::any_of(onPage.begin(), onPage.end(), [&](const PdfWord& w) {
+            return w.text == QString::number(page) && w.box.top() > paper.height() - 15 * 72 / 25.4;
+        });
+        QVERIFY2(numbered == (page > 1), qPrintable(QStringLiteral("page %1").arg(page)));
+    }
+}
+
+void TestWorksheet::bookletRefusesWhatItCannotPrint_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // FOLDER: an empty folder; OUT: the output
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("an unreadable file")
+        << QStringList{"1", "FOLDER/broken.plimbora", "-o", "OUT"} << 1 << "broken.plimbora: ";
+    QTest::newRow("a missing file")
+        << QStringList{"FOLDER/none.plimbora", "-o", "OUT"} << 1 << "none.plimbora: ";
+    QTest::newRow("no such built-in puzzle")
+        << QStringList{"12", "-o", "OUT"} << 1 << "there is no built-in puzzle 12";
+    QTest::newRow("a level with no puzzles")
+        << QStringList{"1", "--level", "3", "-o", "OUT"} << 1 << "no puzzle of level 3";
+    QTest::newRow("a folder without puzzles")
+        << QStringList{"FOLDER/empty", "-o", "OUT"} << 1 << "no puzzle file";
+    QTest::newRow("a folder that cannot be written")
+        << QStringList{"1", "-o", "FOLDER/none/booklet.pdf"} << 1 << "booklet.pdf: ";
+    QTest::newRow("an unknown option")
+        << QStringList{"1", "--colour", "-o", "OUT"} << 2 << "unknown option '--colour'";
+    QTest::newRow("a level that is not one")
+        << QStringList{"--level=4", "-o", "OUT"} << 2 << "--level takes 1, 2 or 3, not '4'";
+    QTest::newRow("a level without its number")
+        << QStringList{"-o", "OUT", "--level"} << 2 << "--level takes 1, 2 or 3";
+    QTest::newRow("-o without its file") << QStringList{"1", "-o"} << 2 << "-o needs a FILE";
+}
+
+// A booklet written in part, or a failure that exits 0, says nothing or says
+// more than one line, fails here.
+void TestWorksheet::bookletRefusesWhatItCannotPrint()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("empty"))));
+    QFile broken(folder.filePath(QStringLiteral("broken.plimbora")));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("PK\x03\x04 not a puzzle") > 0);
+    broken.close();
+    const QString out = folder.filePath(QStringLiteral("booklet.pdf"));
+    arguments.replaceInStrings(QStringLiteral("FOLDER"), folder.path());
+    arguments.replaceInStrings(QStringLiteral("OUT"), out);
+    const ProgramRun made = run(QStringLiteral(PLIMBORA_MAKER), QStringList{"booklet"} + arguments,
+                                paperLocale({}, QStringLiteral("C.UTF-8")));
+    QCOMPARE(made.status, status);
+    QVERIFY(made.out.isEmpty());
+    const QList<QByteArray> lines = made.err.trimmed().split('\n');
+    QVERIFY2(lines.first().startsWith("plimbora-maker: ") && lines.first().contains(said.toUtf8()),
+             made.err.constData());
+    // A wrong command line says where help is, as the other commands do.
+    QCOMPARE(lines.size(), status == 2 ? 2 : 1);
+    QCOMPARE(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestWorksheet)
