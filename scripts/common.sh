@@ -46,14 +46,15 @@ BUILD_PACKAGES=(
 # files, checked after install), mmdebstrap for the fresh-machine check, the
 # accessibility bus with an AT-SPI client for Python (the screen-reader test),
 # and poppler-utils to read the worksheets the puzzle maker prints (pdfinfo,
-# pdftotext, pdftoppm).
+# pdftotext, pdftoppm), and openclipart-svg, the drawings of the box of puzzles
+# in data/box, a few of which tst_puzzlebox makes again.
 TEST_PACKAGES=(
     xvfb openbox xdotool x11-utils wmctrl imagemagick weston
     pulseaudio pulseaudio-utils sox libpulse-dev
     pipewire pipewire-pulse wireplumber dbus-daemon dbus-bin
     at-spi2-core python3-gi gir1.2-atspi-2.0
     appstream desktop-file-utils dpkg-dev file shared-mime-info xdg-utils libglib2.0-bin
-    git mmdebstrap poppler-utils
+    git mmdebstrap poppler-utils openclipart-svg
 )
 # What the puzzle file reader's fuzz run (tests/fuzz/run.sh, which CI runs)
 # needs besides the build's packages: clang with its sanitizer and libFuzzer

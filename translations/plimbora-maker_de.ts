@@ -414,6 +414,10 @@
         <translation>make: --order ist crescendo oder decrescendo, nicht „%1“</translation>
     </message>
     <message>
+        <source>make: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>make: --level nimmt 1, 2 oder 3, nicht „%1“</translation>
+    </message>
+    <message>
         <source>make: unknown option &apos;%1&apos;</source>
         <translation>make: unbekannte Option „%1“</translation>
     </message>
@@ -540,12 +544,15 @@ Commands:
                       print one line for each bad one, saying what is wrong,
                       and the answers each good one has in each language
   export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
+       [--level L] [-o FILE]
                       make a puzzle from a drawing (SVG, PNG or JPEG): dots on
                       the outline of its largest figure, N from 8 to 50 (chosen
                       from the figure if not given), the words as answers;
                       -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
+                      fr, de, es), e.g. -n en:house -n fr:maison; L is the
+                      children it suits: 1 (about 4 and 5 years), 2 (6 and 7)
+                      or 3 (8 and older), told by the dots if not given
   dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
   worksheet FILE|N [-o OUT.pdf]
                       print a puzzle on A4 (or Letter) paper as a PDF
@@ -575,13 +582,16 @@ Befehle:
                       mit dem Fehler und für jede gute die Antworten in jeder
                       Sprache
   export N -o DATEI   schreibt das mitgelieferte Rätsel N (1 bis 11) in DATEI
-  make ZEICHNUNG -n WORT [-n WORT]... [--dots N] [--order crescendo|decrescendo] [-o DATEI]
+  make ZEICHNUNG -n WORT [-n WORT]... [--dots N] [--order crescendo|decrescendo]
+       [--level L] [-o DATEI]
                       erstellt ein Rätsel aus einer Zeichnung (SVG, PNG oder
                       JPEG): Punkte auf dem Umriss ihrer größten Figur, N von 8
                       bis 50 (nach der Figur gewählt, wenn nicht angegeben),
                       die Wörter als Antworten; -n SPRACHE:WORT ist eine
                       Antwort in nur einer Sprache (it, en, fr, de, es), z. B.
-                      -n en:house -n de:Haus
+                      -n en:house -n de:Haus; L sind die Kinder, für die es
+                      passt: 1 (etwa 4 und 5 Jahre), 2 (6 und 7) oder 3 (ab 8),
+                      nach den Punkten bestimmt, wenn nicht angegeben
   dots DATEI|N        gibt die Punktbeschriftungen eines Rätsels als JSON aus
                       (Pixel bei Maßstab 1)
   worksheet DATEI|N [-o AUSGABE.pdf]

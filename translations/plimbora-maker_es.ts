@@ -414,6 +414,10 @@
         <translation>make: --order es crescendo o decrescendo, no «%1»</translation>
     </message>
     <message>
+        <source>make: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>make: --level es 1, 2 o 3, no «%1»</translation>
+    </message>
+    <message>
         <source>make: unknown option &apos;%1&apos;</source>
         <translation>make: opción desconocida «%1»</translation>
     </message>
@@ -540,12 +544,15 @@ Commands:
                       print one line for each bad one, saying what is wrong,
                       and the answers each good one has in each language
   export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
+       [--level L] [-o FILE]
                       make a puzzle from a drawing (SVG, PNG or JPEG): dots on
                       the outline of its largest figure, N from 8 to 50 (chosen
                       from the figure if not given), the words as answers;
                       -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
+                      fr, de, es), e.g. -n en:house -n fr:maison; L is the
+                      children it suits: 1 (about 4 and 5 years), 2 (6 and 7)
+                      or 3 (8 and older), told by the dots if not given
   dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
   worksheet FILE|N [-o OUT.pdf]
                       print a puzzle on A4 (or Letter) paper as a PDF
@@ -576,13 +583,16 @@ Comandos:
                       bueno en cada idioma
   export N -o ARCHIVO
                       escribe el juego incluido número N (1 a 11) en ARCHIVO
-  make DIBUJO -n PALABRA [-n PALABRA]... [--dots N] [--order crescendo|decrescendo] [-o ARCHIVO]
+  make DIBUJO -n PALABRA [-n PALABRA]... [--dots N] [--order crescendo|decrescendo]
+       [--level L] [-o ARCHIVO]
                       crea un juego a partir de un dibujo (SVG, PNG o JPEG):
                       puntos sobre el contorno de su figura más grande, N de 8
                       a 50 (elegido según la figura si no se da), las palabras
                       como respuestas; -n IDIOMA:PALABRA es una respuesta en
                       un solo idioma (it, en, fr, de, es), por ejemplo
-                      -n en:house -n es:casa
+                      -n en:house -n es:casa; L son los niños para los que
+                      sirve: 1 (hacia 4 y 5 años), 2 (6 y 7) o 3 (8 y más),
+                      según los puntos si no se da
   dots ARCHIVO|N      escribe las etiquetas de los puntos de un juego en JSON
                       (píxeles a escala 1)
   worksheet ARCHIVO|N [-o SALIDA.pdf]

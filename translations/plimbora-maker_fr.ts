@@ -414,6 +414,10 @@
         <translation>make&#xa0;: --order vaut crescendo ou decrescendo, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
+        <source>make: --level takes 1, 2 or 3, not &apos;%1&apos;</source>
+        <translation>make&#xa0;: --level vaut 1, 2 ou 3, pas «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
         <source>make: unknown option &apos;%1&apos;</source>
         <translation>make&#xa0;: option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -540,12 +544,15 @@ Commands:
                       print one line for each bad one, saying what is wrong,
                       and the answers each good one has in each language
   export N -o FILE    write the game&apos;s built-in puzzle N (1 to 11) to FILE
-  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo] [-o FILE]
+  make DRAWING -n WORD [-n WORD]... [--dots N] [--order crescendo|decrescendo]
+       [--level L] [-o FILE]
                       make a puzzle from a drawing (SVG, PNG or JPEG): dots on
                       the outline of its largest figure, N from 8 to 50 (chosen
                       from the figure if not given), the words as answers;
                       -n LANG:WORD is an answer in one language only (it, en,
-                      fr, de, es), e.g. -n en:house -n fr:maison
+                      fr, de, es), e.g. -n en:house -n fr:maison; L is the
+                      children it suits: 1 (about 4 and 5 years), 2 (6 and 7)
+                      or 3 (8 and older), told by the dots if not given
   dots FILE|N         print a puzzle&apos;s dot labels as JSON (pixels at scale 1)
   worksheet FILE|N [-o OUT.pdf]
                       print a puzzle on A4 (or Letter) paper as a PDF
@@ -576,13 +583,16 @@ Commandes&#xa0;:
                       fichier dans chaque langue
   export N -o FICHIER
                       écrit le jeu fourni numéro N (1 à 11) dans FICHIER
-  make DESSIN -n MOT [-n MOT]... [--dots N] [--order crescendo|decrescendo] [-o FICHIER]
+  make DESSIN -n MOT [-n MOT]... [--dots N] [--order crescendo|decrescendo]
+       [--level L] [-o FICHIER]
                       crée un jeu à partir d&apos;un dessin (SVG, PNG ou JPEG)&#xa0;: des
                       points sur le contour de sa plus grande figure, N de 8 à
                       50 (choisi d&apos;après la figure s&apos;il n&apos;est pas donné), les
                       mots comme réponses&#xa0;; -n LANGUE:MOT est une réponse dans
                       une seule langue (it, en, fr, de, es), par exemple
-                      -n en:house -n fr:maison
+                      -n en:house -n fr:maison&#xa0;; L dit à quels enfants il
+                      convient&#xa0;: 1 (vers 4 et 5 ans), 2 (6 et 7 ans) ou 3 (8 ans
+                      et plus), d&apos;après les points s&apos;il n&apos;est pas donné
   dots FICHIER|N      écrit les numéros des points d&apos;un jeu en JSON (en pixels,
                       à l&apos;échelle 1)
   worksheet FICHIER|N [-o SORTIE.pdf]

@@ -243,6 +243,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     puzzle.revealPictureData = made.picture;
     puzzle.otherAnswers = options.answers.mid(1);
     puzzle.answersByLanguage = options.answersByLanguage;
+    puzzle.level = options.level;
 
     std::vector<QPointF> centres;
     std::vector<QRectF> boxes;

@@ -32,6 +32,7 @@ struct Options {
     // Words of one language each, by its code ("en", "fr"...).
     QMap<QString, QStringList> answersByLanguage;
     QString name = QStringLiteral("Puzzle"); // the puzzle's name in its file
+    int level = 0; // the children it suits, 1 to 3; 0: told by its number of dots
 };
 
 struct Made {

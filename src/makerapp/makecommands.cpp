@@ -98,7 +98,7 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("-n") || argument == QLatin1String("--name") ||
             argument == QLatin1String("--dots") || argument == QLatin1String("--order") ||
-            argument == QLatin1String("-o")) {
+            argument == QLatin1String("--level") || argument == QLatin1String("-o")) {
             const std::optional<QString> value = valueAfter(arguments, i);
             if (!value)
                 return failure(err, Text::tr("make: %1 needs a value").arg(argument));
@@ -116,6 +116,12 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
                                        .arg(PuzzleMaker::kMinLastIndex)
                                        .arg(PuzzleMaker::kMaxLastIndex)
                                        .arg(*value));
+            } else if (argument == QLatin1String("--level")) {
+                bool ok = false;
+                options.level = value->toInt(&ok);
+                if (!ok || options.level < 1 || options.level > PuzzleDefinition::kLevels)
+                    return failure(err, Text::tr("make: --level takes 1, 2 or 3, not '%1'")
+                                            .arg(*value));
             } else if (argument == QLatin1String("--order")) {
                 if (*value == QLatin1String("crescendo"))
                     options.order = NumberingOrder::Crescendo;

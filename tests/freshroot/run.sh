@@ -16,8 +16,9 @@
 # and leave pipewire-audio installed and pulseaudio uninstalled; then the Debian
 # package is built and checked as scripts/check-package does (lintian included),
 # and installed in a second fresh root. With --deb FILE that package, built
-# elsewhere, is installed in a second fresh root: apt must pull in everything it
-# needs, libcanberra included.
+# elsewhere, is installed in a second fresh root, with the box of puzzles
+# (plimbora-puzzles_*_all.deb) where it lies beside FILE: apt must pull in
+# everything they need, libcanberra included, and the game list the box.
 #
 # With --prepare it only readies the cache for a later run (the base root, and
 # every package the README's commands install there, downloaded), and tests
@@ -101,19 +102,31 @@ if [ "${1:-}" = --inside ]; then
         chroot "$ROOTFS" runuser --login "$USER_NAME" -c "echo $(nice) >/proc/self/autogroup 2>/dev/null; $1"
     }
 
-    # install_deb FILE: the package installed with apt in a second fresh root;
-    # apt must find everything it needs, libcanberra included, which the game
-    # opens itself rather than through the dynamic loader.
+    # install_deb FILE: the package installed with apt in a second fresh root,
+    # with the box of puzzles (plimbora-puzzles) that it suggests where that
+    # package lies beside it; apt must find everything it needs, libcanberra
+    # included, which the game opens itself rather than through the dynamic loader.
     install_deb() {
-        local deb=$1 started
+        local deb=$1 started puzzles file files=() listed
         started=$(now)
         ROOTFS=$WORK/debroot
         new_root "$ROOTFS"
-        cp "$deb" "$ROOTFS/tmp/"
-        { as_root_in apt-get update -q && as_root_in apt-get install -y -q "/tmp/$(basename "$deb")"; } \
-            >"$WORK/deb.log" 2>&1 || { tail -n 20 "$WORK/deb.log" | sed 's/^/  | /'; die "apt-get install $(basename "$deb") fails"; }
+        puzzles=$(compgen -G "$(dirname "$deb")/plimbora-puzzles_*_all.deb" | head -n 1 || true)
+        for file in "$deb" ${puzzles:+"$puzzles"}; do
+            cp "$file" "$ROOTFS/tmp/"
+            files+=("/tmp/$(basename "$file")")
+        done
+        { as_root_in apt-get update -q && as_root_in apt-get install -y -q "${files[@]}"; } \
+            >"$WORK/deb.log" 2>&1 || { tail -n 20 "$WORK/deb.log" | sed 's/^/  | /'; die "apt-get install ${files[*]##*/} fails"; }
         as_root_in env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/plimbora --version >"$WORK/version.log" 2>&1 ||
             die "the installed game does not answer --version: $(cat "$WORK/version.log")"
+        if [ -n "$puzzles" ]; then
+            listed=$(as_root_in env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/plimbora --list 2>&1) ||
+                die "the installed game does not answer --list: $listed"
+            grep -q "^/usr/share/plimbora/puzzles/.*\.plimbora"$'\t' <<<"$listed" ||
+                die "the installed game does not list the box of puzzles: $listed"
+            log "the installed game lists $(grep -c "^/usr/share/plimbora/puzzles/" <<<"$listed") puzzles of $(basename "$puzzles")"
+        fi
         # Read whole first: grep -q leaves at the first match, and under pipefail
         # the writer's SIGPIPE would fail the check.
         grep -q 'libcanberra\.so\.0 ' <<<"$(as_root_in ldconfig -p)" ||
@@ -252,7 +265,7 @@ if [ "${1:-}" = --inside ]; then
         DEB=$(echo "$HOME_DIR"/package/plimbora_*.deb)
         [ -f "$DEB" ] || die "scripts/check-package kept no package"
         if [ -n "${KEEP_PACKAGE:-}" ]; then
-            cp "$HOME_DIR"/package/plimbora_* "$KEEP_PACKAGE"/
+            cp "$HOME_DIR"/package/plimbora_* "$HOME_DIR"/package/plimbora-puzzles_* "$KEEP_PACKAGE"/
             log "the package built here is in $KEEP_PACKAGE"
         fi
     fi

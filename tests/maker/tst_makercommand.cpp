@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "figuregeometry.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
 #include "puzzlefile/puzzlefile.h"
@@ -11,7 +12,6 @@
 #include "support/gametestcase.h"
 #include "support/playing.h"
 #include "support/programrun.h"
-#include "support/targets.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +85,10 @@ void TestMakerCommand::refusesInOneLine_data()
         << QStringList{house, "-n", "casa", "--dots", "51"} << "from 8 to 50";
     QTest::newRow("dots not a number")
         << QStringList{house, "-n", "casa", "--dots", "many"} << "from 8 to 50";
+    QTest::newRow("level out of range")
+        << QStringList{house, "-n", "casa", "--level", "4"} << "1, 2 or 3, not '4'";
+    QTest::newRow("level not a number")
+        << QStringList{house, "-n", "casa", "--level", "big"} << "1, 2 or 3, not 'big'";
     QTest::newRow("unknown order")
         << QStringList{house, "-n", "casa", "--order", "sideways"} << "crescendo or decrescendo";
     QTest::newRow("answer with a line break") << QStringList{house, "-n", "ca\nsa"} << "";
@@ -153,8 +157,9 @@ void TestMakerCommand::makesTheSameFileEveryTime()
     const QString second = folder.filePath(QStringLiteral("second.plimbora"));
     for (const QString& drawing :
          {QStringLiteral("fish-line.svg"), QStringLiteral("cat-face.jpg")}) {
-        const QStringList arguments{"make",    drawingPath(drawing), "-n", "pesce", "-n", "gatto",
-                                    "--order", "decrescendo"};
+        const QStringList arguments{
+            "make",    drawingPath(drawing), "-n",      "pesce", "-n", "gatto",
+            "--order", "decrescendo",        "--level", "3"};
         const ProgramRun one = runMaker(arguments + QStringList{"-o", first});
         QVERIFY2(one.status == 0, one.err.constData());
         const ProgramRun two = runMaker(arguments + QStringList{"-o", second});
@@ -163,6 +168,10 @@ void TestMakerCommand::makesTheSameFileEveryTime()
         QCOMPARE(readAll(first), readAll(second));
         const ProgramRun check = runMaker({"check", first});
         QVERIFY2(check.status == 0, check.err.constData());
+        // The level asked for is written, whatever the number of dots would tell.
+        const std::optional<PuzzleDefinition> made = readPuzzleFile(first);
+        QVERIFY(made);
+        QCOMPARE(made->level, 3);
     }
 }
 
@@ -212,7 +221,7 @@ void TestMakerCommand::dotsDescribeTheBoard()
         QVERIFY(figureRect.adjusted(-20, -20, 20, 20).contains(centres.back()));
     }
     // Apart, not overlapping, and no segment across another dot's label.
-    const QString fault = targetFault(centres, boxes);
+    const QString fault = FigureGeometry::targetsProblem(centres, boxes);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "figuregeometry.h"
 #include "maker/drawing.h"
 #include "maker/puzzlemaker.h"
 #include "platform/layoutfit.h"
@@ -11,7 +12,6 @@
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
 #include "support/gametestcase.h"
-#include "support/targets.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -27,47 +27,13 @@
 
 #include <cmath>
 
+using namespace FigureGeometry;
+
 namespace {
 
 QString drawingPath(const QString& name)
 {
     return QStringLiteral(PLIMBORA_MAKER_DRAWINGS "/") + name;
-}
-
-// The test's own geometry, apart from the maker's, so that a fault in the
-// maker's measures cannot hide a fault in its puzzles.
-double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t =
-        length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
-    const QPointF nearest = a + ab * t;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
-
-double distanceToPolyline(const QPointF& p, const QPolygonF& line, bool closed)
-{
-    double best = std::numeric_limits<double>::infinity();
-    const qsizetype segments = closed ? line.size() : line.size() - 1;
-    for (qsizetype i = 0; i < segments; ++i)
-        best = std::min(best, distanceToSegment(p, line[i], line[(i + 1) % line.size()]));
-    return best;
-}
-
-// Points every half pixel along a polyline.
-QPolygonF densely(const QPolygonF& line, bool closed)
-{
-    QPolygonF points;
-    const qsizetype segments = closed ? line.size() : line.size() - 1;
-    for (qsizetype i = 0; i < segments; ++i) {
-        const QLineF segment(line[i], line[(i + 1) % line.size()]);
-        const int steps = std::max(1, int(std::ceil(segment.length() * 2)));
-        for (int s = 0; s < steps; ++s)
-            points << segment.pointAt(double(s) / steps);
-    }
-    points << line.back();
-    return points;
 }
 
 // The board as the game lays it out for a puzzle, read from the widgets of the
@@ -278,30 +244,17 @@ void TestMaker::makesAPlayablePuzzle()
             QVERIFY(!box.intersects(control));
     }
     // Targets a child can hit: these rules are hard, whatever the drawing.
-    const QString fault = targetFault(board.centres, board.boxes);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QString problem = targetsProblem(board.centres, board.boxes);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // Similarity, measured here: the path near the outline and the outline near the path.
-    QPolygonF path;
-    for (const QPointF& centre : board.centres)
-        path << centre;
+    const QPolygonF path(QList<QPointF>(board.centres.begin(), board.centres.end()));
     const QRectF bounds = made->outline.boundingRect();
-    const double diagonal = std::hypot(bounds.width(), bounds.height());
-    double pathStray = 0;
-    for (const QPointF& p : densely(path, false))
-        pathStray = std::max(pathStray, distanceToPolyline(p, made->outline, true));
-    double outlineStray = 0;
-    for (const QPointF& p : densely(made->outline, true))
-        outlineStray = std::max(outlineStray, distanceToPolyline(p, path, false));
-    const bool measuredSimilar =
-        pathStray <= 0.02 * diagonal + 0.05 && outlineStray <= 0.04 * diagonal + 0.05;
+    const Strays measured = strays(path, made->outline);
     // The maker says so exactly when it falls short.
-    QCOMPARE(made->note.isEmpty(), measuredSimilar);
+    QCOMPARE(made->note.isEmpty(), measured.similar());
     if (similar)
-        QVERIFY2(measuredSimilar,
-                 qPrintable(QStringLiteral("path %1 %, outline %2 % of the diagonal")
-                                .arg(100 * pathStray / diagonal)
-                                .arg(100 * outlineStray / diagonal)));
+        QVERIFY2(measured.similar(), qPrintable(measured.text()));
     // Judged against the figure a person sees in the drawing, where the test
     // knows it: the path near every part of it (legs, ears, a tail included)
     // and near nothing else. Its strokes' half width is allowed for.
@@ -358,8 +311,8 @@ void TestMaker::givesTheDotsAskedFor()
     QCOMPARE(made->puzzle.lastIndex(), lastIndex);
     const GameBoard board = gameBoard(made->puzzle);
     QCOMPARE(board.boxes.size(), size_t(lastIndex + 1));
-    const QString fault = targetFault(board.centres, board.boxes);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const QString problem = targetsProblem(board.centres, board.boxes);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestMaker::saysWhenTheDotsCannotBe_data()
