@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -42,6 +44,34 @@ bool heardOne(const QString& category, const QString& part)
         if (line.startsWith(category + QLatin1Char(':')) && line.contains(part))
             return true;
     return false;
+}
+
+// A real WAV file: a tenth of a second of a quiet 440 Hz tone, 8-bit mono at
+// 4000 samples a second, a few hundred bytes.
+QByteArray toneWav()
+{
+    constexpr int kRate = 4000;
+    QByteArray samples;
+    for (int i = 0; i < kRate / 10; ++i)
+        samples += char(128 + std::lround(20 * std::sin(2 * std::numbers::pi * 440 * i / kRate)));
+    QByteArray wav;
+    const auto put = [&wav](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wav += char((value >> (8 * i)) & 0xff);
+    };
+    wav += "RIFF";
+    put(36 + quint32(samples.size()), 4);
+    wav += "WAVEfmt ";
+    put(16, 4); // the format chunk's size
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(kRate, 4);
+    put(kRate, 4); // bytes a second
+    put(1, 2);     // bytes a frame
+    put(8, 2);     // bits a sample
+    wav += "data";
+    put(quint32(samples.size()), 4);
+    return wav + samples;
 }
 
 } // namespace
@@ -114,23 +144,33 @@ void TestDiagnostics::failuresAreNamedWhenTurnedOn_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("category");
+    // What the line that names the failure says, and what no line may say.
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("never");
 
     QTest::newRow("picture that fails to parse")
         << "broken.svg" << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'><rect")
-        << "plimbora.pictures";
-    QTest::newRow("missing sound file") << "gone.wav" << QByteArray() << "plimbora.sound";
-    // No sound server at that address: the file is fine, the server is not.
-    QTest::newRow("sound server out of reach")
-        << "sound server" << QByteArray("RIFF") << "plimbora.sound";
+        << "plimbora.pictures"
+        << "broken.svg" << QString();
+    QTest::newRow("missing sound file") << "gone.wav" << QByteArray() << "plimbora.sound"
+                                        << "missing sound file" << QString();
+    // No sound server at that address: the file is fine, the server is not,
+    // and the file is not blamed for it.
+    QTest::newRow("sound server out of reach") << "fine.wav" << toneWav() << "plimbora.sound"
+                                               << "cannot reach the sound server"
+                                               << "fine.wav";
 }
 
-// Catches a failure that stays silent even when a developer asks, or that is
-// reported under the wrong category.
+// Catches a failure that stays silent even when a developer asks, that is
+// reported under the wrong category, or that blames the wrong thing (a sound
+// file for a server that is not there).
 void TestDiagnostics::failuresAreNamedWhenTurnedOn()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QFETCH(QString, category);
+    QFETCH(QString, says);
+    QFETCH(QString, never);
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString path = scratch.filePath(file);
@@ -140,7 +180,6 @@ void TestDiagnostics::failuresAreNamedWhenTurnedOn()
     }
 
     QLoggingCategory::setFilterRules(QStringLiteral("plimbora.*=true"));
-    std::unique_ptr<CanberraSoundService> sound;
     if (file.endsWith(QLatin1String(".svg"))) {
         QImage canvas(16, 16, QImage::Format_ARGB32);
         QPainter painter(&canvas);
@@ -151,10 +190,15 @@ void TestDiagnostics::failuresAreNamedWhenTurnedOn()
             qputenv("CANBERRA_DRIVER", "pulse");
             qputenv("PULSE_SERVER", QFile::encodeName(scratch.filePath(QStringLiteral("none"))));
         }
-        sound = std::make_unique<CanberraSoundService>();
+        auto sound = std::make_unique<CanberraSoundService>();
         sound->play(path);
+        QTRY_VERIFY2(heardOne(category, says), qPrintable(heardSoFar().join('\n')));
+        // Its worker done with the request, nothing more is to come.
+        sound.reset();
     }
-    QTRY_VERIFY2(heardOne(category, file), qPrintable(heardSoFar().join('\n')));
+    QTRY_VERIFY2(heardOne(category, says), qPrintable(heardSoFar().join('\n')));
+    if (!never.isEmpty())
+        QVERIFY2(!heardOne(category, never), qPrintable(heardSoFar().join('\n')));
 }
 
 int main(int argc, char* argv[])

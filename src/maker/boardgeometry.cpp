@@ -120,7 +120,9 @@ std::vector<Label> labels(const PuzzleDefinition& puzzle)
         label.caption = QString::number(label.number);
         const QPoint topLeft = puzzle.dots[size_t(i)];
         label.centre = labelCentre(topLeft, label.number);
-        label.box = QRectF(QPointF(topLeft) / kTwipsPerPixel, QSizeF(dotLabelSize(label.number)));
+        // At whole pixels, as the game places its label widgets.
+        label.box = QRectF(QRect(QPoint(twipsToPixels(topLeft.x()), twipsToPixels(topLeft.y())),
+                                 dotLabelSize(label.number)));
         list.push_back(label);
     }
     return list;

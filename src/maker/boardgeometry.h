@@ -39,8 +39,9 @@ QPointF labelCentre(const QPoint& topLeftTwips, int number);
 int shownNumber(const PuzzleDefinition& puzzle, int index);
 
 // Every label of a puzzle in its own counting (the plain numbers where it has
-// none; letters of the language in effect): its text, its rectangle and its
-// centre, in pixels, index order.
+// none; letters of the language in effect): its text, its rectangle, at whole
+// pixels as the game puts it, and its centre, where lines meet, in pixels,
+// index order.
 struct Label {
     int number = 0;  // the number its numbering order gives it
     QString caption; // what it shows

@@ -34,7 +34,9 @@ constexpr int kPictureSide = 4096;
 // Labels must not touch; centres a little more than the minimum apart survive
 // the rounding to whole twips.
 constexpr double kSpacingMargin = 0.25;
-constexpr double kPlaceMargin = 0.1;
+// The game puts each label at whole pixels, up to half a pixel (and the
+// rounding to whole twips) from where the dots were placed.
+constexpr double kPlaceMargin = 0.6;
 
 void fail(QString* error, const QString& text)
 {
@@ -169,7 +171,7 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     request.maxDots = mostIndex + 1;
     // A little larger than the largest label: a segment that only grazes a
     // label while the dots are placed must not cross it once the labels'
-    // places are rounded to whole twips.
+    // places are rounded to whole twips, and then to whole pixels on the board.
     request.labelBox = QSizeF(label) + QSizeF(2 * kPlaceMargin, 2 * kPlaceMargin);
     request.minSpacing = Quality::kMinSpacing + kSpacingMargin;
     const DotPlacer::Result placed = DotPlacer::place(request);

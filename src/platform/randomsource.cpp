@@ -6,7 +6,7 @@
 #include <chrono>
 
 namespace {
-RandomSource* installed = nullptr;
+RandomSource* installedSource = nullptr;
 }
 
 void ClockSeededRandom::reseedFromClock()
@@ -24,12 +24,12 @@ double ClockSeededRandom::next()
 RandomSource& sharedRandom()
 {
     static ClockSeededRandom fallback;
-    return installed ? *installed : fallback;
+    return installedSource ? *installedSource : fallback;
 }
 
 void setSharedRandom(RandomSource* source)
 {
-    installed = source;
+    installedSource = source;
 }
 
 int drawBelow(int count)

@@ -69,29 +69,43 @@ inline bool segmentCrossesBox(const QPointF& a, const QPointF& b, const QRectF& 
     return false;
 }
 
-// The first break of the rules for targets, hard whatever the drawing: two
-// labels nearer than 24 pixels or overlapping, or a segment across a label it
-// does not join. Empty where the labels keep them.
-inline QString targetsProblem(const std::vector<BoardGeometry::Label>& labels)
+// The first break of the rules for targets, hard whatever the drawing, on
+// labels given in index order as the centres their lines meet at and their
+// rectangles: two labels nearer than 24 pixels or overlapping, or a segment
+// across a label it does not join. Empty where the labels keep them.
+inline QString targetsProblem(const std::vector<QPointF>& centres, const std::vector<QRectF>& boxes)
 {
-    for (size_t i = 0; i < labels.size(); ++i) {
-        for (size_t j = i + 1; j < labels.size(); ++j) {
-            const QLineF between(labels[i].centre, labels[j].centre);
+    if (centres.size() != boxes.size())
+        return QStringLiteral("%1 centres for %2 labels").arg(centres.size()).arg(boxes.size());
+    for (size_t i = 0; i < centres.size(); ++i) {
+        for (size_t j = i + 1; j < centres.size(); ++j) {
+            const QLineF between(centres[i], centres[j]);
             if (between.length() < 24)
                 return QStringLiteral("labels %1 and %2 are %3 px apart")
                     .arg(i)
                     .arg(j)
                     .arg(between.length());
-            if (labels[i].box.intersects(labels[j].box))
+            if (boxes[i].intersects(boxes[j]))
                 return QStringLiteral("labels %1 and %2 overlap").arg(i).arg(j);
         }
     }
-    for (size_t i = 0; i + 1 < labels.size(); ++i)
-        for (size_t j = 0; j < labels.size(); ++j)
-            if (j != i && j != i + 1 &&
-                segmentCrossesBox(labels[i].centre, labels[i + 1].centre, labels[j].box))
+    for (size_t i = 0; i + 1 < centres.size(); ++i)
+        for (size_t j = 0; j < boxes.size(); ++j)
+            if (j != i && j != i + 1 && segmentCrossesBox(centres[i], centres[i + 1], boxes[j]))
                 return QStringLiteral("segment %1-%2 crosses label %3").arg(i).arg(i + 1).arg(j);
     return {};
+}
+
+// The same on the labels as the maker's geometry gives them.
+inline QString targetsProblem(const std::vector<BoardGeometry::Label>& labels)
+{
+    std::vector<QPointF> centres;
+    std::vector<QRectF> boxes;
+    for (const BoardGeometry::Label& label : labels) {
+        centres.push_back(label.centre);
+        boxes.push_back(label.box);
+    }
+    return targetsProblem(centres, boxes);
 }
 
 // How far the path through the labels strays from a figure's closed outline,

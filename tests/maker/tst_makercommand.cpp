@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "figuregeometry.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
 #include "puzzlefile/puzzlefile.h"
@@ -23,6 +24,8 @@
 #include <QLineF>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -162,8 +165,9 @@ void TestMakerCommand::makesTheSameFileEveryTime()
     const QString second = folder.filePath(QStringLiteral("second.plimbora"));
     for (const QString& drawing :
          {QStringLiteral("fish-line.svg"), QStringLiteral("cat-face.jpg")}) {
-        const QStringList arguments{"make",    drawingPath(drawing), "-n", "pesce", "-n", "gatto",
-                                    "--order", "decrescendo", "--level", "3"};
+        const QStringList arguments{
+            "make",    drawingPath(drawing), "-n",      "pesce", "-n", "gatto",
+            "--order", "decrescendo",        "--level", "3"};
         const ProgramRun one = runMaker(arguments + QStringList{"-o", first});
         QVERIFY2(one.status == 0, one.err.constData());
         const ProgramRun two = runMaker(arguments + QStringList{"-o", second});
@@ -180,7 +184,8 @@ void TestMakerCommand::makesTheSameFileEveryTime()
 }
 
 // Reads a made puzzle back through the dots command only, and checks the rules
-// for targets a child can hit on what it says.
+// for targets a child can hit on what it says: labels crowded, overlapping or
+// crossed by a segment of the figure would fail here.
 void TestMakerCommand::dotsDescribeTheBoard()
 {
     QTemporaryDir folder;
@@ -217,15 +222,15 @@ void TestMakerCommand::dotsDescribeTheBoard()
         boxes.emplace_back(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(),
                            box[3].toDouble());
         centres.emplace_back(dot["x"].toDouble(), dot["y"].toDouble());
-        // The centre is the middle of the box, to the twip.
-        QVERIFY(QLineF(centres.back(), boxes.back().center()).length() < 0.1);
+        // The centre is the middle of the box, give or take the half pixel by
+        // which the game puts its labels at whole pixels.
+        QVERIFY(std::abs(centres.back().x() - boxes.back().center().x()) <= 0.55 &&
+                std::abs(centres.back().y() - boxes.back().center().y()) <= 0.55);
         QVERIFY(figureRect.adjusted(-20, -20, 20, 20).contains(centres.back()));
     }
-    for (size_t i = 0; i < centres.size(); ++i)
-        for (size_t j = i + 1; j < centres.size(); ++j) {
-            QVERIFY(QLineF(centres[i], centres[j]).length() >= 24);
-            QVERIFY(!boxes[i].intersects(boxes[j]));
-        }
+    // Apart, not overlapping, and no segment across another dot's label.
+    const QString fault = FigureGeometry::targetsProblem(centres, boxes);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestMakerCommand::builtInDotsMatchTheCatalogue()

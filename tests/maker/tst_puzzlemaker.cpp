@@ -1,15 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Plimbora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/game.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "figuregeometry.h"
-#include "maker/boardgeometry.h"
 #include "maker/drawing.h"
 #include "maker/puzzlemaker.h"
+#include "platform/layoutfit.h"
+#include "platform/picturebox.h"
+#include "platform/twipslabel.h"
+#include "screen/puzzlescreen.h"
+#include "screen/screens.h"
+#include "support/gametestcase.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QImageWriter>
 #include <QLineF>
 #include <QTemporaryDir>
@@ -27,6 +34,38 @@ namespace {
 QString drawingPath(const QString& name)
 {
     return QStringLiteral(PLIMBORA_MAKER_DRAWINGS "/") + name;
+}
+
+// The board as the game lays it out for a puzzle, read from the widgets of the
+// screen it opens from it, in pixels from its client area's top-left corner.
+struct GameBoard {
+    std::vector<QRectF> boxes;     // the dot labels, index order
+    std::vector<QPointF> centres;  // where the lines between dots meet
+    QStringList numbers;           // what each label shows
+    std::vector<QRectF> keepClear; // the title, the side panel, the peek button
+};
+
+GameBoard gameBoard(const PuzzleDefinition& puzzle)
+{
+    installGame();
+    PuzzleScreen* screen = Screens::open(puzzle, 0);
+    GameBoard board;
+    // Shrunk to a smaller room, the labels would not be the size a child meets.
+    if (!QTest::qWaitForWindowExposed(screen) || LayoutFit::factorOf(screen) != 1.0)
+        return board;
+    const auto boxOf = [screen](const QWidget* widget) {
+        return QRectF(QRect(widget->mapTo(screen, QPoint(0, 0)), widget->size()));
+    };
+    for (const TwipsLabel* label : screen->dotLabels()) {
+        board.boxes.push_back(boxOf(label));
+        const QPointF parent = label->parentWidget()->mapTo(screen, QPoint(0, 0));
+        board.centres.push_back(parent + QPointF(label->centreX(), label->centreY()) / 15);
+        board.numbers << label->text();
+    }
+    const PuzzleControls& controls = screen->controls();
+    board.keepClear = {boxOf(controls.Label1[0]), boxOf(controls.Label1[1]), boxOf(controls.Frame1),
+                       boxOf(controls.Picture1)};
+    return board;
 }
 
 // The figure a person sees in a drawing made for these tests of polylines and
@@ -115,7 +154,7 @@ QByteArray jpegOfManyScans(int repeats)
 // placement that lets labels crowd, overlap or sit across a segment, a path
 // that strays from the figure without saying so, a picture put off the window,
 // or a maker that gives a different file for the same drawing would fail here.
-class TestMaker : public QObject {
+class TestMaker : public GameTestCase {
     Q_OBJECT
 private slots:
     void makesAPlayablePuzzle_data();
@@ -187,29 +226,29 @@ void TestMaker::makesAPlayablePuzzle()
     QVERIFY(client.contains(puzzle.revealRect));
     QVERIFY(!made->picture.isEmpty());
 
-    const std::vector<BoardGeometry::Label> labels = BoardGeometry::labels(puzzle);
+    // Judged on the board the game itself lays out from the puzzle.
+    const GameBoard board = gameBoard(puzzle);
+    QCOMPARE(board.boxes.size(), size_t(puzzle.lastIndex() + 1));
     // Numbering: dot 0 shows 0 (crescendo) or lastIndex (decrescendo).
-    QCOMPARE(labels.front().number,
-             order == int(NumberingOrder::Crescendo) ? 0 : puzzle.lastIndex());
-    QCOMPARE(labels.back().number,
-             order == int(NumberingOrder::Crescendo) ? puzzle.lastIndex() : 0);
+    const QString first =
+        QString::number(order == int(NumberingOrder::Crescendo) ? 0 : puzzle.lastIndex());
+    const QString last =
+        QString::number(order == int(NumberingOrder::Crescendo) ? puzzle.lastIndex() : 0);
+    QCOMPARE(board.numbers.front(), first);
+    QCOMPARE(board.numbers.back(), last);
 
     // Every label on the board, clear of the side panel, the peek button and the title.
-    const QRectF panel(QPointF(puzzle.sidePanelPosition) / 15, QSizeF(3375, 5895) / 15);
-    const QRectF peek(QPointF(puzzle.peekButtonPosition) / 15, QSizeF(855, 855) / 15);
-    const QRectF title(QPointF(puzzle.titlePosition) / 15, QSizeF(4815 + 25, 615 + 25) / 15);
-    for (const BoardGeometry::Label& label : labels) {
-        QVERIFY(QRectF(QPointF(0, 0), QSizeF(792, 573)).contains(label.box));
-        QVERIFY(!label.box.intersects(panel) && !label.box.intersects(peek) &&
-                !label.box.intersects(title));
+    for (const QRectF& box : board.boxes) {
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(792, 573)).contains(box));
+        for (const QRectF& control : board.keepClear)
+            QVERIFY(!box.intersects(control));
     }
-
     // Targets a child can hit: these rules are hard, whatever the drawing.
-    const QString problem = targetsProblem(labels);
+    const QString problem = targetsProblem(board.centres, board.boxes);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     // Similarity, measured here: the path near the outline and the outline near the path.
-    const QPolygonF path = pathThrough(labels);
+    const QPolygonF path(QList<QPointF>(board.centres.begin(), board.centres.end()));
     const QRectF bounds = made->outline.boundingRect();
     const Strays measured = strays(path, made->outline);
     // The maker says so exactly when it falls short.
@@ -258,7 +297,8 @@ void TestMaker::givesTheDotsAskedFor_data()
     QTest::newRow("many, along thin legs") << "deer-thin-legs.svg" << 40;
 }
 
-// Catches a --dots that is ignored, or met by crowding the labels.
+// Catches a --dots that is ignored, or met by crowding the labels on the board
+// the game lays out.
 void TestMaker::givesTheDotsAskedFor()
 {
     QFETCH(QString, drawing);
@@ -269,7 +309,10 @@ void TestMaker::givesTheDotsAskedFor()
     const std::optional<PuzzleMaker::Made> made = makeFrom(drawing, options, &error);
     QVERIFY2(made, qPrintable(error));
     QCOMPARE(made->puzzle.lastIndex(), lastIndex);
-    QVERIFY(made->quality.targetsHittable());
+    const GameBoard board = gameBoard(made->puzzle);
+    QCOMPARE(board.boxes.size(), size_t(lastIndex + 1));
+    const QString problem = targetsProblem(board.centres, board.boxes);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TestMaker::saysWhenTheDotsCannotBe_data()
