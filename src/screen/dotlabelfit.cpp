@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kDotFontPoints = 16;
 // An image's resolution in dots per metre for 96 dots per inch.
 constexpr int kDotsPerMetreAt96 = 3780;
 // A segment that only touches a label's edge does not cross it.
@@ -113,7 +112,8 @@ QSize labelSize(const QString& caption)
         device.setDotsPerMeterX(kDotsPerMetreAt96);
         device.setDotsPerMeterY(kDotsPerMetreAt96);
         return std::optional<QFontMetricsF>(
-            std::in_place, gameFont(QStringLiteral("MS Sans Serif"), kDotFontPoints, QFont::Bold),
+            std::in_place,
+            gameFont(QStringLiteral("MS Sans Serif"), DotLabelFit::kDotFontPoints, QFont::Bold),
             &device);
     }();
     if (const auto known = sizes.constFind(caption); known != sizes.constEnd())

@@ -19,6 +19,9 @@
 // join. Wider labels (three digits) can break what the plain numbers keep.
 namespace DotLabelFit {
 
+// The point size the game draws the dots' labels in.
+inline constexpr double kDotFontPoints = 16;
+
 inline constexpr double kMinSpacing = 24;
 
 // The size of a dot label showing caption, as the screen sizes it to its text

@@ -5,6 +5,7 @@
 
 #include "boardfocus.h"
 #include "catalogue/puzzlecatalogue.h"
+#include "dotlabelfit.h"
 #include "platform/accessibility.h"
 #include "platform/afterfirstpaint.h"
 #include "platform/drawingsurface.h"
@@ -48,7 +49,6 @@ constexpr std::array<QRgb, 16> kTitlePalette{
 
 constexpr int kExtraLineWidthPixels = 3;
 constexpr double kDotFontInitialPoints = 9.75;
-constexpr double kDotFontPoints = 16;
 
 // A graphical button of the side panel: its face colour (as 0x00BBGGRR), its
 // picture and its place in twips.
@@ -407,7 +407,7 @@ void PuzzleScreen::runSetUp(bool restart)
         TwipsLabel* label = ui.lbl[std::size_t(i)];
         ui.Shape1[std::size_t(i)]->hide();
         if (!restart)
-            label->setFontPointSize(kDotFontPoints);
+            label->setFontPointSize(DotLabelFit::kDotFontPoints);
         label->setLeftTwips(ui.Shape1[std::size_t(i)]->leftTwips());
         label->setTopTwips(ui.Shape1[std::size_t(i)]->topTwips());
         label->setCaption(counting.isPlain()

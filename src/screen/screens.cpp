@@ -10,7 +10,7 @@
 namespace {
 Screens::Attachment attachment;
 bool fullScreenWindows = false;
-DotCounting classroomCounting;
+DotCounting countingInEffect;
 } // namespace
 
 namespace Screens {
@@ -27,7 +27,7 @@ void setFullScreen(bool fullScreen)
 
 void setCounting(const DotCounting& counting)
 {
-    classroomCounting = counting;
+    countingInEffect = counting;
 }
 
 namespace {
@@ -35,7 +35,7 @@ namespace {
 PuzzleScreen* show(PuzzleScreen* screen)
 {
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    screen->setCounting(classroomCounting);
+    screen->setCounting(countingInEffect);
     // Known before the set-up, so that the layout is fitted to the whole screen
     // from the first frame, and the window is mapped full screen from the start:
     // nothing shows maximised on the way.

@@ -79,7 +79,8 @@ bool sameFields(const PuzzleDefinition& a, const PuzzleDefinition& b)
            a.revealStretch == b.revealStretch && a.extraLines == b.extraLines &&
            a.windowIcon == b.windowIcon && a.otherAnswers == b.otherAnswers &&
            a.revealPictureData == b.revealPictureData && a.windowIconData == b.windowIconData &&
-           a.variant == b.variant;
+           a.variant == b.variant && a.answersByLanguage == b.answersByLanguage &&
+           a.level == b.level && a.counting == b.counting;
 }
 
 // The reveal picture drawn once at the board's size (792 x 573 pixels).
