@@ -5,6 +5,7 @@
 #include "app/classroom.h"
 #include "app/commandline.h"
 #include "catalogue/answerwords.h"
+#include "catalogue/dotcounting.h"
 #include "catalogue/puzzlecatalogue.h"
 #include "platform/graphicalbutton.h"
 #include "platform/imagecontrol.h"
@@ -54,6 +55,8 @@ private slots:
     void translatedTextsFitTheirBoxes_data();
     void translatedTextsFitTheirBoxes();
     void shippedTranslationsAreComplete();
+    void lettersOfTheLanguage_data();
+    void lettersOfTheLanguage();
 };
 
 namespace {
@@ -589,6 +592,41 @@ void TestLanguage::shippedTranslationsAreComplete()
                       messages);
         }
     }
+}
+
+void TestLanguage::lettersOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("number"); // the dot's number, from 0
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Italian skips J") << "it" << 9 << "L"
+                                     << "elle";
+    QTest::newRow("Italian ends at Z") << "it" << 20 << "Z"
+                                       << "zeta";
+    QTest::newRow("Italian has no 22nd") << "it" << 21 << QString() << QString();
+    QTest::newRow("English") << "en" << 14 << "O"
+                             << "oh";
+    QTest::newRow("Spanish has \u00d1 after N") << "es" << 14 << "\u00d1"
+                                                << "e\u00f1e";
+    QTest::newRow("Spanish ends at Z, 27th") << "es" << 26 << "Z"
+                                             << "zeta";
+    QTest::newRow("German ends at Z, 26th") << "de" << 25 << "Z"
+                                            << "zet";
+}
+
+// Catches a letter taken from another language's alphabet (a J in Italian, no
+// \u00d1 in Spanish), or a letter said otherwise than by its name there.
+void TestLanguage::lettersOfTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(int, number);
+    QFETCH(QString, letter);
+    QFETCH(QString, name);
+    const DotCounting letters = *DotCounting::fromText(QStringLiteral("letters"));
+    QCOMPARE(letters.caption(number, code), letter);
+    if (!letter.isEmpty())
+        QCOMPARE(DotCounting::letterName(letter, code), name);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -11,6 +11,8 @@ namespace {
 const QString kLatin = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 // Italian writes J, K, W, X and Y only in words from other languages.
 const QString kItalian = QStringLiteral("ABCDEFGHILMNOPQRSTUVZ");
+// Spanish has a letter of its own after N.
+const QString kSpanish = QStringLiteral("ABCDEFGHIJKLMN\u00d1OPQRSTUVWXYZ");
 
 // The names of the letters, in alphabet order, by language.
 const char* const kItalianNames[] = {"a",    "bi",   "ci",   "di",   "e",    "effe", "gi",
@@ -27,14 +29,14 @@ const char* const kFrenchNames[] = {"a",    "bé",        "cé",  "dé",     "e"
 const char* const kGermanNames[] = {"a",   "be", "ce", "de",  "e",  "ef", "ge",      "ha", "i",
                                     "jot", "ka", "el", "em",  "en", "o",  "pe",      "ku", "er",
                                     "es",  "te", "u",  "vau", "we", "ix", "ypsilon", "zet"};
-const char* const kSpanishNames[] = {"a",     "be",        "ce",    "de",   "e",   "efe", "ge",
-                                     "hache", "i",         "jota",  "ka",   "ele", "eme", "ene",
-                                     "o",     "pe",        "cu",    "erre", "ese", "te",  "u",
-                                     "uve",   "uve doble", "equis", "ye",   "zeta"};
+const char* const kSpanishNames[] = {"a",        "be",  "ce",        "de",    "e",    "efe", "ge",
+                                     "hache",    "i",   "jota",      "ka",    "ele",  "eme", "ene",
+                                     "e\u00f1e", "o",   "pe",        "cu",    "erre", "ese", "te",
+                                     "u",        "uve", "uve doble", "equis", "ye",   "zeta"};
 
 static_assert(std::size(kItalianNames) == 21);
 static_assert(std::size(kEnglishNames) == 26 && std::size(kFrenchNames) == 26 &&
-              std::size(kGermanNames) == 26 && std::size(kSpanishNames) == 26);
+              std::size(kGermanNames) == 26 && std::size(kSpanishNames) == 27);
 
 } // namespace
 
@@ -63,7 +65,9 @@ std::optional<DotCounting> DotCounting::fromText(const QString& text)
 
 QString DotCounting::alphabet(const QString& language)
 {
-    return language == QLatin1String("it") ? kItalian : kLatin;
+    if (language == QLatin1String("it"))
+        return kItalian;
+    return language == QLatin1String("es") ? kSpanish : kLatin;
 }
 
 int DotCounting::fewestLetters()
