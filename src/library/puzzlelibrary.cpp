@@ -152,12 +152,14 @@ bool PuzzleLibrary::dropBuiltIns()
 
 bool PuzzleLibrary::keepLevel(int level)
 {
-    return keepOnly([level](const PuzzleDefinition& puzzle) { return puzzle.levelInEffect() == level; });
+    return keepOnly(
+        [level](const PuzzleDefinition& puzzle) { return puzzle.levelInEffect() == level; });
 }
 
 bool PuzzleLibrary::keepOnly(const std::function<bool(const PuzzleDefinition&)>& wanted)
 {
     std::vector<int> keys;
+    keys.reserve(entries.size());
     for (const LibraryEntry& e : entries)
         keys.push_back(e.key);
     QSet<int> others;

@@ -267,9 +267,11 @@ void drawAnswers(QPainter& painter, const QRectF& area, const Contents& contents
     const int last = std::min(puzzles, first + grid.rows * grid.columns);
     for (int i = first; i < last; ++i) {
         const int cell = i - first;
-        const QRectF box(area.left() + (cell % grid.columns) * cellWidth,
-                         area.top() + kHeaderUnits * unit + (cell / grid.columns) * cellHeight,
-                         cellWidth, cellHeight);
+        const int row = cell / grid.columns;
+        const int column = cell % grid.columns;
+        const QRectF box(area.left() + column * cellWidth,
+                         area.top() + kHeaderUnits * unit + row * cellHeight, cellWidth,
+                         cellHeight);
         const QRectF picture(box.left() + gap, box.top() + gap, box.width() - 2 * gap,
                              box.height() - kCaptionUnits * unit - gap);
         drawPicture(painter, picture, contents.puzzles[size_t(i)]);
