@@ -191,17 +191,18 @@ void TestBoard::labelsShowTheCountingInEffect_data()
         << 1 << "5" << QString()
         << QStringList{"55", "50", "45", "40", "35", "30", "25", "20", "15", "10", "5", "0"};
     QTest::newRow("Form1 by 10, three digits")
-        << 0 << "10" << QString()
-        << QStringList{"0",  "10", "20", "30", "40",  "50", "60",
-                       "70", "80", "90", "100", "110", "120"};
+        << 0 << "10" << QString() << QStringList{"0",  "10", "20", "30",  "40",  "50", "60",
+                                                 "70", "80", "90", "100", "110", "120"};
     QTest::newRow("Form2 in Italian letters, counting down")
         << 1 << "letters" << QString()
         << QStringList{"N", "M", "L", "I", "H", "G", "F", "E", "D", "C", "B", "A"};
     QTest::newRow("Form2's own 10 over the classroom's letters")
-        << 1 << "letters" << "10"
+        << 1 << "letters"
+        << "10"
         << QStringList{"110", "100", "90", "80", "70", "60", "50", "40", "30", "20", "10", "0"};
     QTest::newRow("Form1's own letters over the classroom's 5")
-        << 0 << "5" << "letters"
+        << 0 << "5"
+        << "letters"
         << QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "I", "L", "M", "N", "O"};
 }
 

@@ -210,8 +210,8 @@ void TestClassroom::puzzlesAndStartChooseTheDraw_data()
         << "all" << 1 << QStringList{"11 built-in", "casa.plimbora"} << 0 << false;
     QTest::newRow("builtin") << "builtin" << 4 << QStringList{"11 built-in"} << 0 << false;
     QTest::newRow("files") << "files" << 11 << QStringList{"casa.plimbora"} << 0 << false;
-    QTest::newRow("a folder") << "lab" << 2 << QStringList{"nave.plimbora", "scarpa.plimbora"}
-                              << 0 << false;
+    QTest::newRow("a folder") << "lab" << 2 << QStringList{"nave.plimbora", "scarpa.plimbora"} << 0
+                              << false;
     QTest::newRow("a folder without puzzles")
         << "empty" << 1 << QStringList{"11 built-in"} << 0 << false;
     // The eleven: nine of level 1 and two of level 2 (estintore, forchetta), by their dots.
@@ -257,7 +257,8 @@ void TestClassroom::puzzlesAndStartChooseTheDraw()
     if (startGiven)
         settings.startOrigin = {QStringLiteral("plimbora.conf"), 1};
     if (QTest::currentDataTag() == QLatin1String("level 3, of none of them: all stay") ||
-        QTest::currentDataTag() == QLatin1String("level 2 in a folder of level 1: the folder stays"))
+        QTest::currentDataTag() ==
+            QLatin1String("level 2 in a folder of level 1: the folder stays"))
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("plimbora.conf:2: level=[23]: no puzzle of that "
                                                 "level; all of them are drawn"));

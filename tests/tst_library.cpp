@@ -272,7 +272,6 @@ void TestLibrary::commandLineFileIsTakenOnce()
     QVERIFY(game.rejected().empty());
 }
 
-
 // The eleven by the level their numbers of dots give: up to 15 dots 1, up to 30 2, else 3.
 static QStringList builtInsOfLevel(int level)
 {
@@ -295,8 +294,8 @@ void TestLibrary::levelKeepsItsPuzzlesOnly_data()
     // Files: "dN" has N dots and no level of its own, "dN-lL" says level L.
     QTest::newRow("1: few dots, and many dots said to be 1")
         << 1 << true << QStringList{"d15.plimbora", "d40-l1.plimbora"} << true;
-    QTest::newRow("2: the bounds 16 and 30") << 2 << true
-                                             << QStringList{"d16.plimbora", "d30.plimbora"} << true;
+    QTest::newRow("2: the bounds 16 and 30")
+        << 2 << true << QStringList{"d16.plimbora", "d30.plimbora"} << true;
     QTest::newRow("3: many dots, and few said to be 3")
         << 3 << true << QStringList{"d31.plimbora", "d5-l3.plimbora"} << true;
     QTest::newRow("files alone, none of the level: the draw stays")
@@ -314,10 +313,10 @@ void TestLibrary::levelKeepsItsPuzzlesOnly()
     QFETCH(bool, found);
 
     const QString folder = root->path();
-    const QStringList names = builtInsToo ? QStringList{"d15.plimbora", "d16.plimbora",
-                                                        "d30.plimbora", "d31.plimbora",
-                                                        "d40-l1.plimbora", "d5-l3.plimbora"}
-                                          : kept;
+    const QStringList names = builtInsToo
+                                  ? QStringList{"d15.plimbora", "d16.plimbora",    "d30.plimbora",
+                                                "d31.plimbora", "d40-l1.plimbora", "d5-l3.plimbora"}
+                                  : kept;
     for (const QString& name : names)
         touch(folder + QLatin1Char('/') + name);
     touch(folder + "/bad-one.plimbora");

@@ -390,12 +390,11 @@ void TestPuzzleFile::badFileGetsItsLine_data()
                               << "has 17 fixed lines; at most 16 are allowed";
     QTest::newRow("line end outside") << set("lines", QJsonArray{numbers({100, 100, 100, 9000})})
                                       << "puts \"line 1\" outside the window (11880 x 8595 twips)";
-    QTest::newRow("level 4") << set("level", 4)
-                             << "has a wrong \"level\": it must be 1, 2 or 3";
-    QTest::newRow("level in words") << set("level", "2")
-                                    << "has a wrong \"level\": it must be 1, 2 or 3";
-    QTest::newRow("level with a fraction") << set("level", 1.5)
-                                           << "has a wrong \"level\": it must be 1, 2 or 3";
+    QTest::newRow("level 4") << set("level", 4) << "has a wrong \"level\": it must be 1, 2 or 3";
+    QTest::newRow("level in words")
+        << set("level", "2") << "has a wrong \"level\": it must be 1, 2 or 3";
+    QTest::newRow("level with a fraction")
+        << set("level", 1.5) << "has a wrong \"level\": it must be 1, 2 or 3";
     // The labels' counting: a step of its own or letters, nothing else.
     const QString labelsLine =
         "has a wrong \"labels\": it must be {\"step\": 1, 2, 5 or 10} or {\"letters\": true}";

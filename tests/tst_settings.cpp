@@ -150,17 +150,24 @@ void TestSettings::readsTheSourcesInOrder_data()
         << QStringList{};
     // The level: file, option and the values that are not one.
     QTest::newRow("a level in a file, another on the command line")
-        << none << "level=1\n" << "level=ALL\n" << QStringList{"--level", "3"}
-        << defaultsWith({"level=3@command line"}) << QStringList{};
+        << none << "level=1\n"
+        << "level=ALL\n"
+        << QStringList{"--level", "3"} << defaultsWith({"level=3@command line"}) << QStringList{};
     // The counting: the user's file over the system's, the option over both.
     QTest::newRow("a counting in each file, another on the command line")
-        << "counting=5\n" << "counting=LETTERS\n" << "counting=2\n" << QStringList{"--counting", "10"}
-        << defaultsWith({"counting=10@command line"}) << QStringList{};
+        << "counting=5\n"
+        << "counting=LETTERS\n"
+        << "counting=2\n"
+        << QStringList{"--counting", "10"} << defaultsWith({"counting=10@command line"})
+        << QStringList{};
     QTest::newRow("a counting of the user's over the system's")
-        << "counting=letters\n" << none << "counting=2\n" << QStringList{}
-        << defaultsWith({"counting=2@user:1"}) << QStringList{};
+        << "counting=letters\n"
+        << none << "counting=2\n"
+        << QStringList{} << defaultsWith({"counting=2@user:1"}) << QStringList{};
     QTest::newRow("countings that are not one")
-        << "counting=3\n" << "counting=letters\n" << "counting=05\n"
+        << "counting=3\n"
+        << "counting=letters\n"
+        << "counting=05\n"
         << QStringList{"--counting=cifre", "--counting"}
         << defaultsWith({"counting=letters@strong:1"})
         << QStringList{"weak:1: counting=3: not 1, 2, 5, 10 or letters",
@@ -168,11 +175,14 @@ void TestSettings::readsTheSourcesInOrder_data()
                        "command line: --counting=cifre: not 1, 2, 5, 10 or letters",
                        "command line: --counting needs 1, 2, 5, 10 or letters"};
     QTest::newRow("a level of the user's over the system's")
-        << "level=2\n" << none << "level=1\n" << QStringList{}
-        << defaultsWith({"level=1@user:1"}) << QStringList{};
+        << "level=2\n"
+        << none << "level=1\n"
+        << QStringList{} << defaultsWith({"level=1@user:1"}) << QStringList{};
     QTest::newRow("levels that are not one")
-        << "level=4\n" << "level=2\n" << "level=\n" << QStringList{"--level=0", "--level"}
-        << defaultsWith({"level=2@strong:1"})
+        << "level=4\n"
+        << "level=2\n"
+        << "level=\n"
+        << QStringList{"--level=0", "--level"} << defaultsWith({"level=2@strong:1"})
         << QStringList{"weak:1: level=4: not 1, 2, 3 or all", "user:1: level has no value",
                        "command line: --level=0: not 1, 2, 3 or all",
                        "command line: --level needs 1, 2, 3 or all"};
@@ -190,8 +200,8 @@ void TestSettings::readsTheSourcesInOrder_data()
         << "start=2\n"
         << "sound=true\n"
         << "sound=true\nstart=5\n"
-        << QStringList{"--nosound", "--start",           "7",         "--fullscreen",
-                       "--noquit",  "--puzzles=builtin", "-platform", "xcb", "--level=2"}
+        << QStringList{"--nosound",         "--start",   "7",   "--fullscreen", "--noquit",
+                       "--puzzles=builtin", "-platform", "xcb", "--level=2"}
         << defaultsWith({"fullscreen=true@command line", "noquit=true@command line",
                          "sound=false@command line", "puzzles=builtin@command line",
                          "start=7@command line", "level=2@command line"})
@@ -413,9 +423,12 @@ void TestSettings::checkSettingsAnswers_data()
                                          "  noquit=false              (default)",
                                          "  start=1                   (default)",
                                          "  level=all                 (default)"};
-    QTest::newRow("a level") << "level=2\n" << QString() << QStringList{} << 0
-                             << QStringList{"No problems.", "  level=2                   (SYSTEM:1)"};
-    QTest::newRow("a counting") << "counting=letters\n" << QString() << QStringList{} << 0
+    QTest::newRow("a level") << "level=2\n"
+                             << QString() << QStringList{} << 0
+                             << QStringList{"No problems.",
+                                            "  level=2                   (SYSTEM:1)"};
+    QTest::newRow("a counting") << "counting=letters\n"
+                                << QString() << QStringList{} << 0
                                 << QStringList{"No problems.",
                                                "  counting=letters          (SYSTEM:1)"};
     // The tests sit apart from the speech module, as a game installed without it.

@@ -193,11 +193,10 @@ std::string listPuzzles(const std::string& extraFile, const ClassroomSettings& s
                     DotLabelFit::whyNot(*puzzle, shownCounting, Language::current());
                 !why.isEmpty()) {
                 unfit << source + QStringLiteral(": ") +
-                             (shownCounting.letters
-                                  ? CommandText::tr("in letters, %1").arg(why)
-                                  : CommandText::tr("counting by %1, %2")
-                                        .arg(shownCounting.step)
-                                        .arg(why));
+                             (shownCounting.letters ? CommandText::tr("in letters, %1").arg(why)
+                                                    : CommandText::tr("counting by %1, %2")
+                                                          .arg(shownCounting.step)
+                                                          .arg(why));
                 ++i;
                 continue;
             }

@@ -47,7 +47,7 @@ struct PuzzleDefinition {
     // The object's names in other languages, by language code ("en": house,
     // home); the first of each names it at the reveal.
     QMap<QString, QStringList> answersByLanguage;
-    int level = 0;                 // the children it suits, 1 to 3; 0: told by its dots
+    int level = 0; // the children it suits, 1 to 3; 0: told by its dots
     // What its dot labels count in where the puzzle fixes it; else the classroom's choice.
     std::optional<DotCounting> counting = std::nullopt;
 
@@ -80,6 +80,8 @@ struct PuzzleDefinition {
         if (level >= 1 && level <= kLevels)
             return level;
         const auto count = dots.size();
-        return count <= std::size_t(kLevelOneDots) ? 1 : count <= std::size_t(kLevelTwoDots) ? 2 : 3;
+        return count <= std::size_t(kLevelOneDots)   ? 1
+               : count <= std::size_t(kLevelTwoDots) ? 2
+                                                     : 3;
     }
 };

@@ -6,8 +6,8 @@
 #include "catalogue/puzzlecatalogue.h"
 #include "platform/fonts.h"
 #include "platform/language.h"
-#include "screen/dotlabelfit.h"
 #include "platform/twips.h"
+#include "screen/dotlabelfit.h"
 #include "screen/screenlayout.h"
 
 #include <QFontMetricsF>
@@ -110,8 +110,8 @@ std::vector<Label> labels(const PuzzleDefinition& puzzle)
         const std::vector<DotLabelFit::Label> shown =
             DotLabelFit::labels(puzzle, counting, Language::current());
         for (std::size_t i = 0; i < shown.size(); ++i)
-            list.push_back({shownNumber(puzzle, int(i)), shown[i].caption, shown[i].centre,
-                            shown[i].box});
+            list.push_back(
+                {shownNumber(puzzle, int(i)), shown[i].caption, shown[i].centre, shown[i].box});
         return list;
     }
     for (int i = 0; i <= puzzle.lastIndex(); ++i) {

@@ -9,8 +9,8 @@
 #include "outline.h"
 #include "platform/language.h"
 #include "platform/twips.h"
-#include "screen/dotlabelfit.h"
 #include "puzzlefile/picturecheck.h"
+#include "screen/dotlabelfit.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -112,8 +112,8 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
                               ? DotCounting::fewestLetters() - 1
                               : kMaxLastIndex;
     if (options.lastIndex > mostIndex) {
-        fail(error, QCoreApplication::translate(
-                        "PuzzleMaker", "in letters a puzzle has at most %1 dots, not %2")
+        fail(error, QCoreApplication::translate("PuzzleMaker",
+                                                "in letters a puzzle has at most %1 dots, not %2")
                         .arg(mostIndex + 1)
                         .arg(options.lastIndex + 1));
         return std::nullopt;
@@ -209,8 +209,9 @@ std::optional<Made> make(const Drawing& drawing, const Options& options, QString
     for (int i = 0; i <= lastIndex; ++i) {
         const int number = options.order == NumberingOrder::Crescendo ? i : lastIndex - i;
         const QSize size =
-            (counting.isPlain() ? BoardGeometry::dotLabelSize(number)
-                                : DotLabelFit::labelSize(counting.caption(number, Language::current()))) *
+            (counting.isPlain()
+                 ? BoardGeometry::dotLabelSize(number)
+                 : DotLabelFit::labelSize(counting.caption(number, Language::current()))) *
             kTwipsPerPixel;
         const QPointF centre = placed.centres[size_t(i)] * kTwipsPerPixel;
         puzzle.dots[size_t(i)] = QPoint(int(std::lround(centre.x() - size.width() / 2.0)),

@@ -33,10 +33,9 @@
 namespace {
 
 constexpr std::array kKeys = {
-    SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-    SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
-    SettingsKey::kLevel,      SettingsKey::kGuide,  SettingsKey::kAnswer,
-    SettingsKey::kVoice,      SettingsKey::kCounting};
+    SettingsKey::kFullscreen, SettingsKey::kNoquit,   SettingsKey::kSound,   SettingsKey::kPuzzles,
+    SettingsKey::kStart,      SettingsKey::kLanguage, SettingsKey::kLevel,   SettingsKey::kGuide,
+    SettingsKey::kAnswer,     SettingsKey::kVoice,    SettingsKey::kCounting};
 // The keys that take true or false, in the order of the page.
 constexpr std::array kFlagKeys = {SettingsKey::kFullscreen, SettingsKey::kNoquit,
                                   SettingsKey::kSound, SettingsKey::kGuide, SettingsKey::kVoice};
@@ -277,9 +276,8 @@ ClassPage::ClassPage(QWidget* parent) : QWidget(parent)
     setTabOrder(counting, fileText);
     setTabOrder(fileText, saveNow);
 
-    for (QComboBox* box :
-         {fullscreen, noquit, sound, puzzles, start, language, level, guide, answer, voice,
-          counting})
+    for (QComboBox* box : {fullscreen, noquit, sound, puzzles, start, language, level, guide,
+                           answer, voice, counting})
         connect(box, &QComboBox::currentIndexChanged, this, &ClassPage::update);
     connect(folder, &QLineEdit::textChanged, this, &ClassPage::update);
     connect(startFile, &QLineEdit::textChanged, this, &ClassPage::update);
@@ -389,7 +387,7 @@ void ClassPage::loadUser(const ClassroomSettings& settings, const QString& file)
     }
 
     language->setCurrentIndex(mine(settings.languageOrigin) ? language->findData(settings.language)
-                                                           : 0);
+                                                            : 0);
     level->setCurrentIndex(
         mine(settings.levelOrigin) ? level->findData(settings.valueText(SettingsKey::kLevel)) : 0);
     counting->setCurrentIndex(mine(settings.countingOrigin)
@@ -445,8 +443,8 @@ void ClassPage::showDropped(const ClassroomSettings& settings, const QString& fi
     for (const SettingsOrigin& origin :
          {settings.fullscreenOrigin, settings.noquitOrigin, settings.soundOrigin,
           settings.puzzlesOrigin, settings.startOrigin, settings.languageOrigin,
-          settings.levelOrigin, settings.guideOrigin, settings.answerOrigin,
-          settings.voiceOrigin, settings.countingOrigin}) {
+          settings.levelOrigin, settings.guideOrigin, settings.answerOrigin, settings.voiceOrigin,
+          settings.countingOrigin}) {
         if (origin.file == file)
             kept << origin.line;
     }

@@ -121,7 +121,8 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
             } else if (argument == QLatin1String("--count-by")) {
                 bool ok = false;
                 const int step = value->toInt(&ok);
-                if (!ok || !DotCounting::isStep(step) || options.counting.value_or(DotCounting{}).letters)
+                if (!ok || !DotCounting::isStep(step) ||
+                    options.counting.value_or(DotCounting{}).letters)
                     return failure(err, Text::tr("make: --count-by takes 1, 2, 5 or 10, not '%1', "
                                                  "and not beside --letters")
                                             .arg(*value));
@@ -130,8 +131,8 @@ int make(const QStringList& arguments, QTextStream& out, QTextStream& err)
                 bool ok = false;
                 options.level = value->toInt(&ok);
                 if (!ok || options.level < 1 || options.level > PuzzleDefinition::kLevels)
-                    return failure(err, Text::tr("make: --level takes 1, 2 or 3, not '%1'")
-                                            .arg(*value));
+                    return failure(err,
+                                   Text::tr("make: --level takes 1, 2 or 3, not '%1'").arg(*value));
             } else if (argument == QLatin1String("--order")) {
                 if (*value == QLatin1String("crescendo"))
                     options.order = NumberingOrder::Crescendo;
@@ -254,10 +255,11 @@ int worksheet(const QStringList& arguments, QTextStream& out, QTextStream& err)
         puzzle->counting = counting;
     if (puzzle->countingIn({}).letters &&
         puzzle->lastIndex() >= DotCounting::alphabet(Language::current()).size())
-        return failure(err, Text::tr("worksheet: %1 has %2 dots, more than the alphabet's %3 letters")
-                                .arg(which)
-                                .arg(puzzle->lastIndex() + 1)
-                                .arg(DotCounting::alphabet(Language::current()).size()));
+        return failure(err,
+                       Text::tr("worksheet: %1 has %2 dots, more than the alphabet's %3 letters")
+                           .arg(which)
+                           .arg(puzzle->lastIndex() + 1)
+                           .arg(DotCounting::alphabet(Language::current()).size()));
     if (output.isEmpty())
         output = QFileInfo(which).completeBaseName() + QStringLiteral(".pdf");
     if (!Worksheet::writePdf(*puzzle, output, Worksheet::localPageSize(), &error))
@@ -338,8 +340,8 @@ int booklet(const QStringList& arguments, QTextStream& out, QTextStream& err)
             settings.level = 0;
         // The classroom's counting too, unless one is asked for here.
         if (!counting && settings.countBy != 1)
-            counting = settings.countBy == 0 ? DotCounting{1, true}
-                                             : DotCounting{settings.countBy, false};
+            counting =
+                settings.countBy == 0 ? DotCounting{1, true} : DotCounting{settings.countBy, false};
         const PuzzleLibrary library = drawnPuzzles(settings, QString());
         for (const RejectedFile& rejected : library.rejected())
             err << "plimbora-maker: "

@@ -450,9 +450,9 @@ bool readManifest(const QJsonObject& manifest, ZipReader& zip, PuzzleDefinition*
         const QJsonValue step = counting[QLatin1String("step")];
         const QJsonValue letters = counting[QLatin1String("letters")];
         const bool byLetters = letters.isBool() && letters.toBool();
-        const bool stepGood = step.isUndefined() ||
-                              (step.isDouble() && step.toDouble() == double(step.toInt()) &&
-                               DotCounting::isStep(step.toInt()));
+        const bool stepGood =
+            step.isUndefined() || (step.isDouble() && step.toDouble() == double(step.toInt()) &&
+                                   DotCounting::isStep(step.toInt()));
         if (!manifest[labels].isObject() || counting.isEmpty() || !stepGood ||
             !(letters.isUndefined() || letters.isBool()) || (byLetters && !step.isUndefined()))
             return faults.fail(Code::FieldInvalid, {labels, labels});

@@ -26,10 +26,9 @@ struct SettingsText {
 };
 
 constexpr std::array kKeys = {
-    SettingsKey::kFullscreen, SettingsKey::kNoquit, SettingsKey::kSound,
-    SettingsKey::kPuzzles,    SettingsKey::kStart,  SettingsKey::kLanguage,
-    SettingsKey::kLevel,      SettingsKey::kGuide,  SettingsKey::kAnswer,
-    SettingsKey::kVoice,      SettingsKey::kCounting};
+    SettingsKey::kFullscreen, SettingsKey::kNoquit,   SettingsKey::kSound,   SettingsKey::kPuzzles,
+    SettingsKey::kStart,      SettingsKey::kLanguage, SettingsKey::kLevel,   SettingsKey::kGuide,
+    SettingsKey::kAnswer,     SettingsKey::kVoice,    SettingsKey::kCounting};
 
 // A file with more broken lines than this is reported by its first ones and a count.
 constexpr int kMostLineProblems = 10;
@@ -190,7 +189,7 @@ QString takeValue(ClassroomSettings& settings, const QString& key, const QString
     }
     if (key == QLatin1String(SettingsKey::kCounting)) {
         static const QHash<QString, int> kCountings = {
-            {QStringLiteral("1"), 1},  {QStringLiteral("2"), 2},       {QStringLiteral("5"), 5},
+            {QStringLiteral("1"), 1},   {QStringLiteral("2"), 2},       {QStringLiteral("5"), 5},
             {QStringLiteral("10"), 10}, {QStringLiteral("letters"), 0},
         };
         const auto counting = kCountings.constFind(value.toLower());
@@ -396,7 +395,8 @@ void readCommandLine(const QStringList& arguments, SettingsReading& reading)
                  QT_TRANSLATE_NOOP("SettingsText", "a puzzle number or a puzzle file")},
             Flag{"--language", SettingsKey::kLanguage,
                  QT_TRANSLATE_NOOP("SettingsText", "a language: %1")},
-            Flag{"--level", SettingsKey::kLevel, QT_TRANSLATE_NOOP("SettingsText", "1, 2, 3 or all")},
+            Flag{"--level", SettingsKey::kLevel,
+                 QT_TRANSLATE_NOOP("SettingsText", "1, 2, 3 or all")},
             Flag{"--answer", SettingsKey::kAnswer, "type or pictures"},
             Flag{"--counting", SettingsKey::kCounting,
                  QT_TRANSLATE_NOOP("SettingsText", "1, 2, 5, 10 or letters")},

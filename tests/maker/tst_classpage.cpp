@@ -111,7 +111,8 @@ void TestClassPage::showsTheUserFileOverTheSystems_data()
         << 0 << QString();
     QTest::newRow("user values") << QByteArray()
                                  << QByteArray("noquit=yes\npuzzles=builtin\nstart=4\nlevel=2\n")
-                                 << QStringLiteral("noquit=true\npuzzles=builtin\nstart=4\nlevel=2\n")
+                                 << QStringLiteral(
+                                        "noquit=true\npuzzles=builtin\nstart=4\nlevel=2\n")
                                  << noDefault << yesDefault << 0 << QString();
     QTest::newRow("user over system")
         << QByteArray("sound=false\n") << QByteArray("[General]\nsound=on\n")
@@ -124,10 +125,9 @@ void TestClassPage::showsTheUserFileOverTheSystems_data()
     QTest::newRow("a start the game does not have")
         << QByteArray() << QByteArray("start=15\n") << QString() << noDefault << yesDefault << 1
         << QStringLiteral("1");
-    QTest::newRow("a system level, a user's all") << QByteArray("level=3\n")
-                                                 << QByteArray("level=all\n")
-                                                 << QStringLiteral("level=all\n") << noDefault
-                                                 << yesDefault << 0 << QString();
+    QTest::newRow("a system level, a user's all")
+        << QByteArray("level=3\n") << QByteArray("level=all\n") << QStringLiteral("level=all\n")
+        << noDefault << yesDefault << 0 << QString();
     QTest::newRow("bad system value") << QByteArray("fullscreen=si\n") << QByteArray() << QString()
                                       << noDefault << yesDefault << 1 << QString();
     // The language: the user's kept, the system's shown beside it, a bad one dropped.

@@ -6,12 +6,12 @@
 #include "figuregeometry.h"
 #include "platform/imagecontrol.h"
 #include "platform/intervaltimer.h"
+#include "platform/twipslabel.h"
 #include "puzzlefile/puzzlefile.h"
+#include "screen/dotlabelfit.h"
 #include "screen/puzzlescreen.h"
 #include "screen/screens.h"
 #include "support/gametestcase.h"
-#include "platform/twipslabel.h"
-#include "screen/dotlabelfit.h"
 #include "support/playing.h"
 #include "support/programrun.h"
 
@@ -96,7 +96,8 @@ void TestMakerCommand::refusesInOneLine_data()
     QTest::newRow("counting by 3")
         << QStringList{house, "-n", "casa", "--count-by", "3"} << "1, 2, 5 or 10";
     QTest::newRow("counting by 10 and in letters")
-        << QStringList{house, "-n", "casa", "--count-by", "10", "--letters"} << "exclude each other";
+        << QStringList{house, "-n", "casa", "--count-by", "10", "--letters"}
+        << "exclude each other";
     QTest::newRow("more dots than letters")
         << QStringList{house, "-n", "casa", "--letters", "--dots", "30"} << "at most 21 dots";
     QTest::newRow("answer with a line break") << QStringList{house, "-n", "ca\nsa"} << "";
@@ -258,12 +259,11 @@ void TestMakerCommand::theGamePlaysAMadePuzzle()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("pear.plimbora"));
-    QCOMPARE(
-        runMaker({"make", drawingPath(QStringLiteral("pear-two-pieces.svg")), "-n", "pera", "-n",
-                  "en:pear", "-n", "fr:poire", "-n", "it:pere", "-n", "EN:pears", "--count-by",
-                  "10", "-o", file})
-            .status,
-        0);
+    QCOMPARE(runMaker({"make", drawingPath(QStringLiteral("pear-two-pieces.svg")), "-n", "pera",
+                       "-n", "en:pear", "-n", "fr:poire", "-n", "it:pere", "-n", "EN:pears",
+                       "--count-by", "10", "-o", file})
+                 .status,
+             0);
     PuzzleFileError error;
     const std::optional<PuzzleDefinition> puzzle = readPuzzleFile(file, &error);
     QVERIFY2(puzzle, qPrintable(error.text()));

@@ -22,6 +22,13 @@ namespace {
 const QString kBox = QStringLiteral(PLIMBORA_SOURCE_DIR "/data/box");
 const QString kDrawings = QStringLiteral("/usr/share/openclipart/svg");
 
+// The box was made with Debian 12's Qt (data/box/README.md): the maker traces a
+// drawing through Qt's SVG renderer, so the same dots and bytes come from it.
+bool onTheBoxsQt()
+{
+    return QLatin1String(qVersion()) == QLatin1String("6.4.2");
+}
+
 // One row of the box's list, its columns by name.
 struct Row {
     QString name;
@@ -122,7 +129,11 @@ void TestPuzzleBox::keepsItsRow()
 
     // Similarity to the figure: the file keeps its drawing as the picture, so the
     // maker traces it again; the dots it makes of it are the file's, and the path
-    // through them follows its outline as the maker promises.
+    // through them follows its outline as the maker promises. The tracing goes
+    // through Qt's SVG renderer, and another Qt may place a dot a pixel apart:
+    // it is repeated on the Qt that made the box.
+    if (!onTheBoxsQt())
+        QSKIP("the box is traced again only on the Qt that made it");
     QString why;
     const std::optional<Drawing> drawing = Drawing::fromBytes(puzzle->revealPictureData, &why);
     QVERIFY2(drawing, qPrintable(why));
@@ -146,9 +157,9 @@ void TestPuzzleBox::checkPassesEveryFile()
     // Every file in the folder is a row of the list: a stray one would be installed too.
     QCOMPARE(QDir(kBox).entryList({QStringLiteral("*.plimbora")}, QDir::Files).size(),
              files.size());
-    const ProgramRun run = runProgram(QStringLiteral(PLIMBORA_MAKER),
-                                      QStringList{QStringLiteral("check")} + files,
-                                      offscreenEnvironment(), 60000);
+    const ProgramRun run =
+        runProgram(QStringLiteral(PLIMBORA_MAKER), QStringList{QStringLiteral("check")} + files,
+                   offscreenEnvironment(), 60000);
     QVERIFY2(run.status == 0, run.err.constData());
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out.count(": ok\n"), files.size());
@@ -160,17 +171,19 @@ void TestPuzzleBox::theListMakesTheSameBytes()
 {
     if (!QDir(kDrawings).exists())
         QSKIP("openclipart-svg is not installed");
+    if (!onTheBoxsQt())
+        QSKIP("the same bytes come only from the Qt that made the box");
     const QStringList names{QStringLiteral("mela"), QStringLiteral("gatto"),
                             QStringLiteral("giraffa")};
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const ProgramRun run = runProgram(
-        QStringLiteral("sh"),
-        QStringList{QStringLiteral(PLIMBORA_SOURCE_DIR "/tools/box/make-box.sh"),
-                    QStringLiteral("--maker"), QStringLiteral(PLIMBORA_MAKER),
-                    QStringLiteral("--out"), folder.path()} +
-            names,
-        offscreenEnvironment(), 120000);
+    const ProgramRun run =
+        runProgram(QStringLiteral("sh"),
+                   QStringList{QStringLiteral(PLIMBORA_SOURCE_DIR "/tools/box/make-box.sh"),
+                               QStringLiteral("--maker"), QStringLiteral(PLIMBORA_MAKER),
+                               QStringLiteral("--out"), folder.path()} +
+                       names,
+                   offscreenEnvironment(), 120000);
     QVERIFY2(run.status == 0, run.err.constData());
     for (const QString& name : names) {
         QFile made(folder.filePath(name + QStringLiteral(".plimbora")));

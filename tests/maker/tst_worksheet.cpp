@@ -39,6 +39,9 @@ QProcessEnvironment paperLocale(const QString& lcPaper,
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LANG"), lang);
+    // The characters stay UTF-8 whichever locales the machine has made: where
+    // LANG's is missing, Qt 6.8 would warn on standard error.
+    env.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
     if (!lcPaper.isEmpty())
         env.insert(QStringLiteral("LC_PAPER"), lcPaper);
     else
@@ -215,8 +218,9 @@ void TestWorksheet::printsEveryNumberAsText_data()
                                 << "es_ES.UTF-8"
                                 << "Se llama ..." << QStringList{} << 1;
     QTest::newRow("the house counting by ten")
-        << "1" << 12 << "" << "595 x 842 pts (A4)" << "it_IT.UTF-8" << italian
-        << QStringList{"--counting", "10"} << 10;
+        << "1" << 12 << ""
+        << "595 x 842 pts (A4)"
+        << "it_IT.UTF-8" << italian << QStringList{"--counting", "10"} << 10;
 }
 
 void TestWorksheet::printsEveryNumberAsText()
@@ -231,8 +235,9 @@ void TestWorksheet::printsEveryNumberAsText()
     QFETCH(int, step);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    const ProgramRun made = run(QStringLiteral(PLIMBORA_MAKER), QStringList{"worksheet", puzzle, "-o", pdf} + counting,
-                                paperLocale(lcPaper, lang));
+    const ProgramRun made =
+        run(QStringLiteral(PLIMBORA_MAKER), QStringList{"worksheet", puzzle, "-o", pdf} + counting,
+            paperLocale(lcPaper, lang));
     QVERIFY2(made.status == 0, made.err.constData());
 
     const ProgramRun info = run(QStringLiteral("pdfinfo"), {pdf});
