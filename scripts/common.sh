@@ -34,7 +34,7 @@ RUN_PACKAGES=(
 # and their CMake commands in qt6-tools-dev) build the translations.
 BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-svg-dev qt6-speech-dev libcanberra-dev libxcb1-dev libzip-dev
+    qt6-base-dev qt6-svg-dev qt6-speech-dev libcanberra-dev libxcb1-dev libzip-dev libpng-dev
     qt6-tools-dev qt6-l10n-tools
     libpotrace-dev libboost-dev
 )

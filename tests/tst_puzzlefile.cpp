@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
@@ -154,6 +155,23 @@ QByteArray declareSize(QByteArray bytes, const QByteArray& name, quint32 size)
     return bytes;
 }
 
+// What run prints on standard error, where libpng writes past Qt's messages.
+QByteArray standardErrorOf(const std::function<void()>& run)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        qFatal("no temporary file for standard error");
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
 // The CRC-32 of a PNG chunk's type and data.
 quint32 crc32(const QByteArray& bytes)
 {
@@ -166,20 +184,35 @@ quint32 crc32(const QByteArray& bytes)
     return ~crc;
 }
 
+QByteArray bigEndian(quint32 v)
+{
+    const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    return QByteArray(bytes, 4);
+}
+
+// One whole PNG chunk: its length, type, data and checksum.
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    return bigEndian(quint32(data.size())) + type + data + bigEndian(crc32(type + data));
+}
+
+QByteArray pngHeaderChunk(quint32 width, quint32 height, quint8 depth, quint8 colour)
+{
+    return pngChunk("IHDR", bigEndian(width) + bigEndian(height) + char(depth) + char(colour) +
+                                QByteArray(3, 0));
+}
+
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+// Image data that inflates to nothing.
+const QByteArray kEmptyPngData =
+    pngChunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));
+
 // A PNG's signature and header, and an empty start of its data: all a reader
 // sees before it decodes.
 QByteArray pngHeader(quint32 width, quint32 height, quint8 depth, quint8 colour)
 {
-    const auto big = [](quint32 v) {
-        const char bytes[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        return QByteArray(bytes, 4);
-    };
-    const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
-        return big(quint32(data.size())) + type + data + big(crc32(type + data));
-    };
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) +
-           chunk("IHDR", big(width) + big(height) + char(depth) + char(colour) + QByteArray(3, 0)) +
-           chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", {});
+    return kPngSignature + pngHeaderChunk(width, height, depth, colour) + kEmptyPngData +
+           pngChunk("IEND", {});
 }
 
 // The archive's last record made to say it holds entries entries.
@@ -609,6 +642,16 @@ void TestPuzzleFile::badFileGetsItsLine_data()
         << withPicture("reveal.png", pngHeader(4096, 4096, 16, 6))
         << "has a picture \"reveal.png\" that the game will not draw: it takes 128 MiB once "
            "decoded; a picture may take at most 64 MiB";
+    // Each chunk whole, so that only libpng itself finds these: it would say so
+    // on the console, past the game's messages.
+    const QString unreadablePng =
+        "has a picture \"reveal.png\" that is neither a readable PNG nor a readable SVG";
+    QTest::newRow("PNG with its data before its header")
+        << withPicture("reveal.png", kPngSignature + kEmptyPngData + pngHeaderChunk(4, 4, 8, 2) +
+                                         pngChunk("IEND", {}))
+        << unreadablePng;
+    QTest::newRow("PNG whose data falls short of its rows")
+        << withPicture("reveal.png", pngHeader(4, 4, 8, 2)) << unreadablePng;
     QTest::newRow("directory that says 60000 entries")
         << declaringEntries(puzzle(), 60000) << "holds 60000 parts; a puzzle file holds at most 16";
 }
@@ -628,8 +671,11 @@ void TestPuzzleFile::badFileGetsItsLine()
         seed.write(bytes);
     }
     PuzzleFileError error;
-    const std::optional<PuzzleDefinition> read = parsePuzzle(bytes, &error);
+    std::optional<PuzzleDefinition> read;
+    const QByteArray printed = standardErrorOf([&] { read = parsePuzzle(bytes, &error); });
     QVERIFY(!read);
+    // The file's one line is the game's to say: nothing beside it on the console.
+    QVERIFY2(printed.isEmpty(), printed.constData());
     // A cost counted at paint is named with its figure, which the row leaves out.
     if (line.endsWith(QLatin1String("costs")))
         QVERIFY2(error.text().startsWith(line), qPrintable(error.text()));

@@ -124,8 +124,9 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
     drawing.fileBytes = bytes;
     const bool png = PictureCheck::isPng(bytes);
     const bool jpeg = PictureCheck::isJpeg(bytes);
-    // A broken chunk makes libpng print a line of its own: found here first.
-    if (png && !PictureCheck::pngWhole(bytes)) {
+    // What makes libpng print a line of its own, a broken chunk or a header
+    // out of place, is found here first; data that does not inflate below.
+    if (png && (!PictureCheck::pngWhole(bytes) || !PictureCheck::pngHeaderSound(bytes))) {
         fail(error,
              QCoreApplication::translate("Drawing", "the PNG picture is damaged or cut short"));
         return std::nullopt;
@@ -165,6 +166,11 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
             if (qint64(size.width()) * size.height() > DrawingLimits::kDecodedPixels)
                 reader.setScaledSize(size.scaled(DrawingLimits::kDecodedSide,
                                                  DrawingLimits::kDecodedSide, Qt::KeepAspectRatio));
+        }
+        if (png && !PictureCheck::pngDataSound(bytes)) {
+            fail(error,
+                 QCoreApplication::translate("Drawing", "the PNG picture is damaged or cut short"));
+            return std::nullopt;
         }
         // Sixteen bits a channel take twice the memory of eight: refused past
         // what the largest picture takes at eight.

@@ -134,8 +134,9 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
     const bool png = PictureCheck::isPng(data);
     if (png != name.endsWith(QLatin1String(".png")))
         return faults.fail(Code::PictureInvalid, {name});
-    // A broken chunk makes libpng print a line of its own: found here first.
-    if (png && !PictureCheck::pngWhole(data))
+    // What makes libpng print a line of its own, a broken chunk or a header
+    // out of place, is found here first; data that does not inflate below.
+    if (png && (!PictureCheck::pngWhole(data) || !PictureCheck::pngHeaderSound(data)))
         return faults.fail(Code::PictureInvalid, {name});
     if (png) {
         QBuffer buffer(&data);
@@ -163,6 +164,8 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
                                                      "take at most %2 MiB")
                                           .arg(decoded >> 20)
                                           .arg(PuzzleLimits::kPictureDecodedMiB)});
+        if (!PictureCheck::pngDataSound(data))
+            return faults.fail(Code::PictureInvalid, {name});
         reader.setAllocationLimit(PuzzleLimits::kPictureDecodedMiB);
         if (reader.read().isNull())
             return faults.fail(Code::PictureInvalid, {name});

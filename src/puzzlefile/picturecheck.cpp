@@ -12,6 +12,8 @@
 
 #include <array>
 #include <cmath>
+#include <png.h>
+#include <vector>
 
 namespace PictureCheck {
 
@@ -121,6 +123,33 @@ bool pngWhole(const QByteArray& bytes)
         at = end + 4;
     }
     return false;
+}
+
+bool pngHeaderSound(const QByteArray& bytes)
+{
+    // The simplified interface catches libpng's errors and warnings in
+    // image.message instead of printing them.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.constData(), size_t(bytes.size())))
+        return false;
+    png_image_free(&image);
+    return true;
+}
+
+bool pngDataSound(const QByteArray& bytes)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.constData(), size_t(bytes.size())))
+        return false;
+    // Grey and alpha, two bytes a pixel: every row is inflated and checked as
+    // in any other format, in at most half the memory of the picture's own.
+    image.format = PNG_FORMAT_GA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+    const bool read = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+    png_image_free(&image);
+    return read;
 }
 
 Verdict jpegScans(const QByteArray& bytes, QString* detail)

@@ -39,6 +39,13 @@ Verdict rasterHeader(QImageReader& reader, int side, qint64 pixels, QSize* size)
 // A PNG whose every chunk is whole and unchanged (its checksum holds), up to
 // its end: libpng prints a line of its own where it finds one broken.
 bool pngWhole(const QByteArray& bytes);
+// Whether libpng reads a PNG's header, and then its data, without a fault:
+// read through libpng's quiet interface, which keeps its complaints to
+// itself, where Qt's PNG reader lets libpng print them on the console. A PNG
+// passes the first before Qt measures it, and the second before Qt decodes
+// it, once its size is known to be within bounds: it is decoded whole.
+bool pngHeaderSound(const QByteArray& bytes);
+bool pngDataSound(const QByteArray& bytes);
 // A progressive JPEG with more scans than a picture needs is TooCostly: the
 // decoder walks the whole picture once for each.
 Verdict jpegScans(const QByteArray& bytes, QString* detail = nullptr);

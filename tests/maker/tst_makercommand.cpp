@@ -145,18 +145,39 @@ void TestMakerCommand::checkSaysOneLineAFile()
     const QString warned = folder.filePath(QStringLiteral("warned.plimbora"));
     PuzzleFileError error;
     QVERIFY2(writePuzzleFile(puzzle, warned, &error), qPrintable(error.text()));
-    const QString cut =
-        QStringLiteral(PLIMBORA_MAKER_DRAWINGS "/../../fuzz/corpus/bad-png-cut-short.plimbora");
-    QVERIFY(QFile::exists(cut));
+    // Cut short, and whole chunks that only libpng finds wrong.
+    QStringList bad;
+    for (const char* name : {"bad-png-cut-short", "bad-png-with-its-data-before-its-header",
+                             "bad-png-whose-data-falls-short-of-its-rows"}) {
+        bad << QStringLiteral(PLIMBORA_MAKER_DRAWINGS "/../../fuzz/corpus/%1.plimbora")
+                   .arg(QLatin1String(name));
+        QVERIFY2(QFile::exists(bad.last()), qPrintable(bad.last()));
+    }
+    // A drawing of 4 x 4 pixels whose data inflates to nothing.
+    const QString drawing = folder.filePath(QStringLiteral("short.png"));
+    QFile shortPng(drawing);
+    QVERIFY(shortPng.open(QIODevice::WriteOnly));
+    shortPng.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04\x08\x02\0\0\0"
+                              "\x26\x93\x09\x29\0\0\0\x08IDAT\x78\x9c\x03\0\0\0\0\x01\x48\x06"
+                              "\x89\xd2\0\0\0\0IEND\xae\x42\x60\x82",
+                              65));
+    shortPng.close();
 
     const ProgramRun good = runMaker({"check", warned});
     QCOMPARE(good.status, 0);
     QCOMPARE(good.out, (warned + QStringLiteral(": ok\n")).toUtf8());
     QCOMPARE(good.err, QByteArray());
-    const ProgramRun bad = runMaker({"check", cut});
-    QCOMPARE(bad.status, 1);
-    QCOMPARE(bad.err.count('\n'), 1);
-    QVERIFY2(bad.err.contains("neither a readable PNG"), bad.err.constData());
+    for (const QString& file : bad) {
+        const ProgramRun checked = runMaker({"check", file});
+        QCOMPARE(checked.status, 1);
+        QCOMPARE(checked.err.count('\n'), 1);
+        QVERIFY2(checked.err.contains("neither a readable PNG"), checked.err.constData());
+    }
+    const ProgramRun made = runMaker(
+        {"make", drawing, "-n", "casa", "-o", folder.filePath(QStringLiteral("x.plimbora"))});
+    QVERIFY(made.status != 0);
+    QCOMPARE(made.err.count('\n'), 1);
+    QVERIFY2(made.err.contains("damaged or cut short"), made.err.constData());
 }
 
 void TestMakerCommand::makesTheSameFileEveryTime()
