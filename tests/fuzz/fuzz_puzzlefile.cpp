@@ -14,6 +14,10 @@
 // A file that is taken is read back field by field from what the writer gives,
 // and its reveal picture is drawn once at the board's size, as the game would:
 // a picture the reader takes must never cost a paint more than its limits allow.
+//
+// Reading and drawing print nothing: a file's fault is the one line the game
+// says, and a library that writes its own on standard error (libpng does,
+// past Qt's messages) is a fault here too.
 
 #include "puzzlefile/picturecheck.h"
 #include "puzzlefile/puzzlefile.h"
@@ -23,6 +27,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <sanitizer/common_interface_defs.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -83,6 +91,33 @@ bool sameFields(const PuzzleDefinition& a, const PuzzleDefinition& b)
            a.level == b.level && a.counting == b.counting;
 }
 
+// Standard error as the program had it, and where it goes while an input is read.
+int realError = -1;
+int caught = -1;
+
+// Runs run with standard error caught; aborts, showing it, if anything came.
+template <typename Run> auto silently(Run run)
+{
+    std::fflush(stderr);
+    if (::ftruncate(caught, 0) != 0 || ::lseek(caught, 0, SEEK_SET) != 0 ||
+        ::dup2(caught, STDERR_FILENO) < 0)
+        std::abort();
+    auto result = run();
+    std::fflush(stderr);
+    ::dup2(realError, STDERR_FILENO);
+    const off_t printed = ::lseek(caught, 0, SEEK_END);
+    if (printed > 0) {
+        char text[512];
+        const ssize_t got = ::pread(caught, text, sizeof text, 0);
+        const char intro[] = "printed beside the file's verdict:\n";
+        [[maybe_unused]] ssize_t ignored = ::write(realError, intro, sizeof intro - 1);
+        if (got > 0)
+            ignored = ::write(realError, text, size_t(got));
+        std::abort();
+    }
+    return result;
+}
+
 // The reveal picture drawn once at the board's size (792 x 573 pixels).
 void drawReveal(const PuzzleDefinition& puzzle)
 {
@@ -105,6 +140,12 @@ void drawReveal(const PuzzleDefinition& puzzle)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qInstallMessageHandler(quiet);
+    realError = ::dup(STDERR_FILENO);
+    caught = ::memfd_create("caught-stderr", 0);
+    if (realError < 0 || caught < 0)
+        std::abort();
+    // A sanitizer's report goes where it always did, even while standard error is caught.
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(std::intptr_t(realError)));
     // A GUI application without a display: SVG text needs fonts.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
@@ -116,7 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes =
         asFile(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     PuzzleFileError error;
-    const std::optional<PuzzleDefinition> puzzle = parsePuzzle(bytes, &error);
+    const std::optional<PuzzleDefinition> puzzle =
+        silently([&] { return parsePuzzle(bytes, &error); });
     if (!puzzle) {
         // Every refusal has its line in both languages.
         if (error.code == PuzzleFileError::Code::None || error.text().isEmpty() ||
@@ -133,6 +175,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<PuzzleDefinition> reread = parsePuzzle(*written);
     if (!reread || !sameFields(*reread, *puzzle))
         std::abort();
-    drawReveal(*puzzle);
+    silently([&] {
+        drawReveal(*puzzle);
+        return true;
+    });
     return 0;
 }
