@@ -5,12 +5,12 @@
 #include "notice.h"
 
 #include "answerfields.h"
+#include "bookletchoice.h"
 
 #include "classpage.h"
 #include "puzzlesaver.h"
 
 #include "catalogue/answerwords.h"
-#include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
 #include "maker/booklet.h"
 #include "maker/puzzlemaker.h"
@@ -48,14 +48,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 constexpr QSize kThumbnail(120, 90);
 // The slider rests this long before the puzzle is made again: making takes
 // about a tenth of a second, too long to do for every step of a drag.
 constexpr int kDebounceMs = 150;
+// The files a booklet left out that its line names; more are counted.
+constexpr qsizetype kLeftOutNamed = 3;
 
 // The reveal picture of a puzzle on a white ground, as large as fits size.
 QImage thumbnail(const PuzzleDefinition& puzzle)
@@ -604,41 +604,31 @@ void MakerWindow::printDialog()
         tell(tr("Non si può stampare la scheda."));
 }
 
-std::vector<PuzzleDefinition> MakerWindow::bookletPuzzles() const
+BookletChoice::Puzzles MakerWindow::bookletPuzzles() const
 {
-    std::vector<int> rows;
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    if (chosen.size() > 1) {
-        for (QListWidgetItem* item : chosen)
-            rows.push_back(list->row(item));
-        std::sort(rows.begin(), rows.end());
-    } else {
-        for (int row = 0; row < list->count(); ++row)
-            rows.push_back(row);
-    }
-    std::vector<PuzzleDefinition> puzzles;
-    for (const int row : rows) {
+    std::vector<BookletChoice::Entry> entries;
+    entries.reserve(std::size_t(list->count()));
+    for (int row = 0; row < list->count(); ++row) {
         const QListWidgetItem* item = list->item(row);
-        const QString path = item->data(Qt::UserRole + 1).toString();
-        if (path.isEmpty()) {
-            puzzles.push_back(PuzzleCatalogue::row(item->data(Qt::UserRole).toInt()));
-        } else {
-            PuzzleFileError error;
-            if (std::optional<PuzzleDefinition> puzzle = readPuzzleFile(path, &error))
-                puzzles.push_back(std::move(*puzzle));
-        }
+        entries.push_back(
+            {item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toString()});
     }
-    return puzzles;
+    std::vector<int> chosen;
+    for (const QListWidgetItem* item : list->selectedItems())
+        chosen.push_back(list->row(item));
+    return BookletChoice::choose(entries, chosen);
 }
 
 bool MakerWindow::writeBooklet(const QString& path)
 {
-    Booklet::Contents contents;
-    contents.puzzles = bookletPuzzles();
-    if (contents.puzzles.empty()) {
+    BookletChoice::Puzzles chosen = bookletPuzzles();
+    if (chosen.puzzles.empty()) {
         tell(tr("Nessuno dei puzzle scelti si può aprire: il libretto non è salvato."));
         return false;
     }
+    Booklet::Contents contents;
+    const int count = int(chosen.puzzles.size());
+    contents.puzzles = std::move(chosen.puzzles);
     const QPageSize paper = Worksheet::localPageSize();
     QString error;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -648,9 +638,30 @@ bool MakerWindow::writeBooklet(const QString& path)
         tell(tr("Non si può salvare il libretto «%1»: %2").arg(QFileInfo(path).fileName(), error));
         return false;
     }
-    status->setText(
-        tr("Libretto di %n puzzle salvato in %1.", nullptr, int(contents.puzzles.size()))
-            .arg(QDir::toNativeSeparators(path)));
+    QString line = tr("Libretto di %n puzzle salvato in %1.", nullptr, count)
+                       .arg(QDir::toNativeSeparators(path));
+    // The booklet holds the puzzles that could be read; the teacher learns
+    // which files were left out of it, the first few by name where there are
+    // many, so that the line stays short.
+    const QStringList& leftOut = chosen.leftOut;
+    if (!leftOut.isEmpty()) {
+        const qsizetype named = leftOut.size() > kLeftOutNamed + 1 ? kLeftOutNamed : leftOut.size();
+        QStringList quoted;
+        for (qsizetype i = 0; i < named; ++i)
+            quoted << tr("«%1»", "a file's name in the status line").arg(leftOut[i]);
+        const QString names = quoted.join(QStringLiteral(", "));
+        QString sentence;
+        if (leftOut.size() == 1)
+            sentence = tr("Non si può aprire: %1.").arg(names);
+        else if (named == leftOut.size())
+            sentence = tr("Non si possono aprire: %1.").arg(names);
+        else
+            sentence =
+                tr("Non si possono aprire: %1 e altri %n.", nullptr, int(leftOut.size() - named))
+                    .arg(names);
+        line += QLatin1Char(' ') + sentence;
+    }
+    status->setText(line);
     return true;
 }
 
