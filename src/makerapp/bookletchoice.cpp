@@ -6,9 +6,18 @@
 #include "catalogue/puzzlecatalogue.h"
 #include "puzzlefile/puzzlefile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
+
+namespace {
+
+// The files left out that the status line names; more are counted, never fewer
+// than two, as "one more" says no more than its name would.
+constexpr qsizetype kNamedAtMost = 3;
+
+} // namespace
 
 namespace BookletChoice {
 
@@ -39,6 +48,27 @@ Puzzles choose(const std::vector<Entry>& entries, const std::vector<int>& chosen
         }
     }
     return result;
+}
+
+QString leftOutSentence(const QStringList& leftOut)
+{
+    // The texts are the window's: they show in its status line.
+    if (leftOut.isEmpty())
+        return {};
+    const qsizetype named = leftOut.size() > kNamedAtMost + 1 ? kNamedAtMost : leftOut.size();
+    QStringList quoted;
+    for (qsizetype i = 0; i < named; ++i)
+        quoted << QCoreApplication::translate("MakerWindow", "«%1»",
+                                              "a file's name in the status line")
+                      .arg(leftOut[i]);
+    const QString names = quoted.join(QStringLiteral(", "));
+    if (leftOut.size() == 1)
+        return QCoreApplication::translate("MakerWindow", "Non si può aprire: %1.").arg(names);
+    if (named == leftOut.size())
+        return QCoreApplication::translate("MakerWindow", "Non si possono aprire: %1.").arg(names);
+    return QCoreApplication::translate("MakerWindow", "Non si possono aprire: %1 e altri %n.",
+                                       nullptr, int(leftOut.size() - named))
+        .arg(names);
 }
 
 } // namespace BookletChoice

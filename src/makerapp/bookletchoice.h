@@ -31,4 +31,9 @@ struct Puzzles {
 // the list's order; every entry's when fewer than two are chosen.
 Puzzles choose(const std::vector<Entry>& entries, const std::vector<int>& chosen);
 
+// The sentence of the maker window's status line that names the files left
+// out, in the language in effect: the first few by name and the rest counted,
+// so that the line stays short. Empty when none was left out.
+QString leftOutSentence(const QStringList& leftOut);
+
 } // namespace BookletChoice

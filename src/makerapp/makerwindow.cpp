@@ -54,8 +54,6 @@ constexpr QSize kThumbnail(120, 90);
 // The slider rests this long before the puzzle is made again: making takes
 // about a tenth of a second, too long to do for every step of a drag.
 constexpr int kDebounceMs = 150;
-// The files a booklet left out that its line names; more are counted.
-constexpr qsizetype kLeftOutNamed = 3;
 
 // The reveal picture of a puzzle on a white ground, as large as fits size.
 QImage thumbnail(const PuzzleDefinition& puzzle)
@@ -638,30 +636,12 @@ bool MakerWindow::writeBooklet(const QString& path)
         tell(tr("Non si può salvare il libretto «%1»: %2").arg(QFileInfo(path).fileName(), error));
         return false;
     }
-    QString line = tr("Libretto di %n puzzle salvato in %1.", nullptr, count)
-                       .arg(QDir::toNativeSeparators(path));
+    const QString line = tr("Libretto di %n puzzle salvato in %1.", nullptr, count)
+                             .arg(QDir::toNativeSeparators(path));
     // The booklet holds the puzzles that could be read; the teacher learns
-    // which files were left out of it, the first few by name where there are
-    // many, so that the line stays short.
-    const QStringList& leftOut = chosen.leftOut;
-    if (!leftOut.isEmpty()) {
-        const qsizetype named = leftOut.size() > kLeftOutNamed + 1 ? kLeftOutNamed : leftOut.size();
-        QStringList quoted;
-        for (qsizetype i = 0; i < named; ++i)
-            quoted << tr("«%1»", "a file's name in the status line").arg(leftOut[i]);
-        const QString names = quoted.join(QStringLiteral(", "));
-        QString sentence;
-        if (leftOut.size() == 1)
-            sentence = tr("Non si può aprire: %1.").arg(names);
-        else if (named == leftOut.size())
-            sentence = tr("Non si possono aprire: %1.").arg(names);
-        else
-            sentence =
-                tr("Non si possono aprire: %1 e altri %n.", nullptr, int(leftOut.size() - named))
-                    .arg(names);
-        line += QLatin1Char(' ') + sentence;
-    }
-    status->setText(line);
+    // which files were left out of it.
+    const QString leftOut = BookletChoice::leftOutSentence(chosen.leftOut);
+    status->setText(leftOut.isEmpty() ? line : line + QLatin1Char(' ') + leftOut);
     return true;
 }
 

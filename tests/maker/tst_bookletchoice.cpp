@@ -18,6 +18,8 @@ private slots:
     void initTestCase();
     void choosesInListOrderAndNamesWhatIsLeftOut_data();
     void choosesInListOrderAndNamesWhatIsLeftOut();
+    void leftOutSentenceStaysShort_data();
+    void leftOutSentenceStaysShort();
 
 private:
     // An entry "bN" is built-in row N; "NAME.plimbora" is that file in folder.
@@ -136,6 +138,39 @@ void TestBookletChoice::choosesInListOrderAndNamesWhatIsLeftOut()
     const qsizetype file = expected.indexOf(QStringLiteral("good.plimbora"));
     if (file >= 0)
         QVERIFY(result.puzzles[std::size_t(file)].dots == PuzzleCatalogue::row(6).dots);
+}
+
+void TestBookletChoice::leftOutSentenceStaysShort_data()
+{
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("one") << QStringList{"a.plimbora"}
+                         << QStringLiteral("Non si può aprire: «a.plimbora».");
+    QTest::newRow("a name with a place marker")
+        << QStringList{"%1.plimbora"} << QStringLiteral("Non si può aprire: «%1.plimbora».");
+    QTest::newRow("two") << QStringList{"a.plimbora", "b.plimbora"}
+                         << QStringLiteral("Non si possono aprire: «a.plimbora», «b.plimbora».");
+    QTest::newRow("four, all named")
+        << QStringList{"a", "b", "c", "d"}
+        << QStringLiteral("Non si possono aprire: «a», «b», «c», «d».");
+    QTest::newRow("five, three named")
+        << QStringList{"a", "b", "c", "d", "e"}
+        << QStringLiteral("Non si possono aprire: «a», «b», «c» e altri 2.");
+    QTest::newRow("many, three named")
+        << QStringList(500, QStringLiteral("x"))
+        << QStringLiteral("Non si possono aprire: «x», «x», «x» e altri 497.");
+}
+
+// A sentence said where nothing was left out, the singular for many files or
+// the plural for one, a file counted twice or not at all, a name taken for a
+// place marker, or a line that grows with every file of a large folder, fails
+// here.
+void TestBookletChoice::leftOutSentenceStaysShort()
+{
+    QFETCH(QStringList, leftOut);
+    QFETCH(QString, sentence);
+    QCOMPARE(BookletChoice::leftOutSentence(leftOut), sentence);
 }
 
 QTEST_GUILESS_MAIN(TestBookletChoice)

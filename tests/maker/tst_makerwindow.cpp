@@ -357,21 +357,10 @@ void TestMakerWindow::bookletNamesTheFilesLeftOut_data()
     QTest::addColumn<QStringList>("chosen"); // "casa" is the first built-in, the rest files
     QTest::addColumn<QString>("said");       // after "Libretto di N puzzle salvato in PATH."
     QTest::addColumn<int>("puzzles");        // in the booklet; 0: none written
-    const QStringList four{"guasto.plimbora", "rotto.plimbora", "storto.plimbora",
-                           "vuoto.plimbora"};
     QTest::newRow("all read") << QStringList{"casa", "bis.plimbora"} << QString() << 2;
-    QTest::newRow("one left out") << QStringList{"casa", "rotto.plimbora"}
-                                  << QStringLiteral(" Non si può aprire: «rotto.plimbora».") << 1;
-    QTest::newRow("four left out, all named")
-        << QStringList{four} + QStringList{"bis.plimbora"}
-        << QStringLiteral(" Non si possono aprire: «guasto.plimbora», «rotto.plimbora», "
-                          "«storto.plimbora», «vuoto.plimbora».")
-        << 1;
-    QTest::newRow("five left out, three named")
-        << QStringList{four} + QStringList{"casa", "zoppo.plimbora"}
-        << QStringLiteral(" Non si possono aprire: «guasto.plimbora», «rotto.plimbora», "
-                          "«storto.plimbora» e altri 2.")
-        << 1;
+    QTest::newRow("two left out")
+        << QStringList{"rotto.plimbora", "bis.plimbora", "vuoto.plimbora"}
+        << QStringLiteral(" Non si possono aprire: «rotto.plimbora», «vuoto.plimbora».") << 1;
     QTest::newRow("none read") << QStringList{"rotto.plimbora", "vuoto.plimbora"}
                                << QStringLiteral(
                                       "Nessuno dei puzzle scelti si può aprire: il libretto non è "
@@ -393,7 +382,7 @@ void TestMakerWindow::bookletNamesTheFilesLeftOut()
     QVERIFY(
         writePuzzleFile(PuzzleCatalogue::row(1), folder.filePath(QStringLiteral("bis.plimbora"))));
     // Bytes that start like a puzzle's archive and go nowhere, and empty files.
-    const QStringList broken{"guasto", "rotto", "storto", "vuoto", "zoppo"};
+    const QStringList broken{"rotto", "vuoto"};
     for (const QString& name : broken) {
         QFile file(folder.filePath(name + QStringLiteral(".plimbora")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -404,9 +393,10 @@ void TestMakerWindow::bookletNamesTheFilesLeftOut()
     window = std::make_unique<MakerWindow>();
     window->setMessageHook([this](const QString& line) { messages << line; });
     const QString target = data->filePath(QStringLiteral("libretto.pdf"));
-    window->setSaveHook([&](const QString&) { return target; });
+    window->setSaveHook(
+        [this](const QString&) { return data->filePath(QStringLiteral("libretto.pdf")); });
     QListWidget* list = window->puzzleList();
-    QCOMPARE(list->count(), 17);
+    QCOMPARE(list->count(), 14);
     for (int row = 0; row < list->count(); ++row) {
         QListWidgetItem* item = list->item(row);
         const QString path = item->data(Qt::UserRole + 1).toString();
