@@ -941,6 +941,26 @@ Fehler bitte melden unter &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
         <translation>Keines der gewählten Rätsel lässt sich öffnen: Das Heft wird nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Non si può aprire: %1.</source>
+        <translation>Diese Datei lässt sich nicht öffnen: %1.</translation>
+    </message>
+    <message>
+        <source>Non si possono aprire: %1.</source>
+        <translation>Diese Dateien lassen sich nicht öffnen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Non si possono aprire: %1 e altri %n.</source>
+        <translation>
+            <numerusform>Diese Dateien lassen sich nicht öffnen: %1 und %n weitere.</numerusform>
+            <numerusform>Diese Dateien lassen sich nicht öffnen: %1 und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a file&apos;s name in the status line</comment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

@@ -937,6 +937,26 @@ Report bugs at &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
         <translation>None of the puzzles chosen can be opened: the booklet is not saved.</translation>
     </message>
+    <message>
+        <source>Non si può aprire: %1.</source>
+        <translation>This file cannot be opened: %1.</translation>
+    </message>
+    <message>
+        <source>Non si possono aprire: %1.</source>
+        <translation>These files cannot be opened: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Non si possono aprire: %1 e altri %n.</source>
+        <translation>
+            <numerusform>These files cannot be opened: %1 and %n more.</numerusform>
+            <numerusform>These files cannot be opened: %1 and %n more.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a file&apos;s name in the status line</comment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

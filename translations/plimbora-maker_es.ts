@@ -941,6 +941,26 @@ Informe de los errores en &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
         <translation>No se puede abrir ninguno de los juegos elegidos: el cuaderno no se guarda.</translation>
     </message>
+    <message>
+        <source>Non si può aprire: %1.</source>
+        <translation>No se puede abrir este archivo: %1.</translation>
+    </message>
+    <message>
+        <source>Non si possono aprire: %1.</source>
+        <translation>No se pueden abrir estos archivos: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Non si possono aprire: %1 e altri %n.</source>
+        <translation>
+            <numerusform>No se pueden abrir estos archivos: %1 y %n más.</numerusform>
+            <numerusform>No se pueden abrir estos archivos: %1 y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a file&apos;s name in the status line</comment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

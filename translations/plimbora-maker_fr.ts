@@ -941,6 +941,26 @@ Signalez les bogues sur &lt;https://github.com/plimbora/plimbora/issues&gt;.
         <source>Nessuno dei puzzle scelti si può aprire: il libretto non è salvato.</source>
         <translation>Aucun des jeux choisis ne peut être ouvert&#xa0;: le livret n&apos;est pas enregistré.</translation>
     </message>
+    <message>
+        <source>Non si può aprire: %1.</source>
+        <translation>Ce fichier ne peut pas être ouvert&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Non si possono aprire: %1.</source>
+        <translation>Ces fichiers ne peuvent pas être ouverts&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Non si possono aprire: %1 e altri %n.</source>
+        <translation>
+            <numerusform>Ces fichiers ne peuvent pas être ouverts&#xa0;: %1 et %n autre.</numerusform>
+            <numerusform>Ces fichiers ne peuvent pas être ouverts&#xa0;: %1 et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <comment>a file&apos;s name in the status line</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>PuzzleMaker</name>

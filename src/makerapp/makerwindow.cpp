@@ -5,12 +5,12 @@
 #include "notice.h"
 
 #include "answerfields.h"
+#include "bookletchoice.h"
 
 #include "classpage.h"
 #include "puzzlesaver.h"
 
 #include "catalogue/answerwords.h"
-#include "catalogue/puzzlecatalogue.h"
 #include "library/puzzlelibrary.h"
 #include "maker/booklet.h"
 #include "maker/puzzlemaker.h"
@@ -47,8 +47,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -604,41 +602,31 @@ void MakerWindow::printDialog()
         tell(tr("Non si può stampare la scheda."));
 }
 
-std::vector<PuzzleDefinition> MakerWindow::bookletPuzzles() const
+BookletChoice::Puzzles MakerWindow::bookletPuzzles() const
 {
-    std::vector<int> rows;
-    const QList<QListWidgetItem*> chosen = list->selectedItems();
-    if (chosen.size() > 1) {
-        for (QListWidgetItem* item : chosen)
-            rows.push_back(list->row(item));
-        std::sort(rows.begin(), rows.end());
-    } else {
-        for (int row = 0; row < list->count(); ++row)
-            rows.push_back(row);
-    }
-    std::vector<PuzzleDefinition> puzzles;
-    for (const int row : rows) {
+    std::vector<BookletChoice::Entry> entries;
+    entries.reserve(std::size_t(list->count()));
+    for (int row = 0; row < list->count(); ++row) {
         const QListWidgetItem* item = list->item(row);
-        const QString path = item->data(Qt::UserRole + 1).toString();
-        if (path.isEmpty()) {
-            puzzles.push_back(PuzzleCatalogue::row(item->data(Qt::UserRole).toInt()));
-        } else {
-            PuzzleFileError error;
-            if (std::optional<PuzzleDefinition> puzzle = readPuzzleFile(path, &error))
-                puzzles.push_back(std::move(*puzzle));
-        }
+        entries.push_back(
+            {item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toString()});
     }
-    return puzzles;
+    std::vector<int> chosen;
+    for (const QListWidgetItem* item : list->selectedItems())
+        chosen.push_back(list->row(item));
+    return BookletChoice::choose(entries, chosen);
 }
 
 bool MakerWindow::writeBooklet(const QString& path)
 {
-    Booklet::Contents contents;
-    contents.puzzles = bookletPuzzles();
-    if (contents.puzzles.empty()) {
+    BookletChoice::Puzzles chosen = bookletPuzzles();
+    if (chosen.puzzles.empty()) {
         tell(tr("Nessuno dei puzzle scelti si può aprire: il libretto non è salvato."));
         return false;
     }
+    Booklet::Contents contents;
+    const int count = int(chosen.puzzles.size());
+    contents.puzzles = std::move(chosen.puzzles);
     const QPageSize paper = Worksheet::localPageSize();
     QString error;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -648,9 +636,12 @@ bool MakerWindow::writeBooklet(const QString& path)
         tell(tr("Non si può salvare il libretto «%1»: %2").arg(QFileInfo(path).fileName(), error));
         return false;
     }
-    status->setText(
-        tr("Libretto di %n puzzle salvato in %1.", nullptr, int(contents.puzzles.size()))
-            .arg(QDir::toNativeSeparators(path)));
+    const QString line = tr("Libretto di %n puzzle salvato in %1.", nullptr, count)
+                             .arg(QDir::toNativeSeparators(path));
+    // The booklet holds the puzzles that could be read; the teacher learns
+    // which files were left out of it.
+    const QString leftOut = BookletChoice::leftOutSentence(chosen.leftOut);
+    status->setText(leftOut.isEmpty() ? line : line + QLatin1Char(' ') + leftOut);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "bookletchoice.h"
 #include "catalogue/puzzledefinition.h"
 #include "makingsession.h"
 #include "notice.h"
@@ -60,8 +61,8 @@ public:
     bool print(QPrinter& printer);
     // The puzzles a booklet is made of: those chosen in the list (more than
     // one, with Ctrl or Shift), else all the list shows; a file that cannot be
-    // read is left out.
-    std::vector<PuzzleDefinition> bookletPuzzles() const;
+    // read is left out and named.
+    BookletChoice::Puzzles bookletPuzzles() const;
     // Writes the booklet of bookletPuzzles() to path as a PDF; says why not
     // where it cannot.
     bool writeBooklet(const QString& path);
@@ -95,6 +96,7 @@ public:
     QPushButton* printButton() const { return printNow; }
     QPushButton* bookletButton() const { return bindNow; }
     QLabel* previewLabel() const { return preview; }
+    QLabel* statusLabel() const { return status; }
     QTabWidget* pages() const { return tabs; }
     QWidget* puzzlePage() const { return makePage; }
     ClassPage* classPage() const { return classroom; }

@@ -4,6 +4,7 @@
 #include "answerfields.h"
 #include "makerwindow.h"
 
+#include "catalogue/puzzlecatalogue.h"
 #include "platform/fonts.h"
 #include "puzzlefile/puzzlefile.h"
 #include "support/programrun.h"
@@ -58,6 +59,8 @@ private slots:
     void everyControlIsNamedAndReachedByTab();
     void chosenPuzzleIsShownAndPrinted();
     void bookletHoldsTheChosenPuzzles();
+    void bookletNamesTheFilesLeftOut_data();
+    void bookletNamesTheFilesLeftOut();
     void unsavedPuzzleIsNotDroppedUnasked_data();
     void unsavedPuzzleIsNotDroppedUnasked();
 
@@ -347,6 +350,73 @@ void TestMakerWindow::bookletHoldsTheChosenPuzzles()
     window->bookletButton()->click();
     QCOMPARE(pagesAndText(target).first, 13);
     QVERIFY(messages.isEmpty());
+}
+
+void TestMakerWindow::bookletNamesTheFilesLeftOut_data()
+{
+    QTest::addColumn<QStringList>("chosen"); // "casa" is the first built-in, the rest files
+    QTest::addColumn<QString>("said");       // after "Libretto di N puzzle salvato in PATH."
+    QTest::addColumn<int>("puzzles");        // in the booklet; 0: none written
+    QTest::newRow("all read") << QStringList{"casa", "bis.plimbora"} << QString() << 2;
+    QTest::newRow("two left out")
+        << QStringList{"rotto.plimbora", "bis.plimbora", "vuoto.plimbora"}
+        << QStringLiteral(" Non si possono aprire: «rotto.plimbora», «vuoto.plimbora».") << 1;
+    QTest::newRow("none read") << QStringList{"rotto.plimbora", "vuoto.plimbora"}
+                               << QStringLiteral(
+                                      "Nessuno dei puzzle scelti si può aprire: il libretto non è "
+                                      "salvato.")
+                               << 0;
+}
+
+// A booklet that drops a chosen file without naming it, names a file that was
+// read, changes the line said when every puzzle was read, or is written although
+// none of the chosen could be read, fails here.
+void TestMakerWindow::bookletNamesTheFilesLeftOut()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, said);
+    QFETCH(int, puzzles);
+
+    const QDir folder(MakerWindow::puzzleFolder());
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    QVERIFY(
+        writePuzzleFile(PuzzleCatalogue::row(1), folder.filePath(QStringLiteral("bis.plimbora"))));
+    // Bytes that start like a puzzle's archive and go nowhere, and empty files.
+    const QStringList broken{"rotto", "vuoto"};
+    for (const QString& name : broken) {
+        QFile file(folder.filePath(name + QStringLiteral(".plimbora")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (name != QLatin1String("vuoto"))
+            QVERIFY(file.write("PK\x03\x04 rotto") > 0);
+    }
+    // The list is filled when the window opens: a window that finds the files.
+    window = std::make_unique<MakerWindow>();
+    window->setMessageHook([this](const QString& line) { messages << line; });
+    const QString target = data->filePath(QStringLiteral("libretto.pdf"));
+    window->setSaveHook(
+        [this](const QString&) { return data->filePath(QStringLiteral("libretto.pdf")); });
+    QListWidget* list = window->puzzleList();
+    QCOMPARE(list->count(), 14);
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        const QString path = item->data(Qt::UserRole + 1).toString();
+        const QString name = path.isEmpty() ? QStringLiteral("casa") : QFileInfo(path).fileName();
+        item->setSelected((!path.isEmpty() || row == 0) && chosen.contains(name));
+    }
+    QCOMPARE(list->selectedItems().size(), chosen.size());
+
+    window->bookletButton()->click();
+    const QString status = window->statusLabel()->text();
+    if (puzzles == 0) {
+        QCOMPARE(messages, QStringList{said});
+        QVERIFY(!QFile::exists(target));
+        return;
+    }
+    QVERIFY(messages.isEmpty());
+    QVERIFY(QFile::exists(target));
+    QCOMPARE(status, QStringLiteral("Libretto di %1 puzzle salvato in %2.%3")
+                         .arg(puzzles)
+                         .arg(QDir::toNativeSeparators(target), said));
 }
 
 void TestMakerWindow::unsavedPuzzleIsNotDroppedUnasked_data()
