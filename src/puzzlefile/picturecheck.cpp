@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <dlfcn.h>
 #include <png.h>
 #include <vector>
 
@@ -68,6 +69,32 @@ quint32 bigEndian(const QByteArray& bytes, qsizetype at)
     return (quint32(uchar(bytes[at])) << 24) | (quint32(uchar(bytes[at + 1])) << 16) |
            (quint32(uchar(bytes[at + 2])) << 8) | quint32(uchar(bytes[at + 3]));
 }
+
+// libpng's quiet interface, from the library Qt's PNG reader has loaded:
+// opened by its run-time name the first time a PNG is checked. Null where it
+// cannot be opened, and every PNG is then refused.
+struct QuietPng {
+    decltype(&::png_image_begin_read_from_memory) beginRead = nullptr;
+    decltype(&::png_image_finish_read) finishRead = nullptr;
+    decltype(&::png_image_free) free = nullptr;
+
+    static const QuietPng* instance()
+    {
+        static const QuietPng* const opened = []() -> const QuietPng* {
+            void* library = dlopen(PLIMBORA_LIBPNG_SONAME, RTLD_NOW | RTLD_LOCAL);
+            if (!library)
+                return nullptr;
+            static QuietPng png;
+            png.beginRead = reinterpret_cast<decltype(png.beginRead)>(
+                dlsym(library, "png_image_begin_read_from_memory"));
+            png.finishRead =
+                reinterpret_cast<decltype(png.finishRead)>(dlsym(library, "png_image_finish_read"));
+            png.free = reinterpret_cast<decltype(png.free)>(dlsym(library, "png_image_free"));
+            return png.beginRead && png.finishRead && png.free ? &png : nullptr;
+        }();
+        return opened;
+    }
+};
 
 // The largest and smallest sides an SVG may have, in its own units: scaled to
 // the largest picture a puzzle holds, every coordinate stays a finite number
@@ -129,26 +156,32 @@ bool pngHeaderSound(const QByteArray& bytes)
 {
     // The simplified interface catches libpng's errors and warnings in
     // image.message instead of printing them.
+    const QuietPng* png = QuietPng::instance();
+    if (!png)
+        return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.constData(), size_t(bytes.size())))
+    if (!png->beginRead(&image, bytes.constData(), size_t(bytes.size())))
         return false;
-    png_image_free(&image);
+    png->free(&image);
     return true;
 }
 
 bool pngDataSound(const QByteArray& bytes)
 {
+    const QuietPng* png = QuietPng::instance();
+    if (!png)
+        return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.constData(), size_t(bytes.size())))
+    if (!png->beginRead(&image, bytes.constData(), size_t(bytes.size())))
         return false;
     // Grey and alpha, two bytes a pixel: every row is inflated and checked as
     // in any other format, in at most half the memory of the picture's own.
     image.format = PNG_FORMAT_GA;
     std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-    const bool read = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-    png_image_free(&image);
+    const bool read = png->finishRead(&image, nullptr, pixels.data(), 0, nullptr);
+    png->free(&image);
     return read;
 }
 
