@@ -74,7 +74,7 @@ quint32 bigEndian(const QByteArray& bytes, qsizetype at)
 // opened by its run-time name the first time a PNG is checked. Null where it
 // cannot be opened, and every PNG is then refused.
 struct QuietPng {
-    decltype(&::png_image_begin_read_from_memory) beginRead = nullptr;
+    decltype(&::png_image_begin_read_from_memory) beginReadFromMemory = nullptr;
     decltype(&::png_image_finish_read) finishRead = nullptr;
     decltype(&::png_image_free) free = nullptr;
 
@@ -85,14 +85,27 @@ struct QuietPng {
             if (!library)
                 return nullptr;
             static QuietPng png;
-            png.beginRead = reinterpret_cast<decltype(png.beginRead)>(
+            png.beginReadFromMemory = reinterpret_cast<decltype(png.beginReadFromMemory)>(
                 dlsym(library, "png_image_begin_read_from_memory"));
             png.finishRead =
                 reinterpret_cast<decltype(png.finishRead)>(dlsym(library, "png_image_finish_read"));
             png.free = reinterpret_cast<decltype(png.free)>(dlsym(library, "png_image_free"));
-            return png.beginRead && png.finishRead && png.free ? &png : nullptr;
+            return png.beginReadFromMemory && png.finishRead && png.free ? &png : nullptr;
         }();
         return opened;
+    }
+
+    // Reads bytes' header into image: the library, to go on with and to free
+    // image with, or null where there is none or the header is not sound. The
+    // simplified interface keeps libpng's errors and warnings in image.message
+    // instead of printing them.
+    static const QuietPng* beginRead(const QByteArray& bytes, png_image& image)
+    {
+        const QuietPng* png = instance();
+        image.version = PNG_IMAGE_VERSION;
+        if (!png || !png->beginReadFromMemory(&image, bytes.constData(), size_t(bytes.size())))
+            return nullptr;
+        return png;
     }
 };
 
@@ -154,14 +167,9 @@ bool pngWhole(const QByteArray& bytes)
 
 bool pngHeaderSound(const QByteArray& bytes)
 {
-    // The simplified interface catches libpng's errors and warnings in
-    // image.message instead of printing them.
-    const QuietPng* png = QuietPng::instance();
-    if (!png)
-        return false;
     png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png->beginRead(&image, bytes.constData(), size_t(bytes.size())))
+    const QuietPng* png = QuietPng::beginRead(bytes, image);
+    if (!png)
         return false;
     png->free(&image);
     return true;
@@ -169,12 +177,9 @@ bool pngHeaderSound(const QByteArray& bytes)
 
 bool pngDataSound(const QByteArray& bytes)
 {
-    const QuietPng* png = QuietPng::instance();
-    if (!png)
-        return false;
     png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png->beginRead(&image, bytes.constData(), size_t(bytes.size())))
+    const QuietPng* png = QuietPng::beginRead(bytes, image);
+    if (!png)
         return false;
     // Grey and alpha, two bytes a pixel: every row is inflated and checked as
     // in any other format, in at most half the memory of the picture's own.
