@@ -418,6 +418,10 @@
         <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
         <translation>die SVG-Datei hat Entitäten oder andere Deklarationen in ihrem Dokumenttyp (%1), die die Werkstatt nicht liest</translation>
     </message>
+    <message>
+        <source>the picture would take %1 MiB once decoded; the maker decodes at most %2 MiB</source>
+        <translation>das Bild bräuchte dekodiert %1 MiB; die Werkstatt dekodiert höchstens %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>MakerCommands</name>

@@ -418,6 +418,10 @@
         <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
         <translation>the SVG has entities or other declarations in its document type (%1), which the maker does not read</translation>
     </message>
+    <message>
+        <source>the picture would take %1 MiB once decoded; the maker decodes at most %2 MiB</source>
+        <translation>the picture would take %1 MiB once decoded; the maker decodes at most %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>MakerCommands</name>

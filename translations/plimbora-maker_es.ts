@@ -418,6 +418,10 @@
         <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
         <translation>el SVG tiene entidades u otras declaraciones en su tipo de documento (%1), que el taller no lee</translation>
     </message>
+    <message>
+        <source>the picture would take %1 MiB once decoded; the maker decodes at most %2 MiB</source>
+        <translation>la imagen ocuparía %1 MiB una vez decodificada; el creador decodifica como mucho %2 MiB</translation>
+    </message>
 </context>
 <context>
     <name>MakerCommands</name>

@@ -418,6 +418,10 @@
         <source>the SVG has entities or other declarations in its document type (%1), which the maker does not read</source>
         <translation>le fichier SVG a des entités ou d&apos;autres déclarations dans son type de document (%1), que l&apos;atelier ne lit pas</translation>
     </message>
+    <message>
+        <source>the picture would take %1 MiB once decoded; the maker decodes at most %2 MiB</source>
+        <translation>l&apos;image prendrait %1 Mio une fois décodée&#xa0;; le créateur en décode au plus %2 Mio</translation>
+    </message>
 </context>
 <context>
     <name>MakerCommands</name>

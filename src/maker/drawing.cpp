@@ -167,13 +167,25 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
                 reader.setScaledSize(size.scaled(DrawingLimits::kDecodedSide,
                                                  DrawingLimits::kDecodedSide, Qt::KeepAspectRatio));
         }
+        // Sixteen bits a channel take twice the memory of eight: refused past
+        // what the largest picture takes at eight, before anything is decoded.
+        const qint64 decodedMiB = qint64(size.width()) * size.height() *
+                                  QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8 /
+                                  (1024 * 1024);
+        if (png && decodedMiB > DrawingLimits::kDecodedMiB) {
+            fail(error, QCoreApplication::translate(
+                            "Drawing", "the picture would take %1 MiB once decoded; the maker "
+                                       "decodes at most %2 MiB")
+                            .arg(decodedMiB)
+                            .arg(DrawingLimits::kDecodedMiB));
+            return std::nullopt;
+        }
         if (png && !PictureCheck::pngDataSound(bytes)) {
             fail(error,
                  QCoreApplication::translate("Drawing", "the PNG picture is damaged or cut short"));
             return std::nullopt;
         }
-        // Sixteen bits a channel take twice the memory of eight: refused past
-        // what the largest picture takes at eight.
+        // And the same limit for Qt's reader.
         reader.setAllocationLimit(DrawingLimits::kDecodedMiB);
         reader.setAutoTransform(true);
         QImage image = reader.read();

@@ -373,6 +373,16 @@ void TestMaker::refusesBadDrawings_data()
         << "zigzag.svg" << svgDrawing("<path d=\"" + zigzag + "\"/>") << "too long to draw";
     QTest::newRow("JPEG of 200 scans")
         << "scans.jpg" << jpegOfManyScans(200) << "too long to decode";
+    // 5000 x 5000 in colour and alpha at sixteen bits a channel, which Qt
+    // decodes at 64 bits a pixel: the header alone, refused before the data is
+    // looked at.
+    QTest::newRow("PNG of 16 bits a channel, 5000 x 5000")
+        << "deep.png"
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x13\x88\0\0\x13\x88\x10\x06\0\0\0"
+                      "\x0d\x08\x5b\x88\0\0\0\x08IDAT\x78\x9c\x03\0\0\0\0\x01\x48\x06\x89\xd2"
+                      "\0\0\0\0IEND\xae\x42\x60\x82",
+                      65)
+        << "190 MiB once decoded";
 }
 
 // Catches a bad drawing that is made into something, or refused with no
