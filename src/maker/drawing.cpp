@@ -169,10 +169,7 @@ std::optional<Drawing> Drawing::fromBytes(const QByteArray& bytes, QString* erro
         }
         // Sixteen bits a channel take twice the memory of eight: refused past
         // what the largest picture takes at eight, before anything is decoded.
-        constexpr qint64 kMiB = qint64(1024) * 1024;
-        const qint64 decodedMiB = qint64(size.width()) * size.height() *
-                                  QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8 /
-                                  kMiB;
+        const qint64 decodedMiB = PictureCheck::decodedBytes(reader, size) >> 20;
         if (png && decodedMiB > DrawingLimits::kDecodedMiB) {
             fail(error, QCoreApplication::translate(
                             "Drawing", "the picture would take %1 MiB once decoded; the maker "

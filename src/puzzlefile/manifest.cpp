@@ -156,8 +156,7 @@ bool readPicture(ZipReader& zip, const QString& name, qint64 limit, QByteArray* 
             return faults.fail(Code::PictureInvalid, {name});
         }
         // Sixteen bits a channel take twice the memory of eight.
-        const qint64 decoded = qint64(size.width()) * size.height() *
-                               QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8;
+        const qint64 decoded = PictureCheck::decodedBytes(reader, size);
         if (decoded > qint64(PuzzleLimits::kPictureDecodedMiB) * 1024 * 1024)
             return faults.fail(Code::PictureTooCostly,
                                {name, QStringLiteral("it takes %1 MiB once decoded; a picture may "

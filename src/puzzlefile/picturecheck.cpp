@@ -148,6 +148,12 @@ Verdict rasterHeader(QImageReader& reader, int side, qint64 pixels, QSize* size)
     return Verdict::Ok;
 }
 
+qint64 decodedBytes(const QImageReader& reader, QSize size)
+{
+    return qint64(size.width()) * size.height() *
+           QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel() / 8;
+}
+
 bool pngWhole(const QByteArray& bytes)
 {
     qsizetype at = 8;

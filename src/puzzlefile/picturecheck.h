@@ -36,6 +36,9 @@ bool isJpeg(const QByteArray& bytes);
 // The size a raster picture's header gives, read without decoding: at most
 // side pixels each way and pixels in all.
 Verdict rasterHeader(QImageReader& reader, int side, qint64 pixels, QSize* size);
+// The bytes Qt's reader will take to decode a raster picture of that size, from
+// the format its header gives: sixteen bits a channel take twice those of eight.
+qint64 decodedBytes(const QImageReader& reader, QSize size);
 // A PNG whose every chunk is whole and unchanged (its checksum holds), up to
 // its end: libpng prints a line of its own where it finds one broken.
 bool pngWhole(const QByteArray& bytes);
